@@ -1,0 +1,326 @@
+// The tool run end to end on real files: what it prints, on which stream, the
+// exit status, and every byte of the image afterwards.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../support/image_oracle.hpp"
+#include "run_tool.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Bytes;
+
+// What a file must hold after the run.
+struct After {
+    std::string name;
+    Bytes bytes;
+    // The header was rewritten: bytes 0x04-0x9F must then be the logo block,
+    // judged by its checksum; every other byte must equal `bytes`.
+    bool logoWritten = false;
+};
+
+struct Case {
+    std::string name{};
+    std::vector<std::pair<std::string, Bytes>> files{}; // created before the run
+    std::vector<std::string> dirs{};                    // created before the files
+    std::vector<std::string> args{};                    // after the program name
+    std::string out{};
+    std::string err{};
+    int status = 0;
+    std::vector<After> after{};
+    bool usageOnStderr = false;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kFailed = 255; // -1 as the shell sees it
+
+After unchanged(const std::string& name, const Bytes& bytes) { return {name, bytes, false}; }
+
+After rewritten(const std::string& name, const Bytes& before, const std::string& title12,
+                const std::string& code4)
+{
+    return {name, oracle::withFields(before, title12, code4), true};
+}
+
+std::string opened(const std::string& path, int argc = 2)
+{
+    return "argv=" + std::to_string(argc) + "\nfile open:'" + path + "'\n";
+}
+
+std::string titleLine(const std::string& title, const std::string& code)
+{
+    return "TITLE='" + title + "' CODE='" + code + "'\n";
+}
+
+Bytes zeroCheckRange(Bytes bytes)
+{
+    for (std::size_t offset = 0xA0; offset <= 0xBD; ++offset) {
+        bytes[offset] = 0x00;
+    }
+    return bytes;
+}
+
+std::vector<Case> cases()
+{
+    using namespace std::string_literals;
+    const Bytes image64k = oracle::validImage(0x10000);
+    const Bytes image128k = oracle::validImage(0x20000, 0x42);
+
+    // Check range zero: found 0, computed E7.
+    const Bytes brokenZero = zeroCheckRange(oracle::patternImage(0x10000, 5));
+    // Check range 0xFF with 0x00 at 0xBD: computed 04 prints without a leading zero.
+    Bytes brokenFF = oracle::patternImage(0x10000, 6);
+    for (std::size_t offset = 0xA0; offset <= 0xBC; ++offset) {
+        brokenFF[offset] = 0xFF;
+    }
+    brokenFF[0xBD] = 0x00;
+    // Off by one from the right value.
+    Bytes brokenByOne = oracle::validImage(0x10000, 9);
+    brokenByOne[0xBD] = static_cast<std::uint8_t>(brokenByOne[0xBD] + 1);
+
+    // Title "sample", game code derived "SAMP", 0xB0-0xBC zero: check byte 0x74.
+    Bytes sampleVector = oracle::patternImage(0x10000, 8);
+    for (std::size_t offset = 0xB0; offset <= 0xBC; ++offset) {
+        sampleVector[offset] = 0x00;
+    }
+    sampleVector[0xBD] = oracle::checkByte(sampleVector.data());
+
+    const std::string longDir(200, 'd');
+    const std::string longName = longDir + "/" + std::string(100, 'e') + ".gba";
+    const std::string cutName = longName.substr(0, 255);
+
+    std::vector<Case> all;
+    all.push_back({.name = "NoArguments", .usageOnStderr = true});
+    all.push_back({.name = "MissingFile",
+                   .args = {"missing.gba"},
+                   .out = "argv=2\nfile open err:'missing.gba'\n",
+                   .status = kFailed});
+    all.push_back({.name = "EmptyPath",
+                   .args = {""},
+                   .out = "argv=2\nfile open err:''\n",
+                   .status = kFailed});
+    all.push_back({.name = "Directory",
+                   .dirs = {"roms"},
+                   .args = {"roms"},
+                   .out = "argv=2\nfile open err:'roms'\n",
+                   .status = kFailed});
+    all.push_back({.name = "DashIsAPathNotAnOption",
+                   .args = {"-h"},
+                   .out = "argv=2\nfile open err:'-h'\n",
+                   .status = kFailed});
+    for (std::size_t size : {0, 100, 191}) {
+        const Bytes bytes = oracle::validImage(size);
+        all.push_back({.name = "TooShort" + std::to_string(size),
+                       .files = {{"short.gba", bytes}},
+                       .args = {"short.gba"},
+                       .out = opened("short.gba") + "GBA file too short !! size=" +
+                              std::to_string(size) + " \n",
+                       .status = kFailed,
+                       .after = {unchanged("short.gba", bytes)}});
+    }
+    all.push_back({.name = "ValidImageRewritten",
+                   .files = {{"demo.gba", image64k}},
+                   .args = {"demo.gba"},
+                   .out = opened("demo.gba") + titleLine("demo        ", "DEMO") + "done\n",
+                   .after = {rewritten("demo.gba", image64k, "demo        ", "DEMO")}});
+    all.push_back({.name = "BackslashPathTitleFromLastComponent",
+                   .files = {{R"(C:\work\demo.gba)", image128k}},
+                   .args = {R"(C:\work\demo.gba)"},
+                   .out = opened(R"(C:\work\demo.gba)") + titleLine("demo        ", "DEMO") +
+                          "done\n",
+                   .after = {rewritten(R"(C:\work\demo.gba)", image128k, "demo        ", "DEMO")}});
+    all.push_back({.name = "ForwardSlashIsPartOfTheTitle",
+                   .files = {{"roms/game.gba", image64k}},
+                   .dirs = {"roms"},
+                   .args = {"roms/game.gba"},
+                   .out = opened("roms/game.gba") + titleLine("roms/game   ", "ROMS") + "done\n",
+                   .after = {rewritten("roms/game.gba", image64k, "roms/game   ", "ROMS")}});
+    all.push_back({.name = "CodeShownUpToItsFirstZeroByte",
+                   .files = {{"my.game.gba", image64k}},
+                   .args = {"my.game.gba"},
+                   .out = opened("my.game.gba") + titleLine("my          ", "MY") + "done\n",
+                   .after = {rewritten("my.game.gba", image64k, "my          ", "MY\0\0"s)}});
+    all.push_back({.name = "TitleArgumentCodeFromIt",
+                   .files = {{"demo.gba", sampleVector}},
+                   .args = {"demo.gba", "sample"},
+                   .out = opened("demo.gba", 3) + titleLine("sample      ", "SAMP") + "done\n",
+                   .after = {rewritten("demo.gba", sampleVector, "sample      ", "SAMP")}});
+    all.push_back({.name = "EmptyTitleArgument",
+                   .files = {{"demo.gba", image64k}},
+                   .args = {"demo.gba", ""},
+                   .out = opened("demo.gba", 3) + titleLine("            ", "") + "done\n",
+                   .after = {rewritten("demo.gba", image64k, "            ", "\0\0\0\0"s)}});
+    all.push_back({.name = "TitleAndCodeArguments",
+                   .files = {{"demo.gba", image64k}},
+                   .args = {"demo.gba", "A Long Title Cut", "ab"},
+                   .out = opened("demo.gba", 4) + titleLine("A Long Title", "AB  ") + "done\n",
+                   .after = {rewritten("demo.gba", image64k, "A Long Title", "AB  ")}});
+    all.push_back({.name = "HighBytesPassUnchanged",
+                   .files = {{"demo.gba", image64k}},
+                   .args = {"demo.gba", "\xE9t\xE9", "\xE9x"},
+                   .out = opened("demo.gba", 4) + titleLine("\xE9t\xE9         ", "\xC9X  ") +
+                          "done\n",
+                   .after = {rewritten("demo.gba", image64k, "\xE9t\xE9         ", "\xC9X  ")}});
+    all.push_back({.name = "FiveArgumentsExtraIgnoredButCounted",
+                   .files = {{"demo.gba", image64k}},
+                   .args = {"demo.gba", "Hello", "ab", "extra", "more"},
+                   .out = opened("demo.gba", 6) + titleLine("Hello       ", "AB  ") + "done\n",
+                   .after = {rewritten("demo.gba", image64k, "Hello       ", "AB  ")}});
+    all.push_back({.name = "BrokenCheckByteZeroRange",
+                   .files = {{"demo.gba", brokenZero}},
+                   .args = {"demo.gba"},
+                   .out = opened("demo.gba") +
+                          "GBA file head broken. (cheksum error data=0 sum=E7) \n" +
+                          titleLine("demo        ", "DEMO") + "done\n",
+                   .after = {unchanged("demo.gba", brokenZero)}});
+    all.push_back({.name = "BrokenCheckByteNoLeadingZero",
+                   .files = {{"demo.gba", brokenFF}},
+                   .args = {"demo.gba"},
+                   .out = opened("demo.gba") +
+                          "GBA file head broken. (cheksum error data=0 sum=4) \n" +
+                          titleLine("demo        ", "DEMO") + "done\n",
+                   .after = {unchanged("demo.gba", brokenFF)}});
+    {
+        char line[96];
+        std::snprintf(line, sizeof line, "GBA file head broken. (cheksum error data=%X sum=%X) \n",
+                      static_cast<unsigned>(brokenByOne[0xBD]),
+                      static_cast<unsigned>(oracle::checkByte(brokenByOne.data())));
+        all.push_back({.name = "BrokenCheckByteOffByOne",
+                       .files = {{"demo.gba", brokenByOne}},
+                       .args = {"demo.gba", "x", "y"},
+                       .out = opened("demo.gba", 4) + line + titleLine("x           ", "Y   ") +
+                              "done\n",
+                       .after = {unchanged("demo.gba", brokenByOne)}});
+    }
+    // A path longer than 255 bytes is opened whole; the file that a path cut to
+    // 255 bytes would name is a different one and must stay as it was.
+    all.push_back({.name = "LongPathUsedWhole",
+                   .files = {{longName, image64k}, {cutName, image128k}},
+                   .dirs = {longDir},
+                   .args = {longName},
+                   .out = opened(longName) + titleLine("dddddddddddd", "DDDD") + "done\n",
+                   .after = {rewritten(longName, image64k, "dddddddddddd", "DDDD"),
+                             unchanged(cutName, image128k)}});
+    return all;
+}
+
+const std::regex& usagePattern()
+{
+    static const std::regex pattern(
+        "TARVOK TARVOK modify tool [A-Z][a-z][a-z] [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9]\n"
+        "Usage: TARVOK \\[GBA file\\] \\[TITLE\\] \\[CODE\\] \n");
+    return pattern;
+}
+
+void expectFile(const fs::path& dir, const After& after)
+{
+    const Bytes actual = e2e::readFile(dir / after.name);
+    ASSERT_EQ(actual.size(), after.bytes.size()) << after.name;
+    std::size_t from = 0;
+    if (after.logoWritten) {
+        EXPECT_EQ(oracle::crc16Modbus(actual.data() + 0x04, 0x9C), oracle::kLogoCrc)
+            << "logo block of " << after.name;
+        EXPECT_TRUE(std::equal(actual.begin(), actual.begin() + 0x04, after.bytes.begin()));
+        from = 0xA0;
+    }
+    const auto mismatch = std::mismatch(actual.begin() + static_cast<std::ptrdiff_t>(from),
+                                        actual.end(),
+                                        after.bytes.begin() + static_cast<std::ptrdiff_t>(from));
+    EXPECT_TRUE(mismatch.first == actual.end())
+        << after.name << ": first differing byte at offset 0x" << std::hex
+        << (mismatch.first - actual.begin());
+}
+
+class ToolRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ToolRun, OutputStatusAndBytes)
+{
+    const Case& c = GetParam();
+    e2e::ScratchDir dir;
+    for (const auto& sub : c.dirs) {
+        fs::create_directories(dir.path() / sub);
+    }
+    for (const auto& [name, bytes] : c.files) {
+        e2e::writeFile(dir.path() / name, bytes);
+    }
+
+    const e2e::RunResult run = e2e::runTool(dir.path(), c.args);
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, c.out);
+    if (c.usageOnStderr) {
+        EXPECT_TRUE(std::regex_match(run.err, usagePattern())) << "stderr: " << run.err;
+    } else {
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(run.status, c.status);
+    for (const auto& after : c.after) {
+        expectFile(dir.path(), after);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolRun, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// A file that may be read but not written: the open for update fails. Root may
+// open any file, so as root the tool runs as the unprivileged user 65534.
+TEST(ToolRunPermissions, ReadOnlyFileIsNotOpened)
+{
+    e2e::ScratchDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    const Bytes image = oracle::validImage(0x10000);
+    const fs::path file = dir.path() / "locked.gba";
+    e2e::writeFile(file, image);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (e2e::runningAsRoot()) {
+        std::cout << "[ NOTE     ] running the tool as uid 65534, since root may write any file\n";
+    }
+
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"locked.gba"}, {.unprivileged = true});
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, "argv=2\nfile open err:'locked.gba'\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_EQ(e2e::readFile(file), image);
+}
+
+// A stream that cannot seek: the header is read, the seek back to its start
+// fails, and nothing may be written anywhere else.
+TEST(ToolRunSeek, UnseekableFileEndsWithFseekError)
+{
+    e2e::ScratchDir dir;
+    const fs::path fifo = dir.path() / "pipe.gba";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Holding the FIFO open for both ends keeps the tool's open from blocking and
+    // lets the header wait in the pipe.
+    const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    const Bytes image = oracle::validImage(0xC0);
+    ASSERT_EQ(::write(fd, image.data(), image.size()), static_cast<ssize_t>(image.size()));
+
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"pipe.gba"});
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, opened("pipe.gba"));
+    EXPECT_EQ(run.err, "fseek error\n");
+    EXPECT_EQ(run.status, kFailed);
+    std::uint8_t leftover = 0;
+    EXPECT_EQ(::read(fd, &leftover, 1), -1) << "the tool wrote into the stream";
+    ::close(fd);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // tarvok: prepares a GBA cartridge image in place. Reads and checks the header,
 // writes logo block, title, game code and a new check byte back (only when the
-// check byte that came with the file was right), then pads the image with 0xFF.
+// check byte that came with the file was right), then pads the image with 0xFF
+// to the next multiple of 64 KiB.
 //
 // Build scripts parse what this prints, so every message, its stream and the
 // exit status are fixed: change none of them lightly.
@@ -10,6 +11,7 @@
 
 #include "header_fields.hpp"
 #include "header_image.hpp"
+#include "size_padding.hpp"
 
 namespace {
 
@@ -89,7 +91,15 @@ int main(int argc, char** argv)
     std::printf("TITLE='%s' CODE='%s'\n", reinterpret_cast<const char*>(title.data()),
                 reinterpret_cast<const char*>(code.data()));
 
-    std::fclose(image);
+    if (!padImageSize(image)) {
+        return kFailure;
+    }
+    // Closing writes out whatever the stream still holds; a failure here means
+    // the file may not hold what the lines above reported.
+    if (std::fclose(image) != 0) {
+        std::fputs("write error\n", stderr);
+        return kFailure;
+    }
     std::puts("done");
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -56,6 +58,13 @@ After rewritten(const std::string& name, const Bytes& before, const std::string&
     return {name, oracle::withFields(before, title12, code4), true};
 }
 
+// The file as `after` describes it, grown with 0xFF bytes to `size`.
+After paddedTo(After after, std::size_t size)
+{
+    after.bytes.resize(size, 0xFF);
+    return after;
+}
+
 std::string opened(const std::string& path, int argc = 2)
 {
     return "argv=" + std::to_string(argc) + "\nfile open:'" + path + "'\n";
@@ -79,9 +88,11 @@ std::vector<Case> cases()
     using namespace std::string_literals;
     const Bytes image64k = oracle::validImage(0x10000);
     const Bytes image128k = oracle::validImage(0x20000, 0x42);
+    const Bytes demoImage = oracle::validImage(0x3A123, 0x43);
 
     // Check range zero: found 0, computed E7.
     const Bytes brokenZero = zeroCheckRange(oracle::patternImage(0x10000, 5));
+    const Bytes brokenHeaderOnly = zeroCheckRange(oracle::patternImage(0xC0, 4));
     // Check range 0xFF with 0x00 at 0xBD: computed 04 prints without a leading zero.
     Bytes brokenFF = oracle::patternImage(0x10000, 6);
     for (std::size_t offset = 0xA0; offset <= 0xBC; ++offset) {
@@ -137,12 +148,46 @@ std::vector<Case> cases()
                    .args = {"demo.gba"},
                    .out = opened("demo.gba") + titleLine("demo        ", "DEMO") + "done\n",
                    .after = {rewritten("demo.gba", image64k, "demo        ", "DEMO")}});
-    all.push_back({.name = "BackslashPathTitleFromLastComponent",
-                   .files = {{R"(C:\work\demo.gba)", image128k}},
+    // The worked example: a valid image at a Windows-style path, padded.
+    all.push_back({.name = "BackslashPathTitleFromLastComponentPadded",
+                   .files = {{R"(C:\work\demo.gba)", demoImage}},
                    .args = {R"(C:\work\demo.gba)"},
                    .out = opened(R"(C:\work\demo.gba)") + titleLine("demo        ", "DEMO") +
+                          "size fix $3A123 -> $40000 \n" + "done\n",
+                   .after = {paddedTo(rewritten(R"(C:\work\demo.gba)", demoImage, "demo        ",
+                                                "DEMO"),
+                                      0x40000)}});
+    struct Padding {
+        std::size_t size;
+        std::size_t padded;
+        const char* line;
+    };
+    for (const Padding& p : {Padding{0xC0, 0x10000, "size fix $00C0 -> $10000 \n"},
+                             Padding{0xC1, 0x10000, "size fix $00C1 -> $10000 \n"},
+                             Padding{0xFFFF, 0x10000, "size fix $FFFF -> $10000 \n"},
+                             Padding{0x10001, 0x20000, "size fix $10001 -> $20000 \n"},
+                             Padding{0x1FFFF, 0x20000, "size fix $1FFFF -> $20000 \n"},
+                             Padding{0x40000, 0x40000, ""},
+                             Padding{0x3FFFF, 0x40000, "size fix $3FFFF -> $40000 \n"}}) {
+        char name[48];
+        std::snprintf(name, sizeof name, "Size%zXPaddedTo%zX", p.size, p.padded);
+        const Bytes bytes = oracle::validImage(p.size, static_cast<std::uint8_t>(p.size));
+        all.push_back({.name = name,
+                       .files = {{"pad.gba", bytes}},
+                       .args = {"pad.gba"},
+                       .out = opened("pad.gba") + titleLine("pad         ", "PAD") + p.line +
+                              "done\n",
+                       .after = {paddedTo(rewritten("pad.gba", bytes, "pad         ", "PAD\0"s),
+                                          p.padded)}});
+    }
+    all.push_back({.name = "BrokenCheckByteStillPadded",
+                   .files = {{"demo.gba", brokenHeaderOnly}},
+                   .args = {"demo.gba"},
+                   .out = opened("demo.gba") +
+                          "GBA file head broken. (cheksum error data=0 sum=E7) \n" +
+                          titleLine("demo        ", "DEMO") + "size fix $00C0 -> $10000 \n" +
                           "done\n",
-                   .after = {rewritten(R"(C:\work\demo.gba)", image128k, "demo        ", "DEMO")}});
+                   .after = {paddedTo(unchanged("demo.gba", brokenHeaderOnly), 0x10000)}});
     all.push_back({.name = "ForwardSlashIsPartOfTheTitle",
                    .files = {{"roms/game.gba", image64k}},
                    .dirs = {"roms"},
@@ -245,11 +290,8 @@ void expectFile(const fs::path& dir, const After& after)
         << (mismatch.first - actual.begin());
 }
 
-class ToolRun : public ::testing::TestWithParam<Case> {};
-
-TEST_P(ToolRun, OutputStatusAndBytes)
+void runCase(const Case& c)
 {
-    const Case& c = GetParam();
     e2e::ScratchDir dir;
     for (const auto& sub : c.dirs) {
         fs::create_directories(dir.path() / sub);
@@ -272,8 +314,29 @@ TEST_P(ToolRun, OutputStatusAndBytes)
     }
 }
 
+class ToolRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ToolRun, OutputStatusAndBytes) { runCase(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(Cases, ToolRun, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
+
+// The largest cartridge, 32 MiB, and one just short of it. Built here rather
+// than in the table so that only this test pays for the 32 MiB buffers.
+TEST(ToolRunLarge, ThirtyTwoMiBImages)
+{
+    constexpr std::size_t k32MiB = 0x2000000;
+    for (const std::size_t size : {k32MiB - 0x123, k32MiB}) {
+        SCOPED_TRACE(size);
+        const Bytes bytes = oracle::validImage(size, 0x77);
+        const std::string line = size == k32MiB ? "" : "size fix $1FFFEDD -> $2000000 \n";
+        runCase({.name = "large",
+                 .files = {{"big.gba", bytes}},
+                 .args = {"big.gba", "BIGGAME"},
+                 .out = opened("big.gba", 3) + titleLine("BIGGAME     ", "BIGG") + line + "done\n",
+                 .after = {paddedTo(rewritten("big.gba", bytes, "BIGGAME     ", "BIGG"), k32MiB)}});
+    }
+}
 
 // A file that may be read but not written: the open for update fails. Root may
 // open any file, so as root the tool runs as the unprivileged user 65534.
@@ -324,3 +387,121 @@ TEST(ToolRunSeek, UnseekableFileEndsWithFseekError)
 }
 
 } // namespace
+
+namespace {
+
+// After a failed padding: the header as the run left it, every byte from 0xC0 up
+// to the old end as it was, and nothing appended but 0xFF, short of the target.
+void expectPartlyPadded(const Bytes& actual, const Bytes& expectedStart, std::size_t target)
+{
+    ASSERT_GE(actual.size(), expectedStart.size());
+    EXPECT_LT(actual.size(), target) << "the padding cannot have been complete";
+    EXPECT_EQ(oracle::crc16Modbus(actual.data() + 0x04, 0x9C), oracle::kLogoCrc);
+    EXPECT_TRUE(std::equal(expectedStart.begin() + 0xA0, expectedStart.end(), actual.begin() + 0xA0))
+        << "bytes that were in the file changed";
+    EXPECT_TRUE(std::all_of(actual.begin() + static_cast<std::ptrdiff_t>(expectedStart.size()),
+                            actual.end(), [](std::uint8_t b) { return b == 0xFF; }));
+}
+
+} // namespace
+
+// The padding runs into a file-size limit: the write fails with EFBIG, and the
+// run must say so rather than claim a padded file.
+TEST(ToolRunFaults, PaddingPastFileSizeLimitIsAWriteError)
+{
+    e2e::ScratchDir dir;
+    const Bytes image = oracle::validImage(0x3A123, 0x31);
+    e2e::writeFile(dir.path() / "demo.gba", image);
+
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, {.fileSizeLimit = 0x3B000});
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
+    EXPECT_EQ(run.err, "write error\n");
+    EXPECT_EQ(run.status, kFailed);
+    expectPartlyPadded(e2e::readFile(dir.path() / "demo.gba"),
+                       oracle::withFields(image, "demo        ", "DEMO"), 0x40000);
+}
+
+// The header itself cannot reach the file: the seek to the end, which pushes it
+// out first, reports the failure.
+TEST(ToolRunFaults, HeaderPastFileSizeLimitIsAnFseekError)
+{
+    e2e::ScratchDir dir;
+    const Bytes image = oracle::validImage(0x10000, 0x32);
+    e2e::writeFile(dir.path() / "demo.gba", image);
+
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, {.fileSizeLimit = 100});
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
+    EXPECT_EQ(run.err, "fseek error\n");
+    EXPECT_EQ(run.status, kFailed);
+    const Bytes after = e2e::readFile(dir.path() / "demo.gba");
+    ASSERT_EQ(after.size(), image.size());
+    EXPECT_TRUE(std::equal(image.begin() + 0xA0, image.end(), after.begin() + 0xA0));
+}
+
+// A file system that is really full. Mounting a small tmpfs needs root and a
+// machine that allows it; elsewhere the case is reported as skipped.
+TEST(ToolRunFaults, PaddingOnFullFileSystemIsAWriteError)
+{
+    if (!e2e::runningAsRoot()) {
+        GTEST_SKIP() << "needs root to mount a small tmpfs; not run";
+    }
+    e2e::ScratchDir dir;
+    const fs::path mountPoint = dir.path() / "small";
+    fs::create_directory(mountPoint);
+    const std::string command =
+        "mount -t tmpfs -o size=96k tarvok-test '" + mountPoint.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) {
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs; not run";
+    }
+    struct Unmount {
+        std::string point;
+        ~Unmount() { (void)std::system(("umount '" + point + "'").c_str()); }
+    } unmount{mountPoint.string()};
+
+    const Bytes image = oracle::validImage(0x10001, 0x33);
+    e2e::writeFile(mountPoint / "demo.gba", image);
+    const e2e::RunResult run = e2e::runTool(mountPoint, {"demo.gba"});
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
+    EXPECT_EQ(run.err, "write error\n");
+    EXPECT_EQ(run.status, kFailed);
+    expectPartlyPadded(e2e::readFile(mountPoint / "demo.gba"),
+                       oracle::withFields(image, "demo        ", "DEMO"), 0x20000);
+}
+
+// Sizes past 4 GiB print in full. The image is sparse, so it costs no disk.
+TEST(ToolRunLarge, SizePastFourGiBPrintsInFull)
+{
+    e2e::ScratchDir dir;
+    const fs::path file = dir.path() / "huge.gba";
+    const Bytes header = oracle::validImage(0xC0, 0x34);
+    e2e::writeFile(file, header);
+    constexpr std::uintmax_t kSize = 0x100000123ULL;
+    std::error_code error;
+    fs::resize_file(file, kSize, error);
+    if (error) {
+        GTEST_SKIP() << "this file system cannot hold a sparse file past 4 GiB: " << error.message();
+    }
+
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"huge.gba"});
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, opened("huge.gba") + titleLine("huge        ", "HUGE") +
+                           "size fix $100000123 -> $100010000 \n" + "done\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(fs::file_size(file), 0x100010000ULL);
+
+    std::ifstream in(file, std::ios::binary);
+    Bytes start(0xC0);
+    in.read(reinterpret_cast<char*>(start.data()), 0xC0);
+    EXPECT_EQ(oracle::crc16Modbus(start.data() + 0x04, 0x9C), oracle::kLogoCrc);
+    const Bytes expected = oracle::withFields(header, "huge        ", "HUGE");
+    EXPECT_TRUE(std::equal(expected.begin() + 0xA0, expected.end(), start.begin() + 0xA0));
+    Bytes tail(0x10000 - 0x123);
+    in.seekg(static_cast<std::streamoff>(kSize));
+    in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()));
+    ASSERT_TRUE(in.good());
+    EXPECT_TRUE(std::all_of(tail.begin(), tail.end(), [](std::uint8_t b) { return b == 0xFF; }));
+}

@@ -1,0 +1,62 @@
+#include "size_padding.hpp"
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint64_t kPadUnit = 0x10000;
+constexpr unsigned char kPadByte = 0xFF; // erased flash reads as 0xFF
+
+// Images reach 32 MiB and build outputs can be larger still; plain fseek/ftell
+// take a long, which is 32 bits on Windows, so use the 64-bit offset calls.
+int seekToEnd(std::FILE* stream)
+{
+#if defined(_WIN32)
+    return _fseeki64(stream, 0, SEEK_END);
+#else
+    return fseeko(stream, 0, SEEK_END);
+#endif
+}
+
+std::int64_t tellPosition(std::FILE* stream)
+{
+#if defined(_WIN32)
+    return _ftelli64(stream);
+#else
+    return ftello(stream);
+#endif
+}
+
+} // namespace
+
+bool padImageSize(std::FILE* image)
+{
+    if (seekToEnd(image) != 0) {
+        std::fputs("fseek error\n", stderr);
+        return false;
+    }
+    const std::int64_t position = tellPosition(image);
+    if (position < 0) {
+        std::fputs("ftell error\n", stderr);
+        return false;
+    }
+    const auto size = static_cast<std::uint64_t>(position);
+    const std::uint64_t remainder = size % kPadUnit;
+    if (remainder == 0) {
+        return true;
+    }
+    const auto count = static_cast<std::size_t>(kPadUnit - remainder);
+
+    // One write of the whole run of padding; the flush makes a full disk or a
+    // file-size limit show here, before the line claims the file was padded.
+    static unsigned char padding[kPadUnit - 1];
+    std::memset(padding, kPadByte, count);
+    if (std::fwrite(padding, 1, count, image) != count || std::fflush(image) != 0) {
+        std::fputs("write error\n", stderr);
+        return false;
+    }
+    std::printf("size fix $%04" PRIX64 " -> $%04" PRIX64 " \n", size, size + count);
+    return true;
+}

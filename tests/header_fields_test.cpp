@@ -22,6 +22,8 @@ struct FieldCase {
     std::string code;     // the 4 bytes expected
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
 class Fields : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Fields, DeriveTitleAndCode)

@@ -28,6 +28,8 @@ struct CheckCase {
     std::uint8_t expected;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckByte : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckByte, MatchesKnownValue)

@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -263,12 +263,30 @@ std::vector<Case> cases()
     return all;
 }
 
-const std::regex& usagePattern()
+// The usage text carries the build's date and time ("Dec 18 2026 10:58:11",
+// the day padded with a space), which the test cannot know; it checks their form.
+bool isUsageText(const std::string& text)
 {
-    static const std::regex pattern(
-        "TARVOK TARVOK modify tool [A-Z][a-z][a-z] [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9]\n"
-        "Usage: TARVOK \\[GBA file\\] \\[TITLE\\] \\[CODE\\] \n");
-    return pattern;
+    const std::string head = "TARVOK TARVOK modify tool ";
+    const std::string tail = "\nUsage: TARVOK [GBA file] [TITLE] [CODE] \n";
+    //                       "Mmm dd yyyy hh:mm:ss"
+    const std::string form = "Aaa Dd 0000 00:00:00";
+    if (text.size() != head.size() + form.size() + tail.size() || text.rfind(head, 0) != 0 ||
+        text.compare(head.size() + form.size(), tail.size(), tail) != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[head.size() + i]);
+        const bool fits = (form[i] == 'A' && std::isupper(c) != 0) ||
+                          (form[i] == 'a' && std::islower(c) != 0) ||
+                          (form[i] == 'D' && (c == ' ' || std::isdigit(c) != 0)) ||
+                          ((form[i] == 'd' || form[i] == '0') && std::isdigit(c) != 0) ||
+                          (form[i] == c);
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void expectFile(const fs::path& dir, const After& after)
@@ -304,7 +322,7 @@ void runCase(const Case& c)
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.out, c.out);
     if (c.usageOnStderr) {
-        EXPECT_TRUE(std::regex_match(run.err, usagePattern())) << "stderr: " << run.err;
+        EXPECT_TRUE(isUsageText(run.err)) << "stderr: " << run.err;
     } else {
         EXPECT_EQ(run.err, c.err);
     }

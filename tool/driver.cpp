@@ -1,0 +1,116 @@
+// tarvok: prepares a GBA cartridge image in place. Reads and checks the header,
+// writes logo block, title, game code and a new check byte back (only when the
+// check byte that came with the file was right), then pads the image with 0xFF
+// to the next multiple of 64 KiB.
+//
+// Build scripts parse what this prints, so every message, its stream and the
+// exit status are fixed: change none of them lightly.
+
+#include "driver.hpp"
+
+#include <cstdio>
+#include <memory>
+
+#include "header_fields.hpp"
+#include "header_image.hpp"
+#include "size_padding.hpp"
+
+namespace {
+
+// The status every failure ends with; shells see it as 255.
+constexpr int kFailure = -1;
+
+void printUsage()
+{
+    std::fputs("TARVOK TARVOK modify tool " __DATE__ " " __TIME__ "\n"
+               "Usage: TARVOK [GBA file] [TITLE] [CODE] \n",
+               stderr);
+}
+
+// A run that fails after the open leaves through a return; closing the stream
+// then flushes what it holds, as the end of the process would, and lets the
+// driver run more than once in one process.
+struct StreamCloser {
+    void operator()(std::FILE* stream) const { (void)std::fclose(stream); }
+};
+using ImageStream = std::unique_ptr<std::FILE, StreamCloser>;
+
+} // namespace
+
+int runTarvok(int argc, char** argv)
+{
+    if (argc <= 1) {
+        printUsage();
+        return 0;
+    }
+    std::printf("argv=%d\n", argc);
+
+    // The path is used whole, however long: a shortened path would name, and
+    // rewrite, some other file.
+    const char* const path = argv[1];
+    const char* const titleArg = (argc >= 3) ? argv[2] : nullptr;
+    const char* const codeArg = (argc >= 4) ? argv[3] : nullptr;
+
+    // "r+b": the image must exist; it is neither created nor truncated.
+    ImageStream stream(std::fopen(path, "r+b"));
+    std::FILE* const image = stream.get();
+    if (image == nullptr) {
+        std::printf("file open err:'%s'\n", path);
+        return kFailure;
+    }
+    std::printf("file open:'%s'\n", path);
+
+    HeaderImage header{};
+    const std::size_t got = std::fread(header.data(), 1, header.size(), image);
+    if (got < header.size()) {
+        std::printf("GBA file too short !! size=%d \n", static_cast<int>(got));
+        return kFailure;
+    }
+    // The header goes back where it came from; written anywhere else it would
+    // overwrite the program code that follows it.
+    if (std::fseek(image, 0, SEEK_SET) != 0) {
+        std::fputs("fseek error\n", stderr);
+        return kFailure;
+    }
+
+    // A header whose own check byte is wrong may not be a GBA header at all, so
+    // it is reported and left as it is.
+    const bool headerBroken = !verifyHeaderCheck(header);
+    if (headerBroken) {
+        std::printf("GBA file head broken. (cheksum error data=%0X sum=%0X) \n",
+                    static_cast<unsigned>(header[kCheckByteOffset]),
+                    static_cast<unsigned>(computeHeaderCheck(header)));
+    }
+
+    TitleField title = blankTitle();
+    GameCodeField code = blankGameCode();
+    LogoBlock logo = storedLogoBlock;
+    deriveTitle(title, path, titleArg);
+    deriveGameCode(code, title, codeArg);
+    unscrambleLogo(logo);
+    assembleHeader(header, logo, title, code);
+
+    if (!headerBroken) {
+        if (std::fwrite(header.data(), 1, header.size(), image) != header.size()) {
+            std::fputs("write error\n", stderr);
+            return kFailure;
+        }
+    }
+
+    title[kTitleSize] = 0x00;
+    code[kCodeSize] = 0x00;
+    std::printf("TITLE='%s' CODE='%s'\n", reinterpret_cast<const char*>(title.data()),
+                reinterpret_cast<const char*>(code.data()));
+
+    if (!padImageSize(image)) {
+        return kFailure;
+    }
+    // Closing writes out whatever the stream still holds; a failure here means
+    // the file may not hold what the lines above reported.
+    if (std::fclose(stream.release()) != 0) {
+        std::fputs("write error\n", stderr);
+        return kFailure;
+    }
+    std::puts("done");
+    return 0;
+}

@@ -10,27 +10,24 @@
 int main(int argc, char **argv)
 {
     static unsigned char header[192];
-    static unsigned char padding[0xFFFF];
-    int fd;
-    off_t size;
-    size_t count;
 
     if (argc != 2) {
         return 2;
     }
-    fd = open(argv[1], O_RDWR);
+    int fd = open(argv[1], O_RDWR);
     if (fd < 0 || read(fd, header, sizeof header) != (ssize_t)sizeof header) {
         return 1;
     }
     if (pwrite(fd, header, sizeof header, 0) != (ssize_t)sizeof header) {
         return 1;
     }
-    size = lseek(fd, 0, SEEK_END);
+    off_t size = lseek(fd, 0, SEEK_END);
     if (size < 0) {
         return 1;
     }
     if (size % 0x10000 != 0) {
-        count = (size_t)(0x10000 - size % 0x10000);
+        static unsigned char padding[0xFFFF];
+        size_t count = (size_t)(0x10000 - size % 0x10000);
         memset(padding, 0xFF, count);
         if (write(fd, padding, count) != (ssize_t)count) {
             return 1;

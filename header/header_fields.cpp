@@ -76,9 +76,9 @@ void deriveGameCode(GameCodeField& code, const TitleField& title, const char* co
 
 void unscrambleLogo(LogoBlock& logo)
 {
-    for (std::uint8_t& byte : logo) {
-        byte = static_cast<std::uint8_t>(kLogoScrambleKey - byte);
-    }
+    std::transform(logo.begin(), logo.end(), logo.begin(), [](std::uint8_t byte) {
+        return static_cast<std::uint8_t>(kLogoScrambleKey - byte);
+    });
 }
 
 void assembleHeader(HeaderImage& image, const LogoBlock& logo, const TitleField& title,

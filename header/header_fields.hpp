@@ -8,8 +8,10 @@
 
 // Space-filled fields, each followed by one 0x00 byte that only ends the text
 // when the field is printed; the terminator never reaches the header.
-using TitleField = std::array<std::uint8_t, kTitleSize + 1>;
-using GameCodeField = std::array<std::uint8_t, kCodeSize + 1>;
+inline constexpr std::size_t kTitleFieldSize = kTitleSize + 1;
+inline constexpr std::size_t kCodeFieldSize = kCodeSize + 1;
+using TitleField = std::array<std::uint8_t, kTitleFieldSize>;
+using GameCodeField = std::array<std::uint8_t, kCodeFieldSize>;
 using LogoBlock = std::array<std::uint8_t, kLogoSize>;
 
 // The constant of the logo block's scrambling: stored byte = K - logo byte (mod 256).

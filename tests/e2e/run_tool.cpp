@@ -88,6 +88,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     argvStore.push_back(toolPath());
     argvStore.insert(argvStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argvStore.size() + 1);
     for (auto& arg : argvStore) {
         argv.push_back(arg.data());
     }

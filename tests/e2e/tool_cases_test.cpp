@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -281,7 +283,7 @@ bool isUsageText(const std::string& text)
                           (form[i] == 'a' && std::islower(c) != 0) ||
                           (form[i] == 'D' && (c == ' ' || std::isdigit(c) != 0)) ||
                           ((form[i] == 'd' || form[i] == '0') && std::isdigit(c) != 0) ||
-                          (form[i] == c);
+                          (static_cast<unsigned char>(form[i]) == c);
         if (!fits) {
             return false;
         }
@@ -468,14 +470,13 @@ TEST(ToolRunFaults, PaddingOnFullFileSystemIsAWriteError)
     e2e::ScratchDir dir;
     const fs::path mountPoint = dir.path() / "small";
     fs::create_directory(mountPoint);
-    const std::string command =
-        "mount -t tmpfs -o size=96k tarvok-test '" + mountPoint.string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) {
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs; not run";
+    if (::mount("tarvok-test", mountPoint.c_str(), "tmpfs", 0, "size=96k") != 0) {
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs (" << std::strerror(errno)
+                     << "); not run";
     }
     struct Unmount {
         std::string point;
-        ~Unmount() { (void)std::system(("umount '" + point + "'").c_str()); }
+        ~Unmount() { (void)::umount2(point.c_str(), MNT_DETACH); }
     } unmount{mountPoint.string()};
 
     const Bytes image = oracle::validImage(0x10001, 0x33);

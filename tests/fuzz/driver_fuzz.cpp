@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "header_image.hpp"
 
 namespace {
+
+constexpr std::size_t kMaxFiller = 0x50000; // 320 KiB
 
 std::string gFolder;
 
@@ -36,7 +39,7 @@ std::vector<std::uint8_t> readBack(const std::string& path)
     while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
-    std::fclose(in);
+    (void)std::fclose(in); // read only: nothing to lose
     return bytes;
 }
 
@@ -55,14 +58,17 @@ struct Reader {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     char pattern[] = "/tmp/tarvok-fuzz-XXXXXX";
     FUZZ_CHECK(::mkdtemp(pattern) != nullptr);
     gFolder = pattern;
     // The tool's report lines would drown the fuzzer's own.
     FUZZ_CHECK(std::freopen("/dev/null", "w", stdout) != nullptr);
-    std::atexit([] { (void)std::system(("rm -rf '" + gFolder + "'").c_str()); });
+    (void)std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(gFolder, ignored);
+    });
     return 0;
 }
 
@@ -71,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader in{data, data + size};
     const int argc = 1 + in.byte() % 5;
     const bool missing = (in.byte() & 1U) != 0;
-    std::size_t filler = in.byte();
-    filler = (filler << 8U) | in.byte();
-    filler = ((filler << 8U) | in.byte()) % (320 * 1024);
+    const std::size_t fillerHigh = in.byte();
+    const std::size_t fillerMiddle = in.byte();
+    const std::size_t fillerLow = in.byte();
+    const std::size_t filler = ((fillerHigh << 16U) | (fillerMiddle << 8U) | fillerLow) % kMaxFiller;
     const std::size_t nameLength = in.byte() % 48;
     const std::size_t titleLength = in.byte() % 24;
     const std::size_t codeLength = in.byte() % 12;
@@ -89,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::vector<std::uint8_t> original(in.data, in.end);
+    original.reserve(original.size() + filler);
     for (std::size_t i = 0; i < filler; ++i) {
         original.push_back(static_cast<std::uint8_t>(i * 131U + 7U));
     }
@@ -103,12 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string target = missing ? gFolder + "/not-there.gba" : path;
     std::vector<std::string> args = {"tarvok", target, title, code, "extra"};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (int i = 0; i < argc; ++i) {
         argv.push_back(args[static_cast<std::size_t>(i)].data());
     }
     argv.push_back(nullptr);
     const int status = runTarvok(argc, argv.data());
-    std::fflush(stdout);
+    (void)std::fflush(stdout); // stdout is /dev/null here
 
     FUZZ_CHECK(status == 0 || status == -1);
     const std::vector<std::uint8_t> after = readBack(path);
@@ -128,6 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(verifyHeaderCheck(header) ||
                    std::equal(original.begin(), original.begin() + kHeaderSize, after.begin()));
     }
-    std::remove(path.c_str());
+    FUZZ_CHECK(std::remove(path.c_str()) == 0);
     return 0;
 }

@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -21,13 +24,82 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-std::string toolPath()
+namespace {
+
+struct Config {
+    std::string tool = TARVOK_BUILT_TOOL;
+    std::string wine;
+};
+
+Config& config()
 {
-    const char* fromEnv = std::getenv("TARVOK_TOOL");
-    return (fromEnv != nullptr && *fromEnv != '\0') ? fromEnv : TARVOK_BUILT_TOOL;
+    static Config current;
+    return current;
 }
 
+} // namespace
+
+bool configure(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&arg](const std::string& name) { return arg.substr(name.size()); };
+        if (arg.rfind("--tool=", 0) == 0) {
+            config().tool = value("--tool=");
+        } else if (arg.rfind("--wine=", 0) == 0) {
+            config().wine = value("--wine=");
+        } else if (arg.rfind("--wine-prefix=", 0) == 0) {
+            // Wine reads these from the environment, which the runs inherit.
+            if (::setenv("WINEPREFIX", value("--wine-prefix=").c_str(), 1) != 0 ||
+                ::setenv("WINEDEBUG", "-all", 1) != 0) {
+                return false;
+            }
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", arg.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string toolPath() { return config().tool; }
+
 bool runningAsRoot() { return ::geteuid() == 0; }
+
+bool windowsTool() { return !config().wine.empty(); }
+
+fs::path hostPath(ScratchDir& scratch, const std::string& name)
+{
+    if (!windowsTool()) {
+        fs::create_directories((scratch.path() / name).parent_path());
+        return scratch.path() / name;
+    }
+    std::string rest = name;
+    fs::path base = scratch.path();
+    if (rest.size() >= 3 && std::isalpha(static_cast<unsigned char>(rest[0])) != 0 && rest[1] == ':' &&
+        rest[2] == '\\') {
+        const char* prefix = std::getenv("WINEPREFIX");
+        if (prefix == nullptr) {
+            throw std::runtime_error("a Windows path needs WINEPREFIX");
+        }
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+        rest = rest.substr(3);
+        if (letter == 'c') {
+            base = fs::path(prefix) / "drive_c";
+            const std::string top = rest.substr(0, rest.find('\\'));
+            scratch.adopt(base / top);
+        } else {
+            base = scratch.path() / (std::string("drive-") + letter);
+            fs::create_directories(base);
+            const fs::path link = fs::path(prefix) / "dosdevices" / (std::string(1, letter) + ":");
+            fs::remove(link);
+            fs::create_directory_symlink(base, link);
+        }
+    }
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    fs::create_directories((base / rest).parent_path());
+    return base / rest;
+}
 
 ScratchDir::ScratchDir()
 {
@@ -43,6 +115,9 @@ ScratchDir::~ScratchDir()
     std::error_code ignored;
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(path_, ignored);
+    for (const auto& other : adopted_) {
+        fs::remove_all(other, ignored);
+    }
 }
 
 Bytes readFile(const fs::path& file)
@@ -71,19 +146,62 @@ std::string slurp(const fs::path& file)
     return {bytes.begin(), bytes.end()};
 }
 
+// A text stream's CRLF line ends as LF; notes any LF that came without its CR.
+std::string fromTextStream(const std::string& text, bool& bareLineFeed)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
+            bareLineFeed = true;
+        }
+        plain.push_back(text[i]);
+    }
+    return plain;
+}
+
+// Wine's server, started by the first Windows program, would inherit a file-size
+// limit meant for the tool and fail under it; a run with limits starts it first,
+// without them. It stays up for a while after its last client ends.
+void startWineServer()
+{
+    const std::string server = (fs::path(config().wine).parent_path() / "wineserver").string();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null < 0 || ::dup2(null, 0) < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0) {
+            ::_exit(126);
+        }
+        ::execl(server.c_str(), server.c_str(), "-p30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int wstatus = 0;
+    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
 RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const RunOptions& options)
 {
     // The child's streams go to files, not pipes: nothing can block on a full
     // pipe, and a helper process the child leaves behind cannot hold them open.
+    if (windowsTool() && options.fileSizeLimit >= 0) {
+        startWineServer();
+    }
     ScratchDir streams;
     const fs::path outFile = streams.path() / "stdout";
     const fs::path errFile = streams.path() / "stderr";
 
     std::vector<std::string> argvStore;
-    if (const char* wrapper = std::getenv("TARVOK_WRAPPER"); wrapper != nullptr && *wrapper != '\0') {
-        argvStore.emplace_back(wrapper);
+    if (windowsTool()) {
+        argvStore.push_back(config().wine);
     }
     argvStore.push_back(toolPath());
     argvStore.insert(argvStore.end(), args.begin(), args.end());
@@ -132,6 +250,10 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     RunResult result;
     result.out = slurp(outFile);
     result.err = slurp(errFile);
+    if (windowsTool()) {
+        result.out = fromTextStream(result.out, result.bareLineFeed);
+        result.err = fromTextStream(result.err, result.bareLineFeed);
+    }
     if (WIFEXITED(wstatus)) {
         result.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {

@@ -20,14 +20,26 @@ struct RunOptions {
 };
 
 struct RunResult {
+    // With a Windows tool, line ends arrive as CRLF; they are given here as LF,
+    // and `bareLineFeed` tells whether any line ended without its CR.
     std::string out;
     std::string err;
+    bool bareLineFeed = false;
     int status = -1;     // the exit status as a shell sees it, 0..255
     std::string failure; // set when the child did not exit normally
 };
 
-// The executable under test: $TARVOK_TOOL, or the one this build made.
+// Takes the suite's own options out of the command line (after GoogleTest has
+// taken its own):
+//   --tool=PATH          the executable under test (default: the one this build made)
+//   --wine=LOADER        start a Windows tarvok.exe through Wine's loader; paths
+//                        are then Windows paths and its standard streams text streams
+//   --wine-prefix=DIR    the Wine prefix to use
+// Returns false, having said why, on an option it does not know.
+bool configure(int argc, char** argv);
+
 std::string toolPath();
+bool windowsTool();
 
 // Runs the tool with `args` (program name excluded) in `cwd`.
 RunResult runTool(const std::filesystem::path& cwd, const std::vector<std::string>& args,
@@ -41,10 +53,21 @@ public:
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
+    // Also removes `other` when the folder goes.
+    void adopt(const std::filesystem::path& other) { adopted_.push_back(other); }
 
 private:
     std::filesystem::path path_;
+    std::vector<std::filesystem::path> adopted_;
 };
+
+// Where the file that the tool is given as `name`, with the tool started in
+// `scratch`, lives on this machine. For a Linux tool that is the name itself,
+// backslashes and all. For a Windows tool a backslash separates folders, and a
+// drive letter X: names a drive of the Wine prefix: C: its own drive_c, any other
+// letter a folder of `scratch` that the prefix's dosdevices maps to it. Folders
+// on the way are made.
+std::filesystem::path hostPath(ScratchDir& scratch, const std::string& name);
 
 Bytes readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const Bytes& bytes);

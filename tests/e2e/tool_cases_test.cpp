@@ -45,6 +45,8 @@ struct Case {
     int status = 0;
     std::vector<After> after{};
     bool usageOnStderr = false;
+    // Why the case cannot run against a Windows tool, or null.
+    const char* linuxOnly = nullptr;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -221,7 +223,9 @@ std::vector<Case> cases()
                    .args = {"demo.gba", "\xE9t\xE9", "\xE9x"},
                    .out = opened("demo.gba", 4) + titleLine("\xE9t\xE9         ", "\xC9X  ") +
                           "done\n",
-                   .after = {rewritten("demo.gba", image64k, "\xE9t\xE9         ", "\xC9X  ")}});
+                   .after = {rewritten("demo.gba", image64k, "\xE9t\xE9         ", "\xC9X  ")},
+                   .linuxOnly = "Windows passes arguments through a code page, so bytes above 0x7F "
+                                "do not arrive as given"});
     all.push_back({.name = "FiveArgumentsExtraIgnoredButCounted",
                    .files = {{"demo.gba", image64k}},
                    .args = {"demo.gba", "Hello", "ab", "extra", "more"},
@@ -291,9 +295,9 @@ bool isUsageText(const std::string& text)
     return true;
 }
 
-void expectFile(const fs::path& dir, const After& after)
+void expectFile(e2e::ScratchDir& dir, const After& after)
 {
-    const Bytes actual = e2e::readFile(dir / after.name);
+    const Bytes actual = e2e::readFile(e2e::hostPath(dir, after.name));
     ASSERT_EQ(actual.size(), after.bytes.size()) << after.name;
     std::size_t from = 0;
     if (after.logoWritten) {
@@ -312,16 +316,20 @@ void expectFile(const fs::path& dir, const After& after)
 
 void runCase(const Case& c)
 {
+    if (e2e::windowsTool() && c.linuxOnly != nullptr) {
+        GTEST_SKIP() << "Linux only: " << c.linuxOnly;
+    }
     e2e::ScratchDir dir;
     for (const auto& sub : c.dirs) {
-        fs::create_directories(dir.path() / sub);
+        fs::create_directories(e2e::hostPath(dir, sub));
     }
     for (const auto& [name, bytes] : c.files) {
-        e2e::writeFile(dir.path() / name, bytes);
+        e2e::writeFile(e2e::hostPath(dir, name), bytes);
     }
 
     const e2e::RunResult run = e2e::runTool(dir.path(), c.args);
     ASSERT_EQ(run.failure, "");
+    EXPECT_FALSE(run.bareLineFeed) << "a Windows text stream ends its lines with CRLF";
     EXPECT_EQ(run.out, c.out);
     if (c.usageOnStderr) {
         EXPECT_TRUE(isUsageText(run.err)) << "stderr: " << run.err;
@@ -330,7 +338,7 @@ void runCase(const Case& c)
     }
     EXPECT_EQ(run.status, c.status);
     for (const auto& after : c.after) {
-        expectFile(dir.path(), after);
+        expectFile(dir, after);
     }
 }
 
@@ -371,6 +379,9 @@ TEST(ToolRunPermissions, ReadOnlyFileIsNotOpened)
     e2e::writeFile(file, image);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (e2e::runningAsRoot()) {
+        if (e2e::windowsTool()) {
+            GTEST_SKIP() << "Linux only as root: Wine will not run as uid 65534 in a prefix that root owns";
+        }
         std::cout << "[ NOTE     ] running the tool as uid 65534, since root may write any file\n";
     }
 
@@ -442,9 +453,9 @@ TEST(ToolRunFaults, PaddingPastFileSizeLimitIsAWriteError)
                        oracle::withFields(image, "demo        ", "DEMO"), 0x40000);
 }
 
-// The header itself cannot reach the file: the seek to the end, which pushes it
-// out first, reports the failure.
-TEST(ToolRunFaults, HeaderPastFileSizeLimitIsAnFseekError)
+// The header itself cannot reach the file (the limit is below its end): the run
+// must fail and say so, and the image past the header stays as it was.
+TEST(ToolRunFaults, HeaderPastFileSizeLimitIsReported)
 {
     e2e::ScratchDir dir;
     const Bytes image = oracle::validImage(0x10000, 0x32);
@@ -453,7 +464,9 @@ TEST(ToolRunFaults, HeaderPastFileSizeLimitIsAnFseekError)
     const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, {.fileSizeLimit = 100});
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
-    EXPECT_EQ(run.err, "fseek error\n");
+    // Linux's C library reports the failed push of the header from the seek to
+    // the end; Windows' seeks anyway, and the failure shows at the close.
+    EXPECT_EQ(run.err, e2e::windowsTool() ? "write error\n" : "fseek error\n");
     EXPECT_EQ(run.status, kFailed);
     const Bytes after = e2e::readFile(dir.path() / "demo.gba");
     ASSERT_EQ(after.size(), image.size());

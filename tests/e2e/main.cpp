@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "run_tool.hpp"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!e2e::configure(argc, argv)) {
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}

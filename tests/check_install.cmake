@@ -1,0 +1,19 @@
+# Installs the build into a scratch prefix and checks what lands where.
+# usage: cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1)
+  if(NOT EXISTS ${PREFIX}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PREFIX}/bin/tarvok RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "" OR NOT err MATCHES "^TARVOK TARVOK modify tool ")
+  message(FATAL_ERROR "the installed tarvok did not show its usage: ${status} '${out}' '${err}'")
+endif()
+message(STATUS "installed: bin/tarvok, share/man/man1/tarvok.1")

@@ -161,6 +161,14 @@ std::vector<Case> cases()
                    .after = {paddedTo(rewritten(R"(C:\work\demo.gba)", demoImage, "demo        ",
                                                 "DEMO"),
                                       0x40000)}});
+    // Another drive, several folders deep, and a name with two dots.
+    all.push_back({.name = "OtherDriveLetterDeepPath",
+                   .files = {{R"(T:\roms\gba\my.game.gba)", image64k}},
+                   .args = {R"(T:\roms\gba\my.game.gba)", "", "ab1"},
+                   .out = opened(R"(T:\roms\gba\my.game.gba)", 4) + titleLine("            ", "AB\x11 ") +
+                          "done\n",
+                   .after = {rewritten(R"(T:\roms\gba\my.game.gba)", image64k, "            ",
+                                       "AB\x11 ")}});
     struct Padding {
         std::size_t size;
         std::size_t padded;

@@ -9,35 +9,18 @@ namespace {
 constexpr std::uint64_t kPadUnit = 0x10000;
 constexpr unsigned char kPadByte = 0xFF; // erased flash reads as 0xFF
 
-// Images reach 32 MiB and build outputs can be larger still; plain fseek/ftell
-// take a long, which is 32 bits on Windows, so use the 64-bit offset calls.
-int seekToEnd(std::FILE* stream)
-{
-#if defined(_WIN32)
-    return _fseeki64(stream, 0, SEEK_END);
-#else
-    return fseeko(stream, 0, SEEK_END);
-#endif
-}
-
-std::int64_t tellPosition(std::FILE* stream)
-{
-#if defined(_WIN32)
-    return _ftelli64(stream);
-#else
-    return ftello(stream);
-#endif
-}
-
 } // namespace
 
 bool padImageSize(std::FILE* image)
 {
-    if (seekToEnd(image) != 0) {
+    // Images reach 32 MiB and build outputs can be larger still; fseek/ftell take
+    // a long, which is 32 bits on Windows, so the off_t calls are used, with
+    // off_t made 64 bits wide by the build (_FILE_OFFSET_BITS=64).
+    if (fseeko(image, 0, SEEK_END) != 0) {
         std::fputs("fseek error\n", stderr);
         return false;
     }
-    const std::int64_t position = tellPosition(image);
+    const std::int64_t position = ftello(image);
     if (position < 0) {
         std::fputs("ftell error\n", stderr);
         return false;

@@ -94,6 +94,7 @@ fs::path hostPath(ScratchDir& scratch, const std::string& name)
             const fs::path link = fs::path(prefix) / "dosdevices" / (std::string(1, letter) + ":");
             fs::remove(link);
             fs::create_directory_symlink(base, link);
+            scratch.adopt(link); // removes the link, not the folder it names
         }
     }
     std::replace(rest.begin(), rest.end(), '\\', '/');

@@ -200,11 +200,26 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     const fs::path outFile = streams.path() / "stdout";
     const fs::path errFile = streams.path() / "stderr";
 
+    // The user 65534 may not be able to reach the build folder (a clone under a
+    // private folder), so it runs a copy in a folder open to every user.
+    const bool dropPrivileges = options.unprivileged && runningAsRoot();
+    ScratchDir toolCopyDir;
+    std::string tool = toolPath();
+    if (dropPrivileges && !windowsTool()) {
+        const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(toolCopyDir.path(), open);
+        const fs::path copy = toolCopyDir.path() / "tarvok";
+        fs::copy_file(tool, copy);
+        fs::permissions(copy, open);
+        tool = copy.string();
+    }
+
     std::vector<std::string> argvStore;
     if (windowsTool()) {
         argvStore.push_back(config().wine);
     }
-    argvStore.push_back(toolPath());
+    argvStore.push_back(tool);
     argvStore.insert(argvStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
     argv.reserve(argvStore.size() + 1);
@@ -233,7 +248,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
                 ::_exit(126);
             }
         }
-        if (options.unprivileged && ::geteuid() == 0) {
+        if (dropPrivileges) {
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
                 ::_exit(126);
             }

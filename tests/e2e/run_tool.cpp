@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #ifndef TARVOK_BUILT_TOOL
@@ -164,6 +165,18 @@ std::string fromTextStream(const std::string& text, bool& bareLineFeed)
     return plain;
 }
 
+// Waits for the child `pid` to end and returns its wait status.
+int waitForChild(pid_t pid)
+{
+    int wstatus = 0;
+    while (::waitpid(pid, &wstatus, 0) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("waitpid failed");
+        }
+    }
+    return wstatus;
+}
+
 // Wine's server, started by the first Windows program, would inherit a file-size
 // limit meant for the tool and fail under it; a run with limits starts it first,
 // without them. It stays up for a while after its last client ends.
@@ -182,20 +195,18 @@ void startWineServer()
         ::execl(server.c_str(), server.c_str(), "-p30", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    int wstatus = 0;
-    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
+    (void)waitForChild(pid); // it forks into the background; only its start matters
 }
 
 } // namespace
 
 RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const RunOptions& options)
 {
-    // The child's streams go to files, not pipes: nothing can block on a full
-    // pipe, and a helper process the child leaves behind cannot hold them open.
     if (windowsTool() && options.fileSizeLimit >= 0) {
         startWineServer();
     }
+    // The child's streams go to files, not pipes: nothing can block on a full
+    // pipe, and a helper process the child leaves behind cannot hold them open.
     ScratchDir streams;
     const fs::path outFile = streams.path() / "stdout";
     const fs::path errFile = streams.path() / "stderr";
@@ -203,13 +214,14 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     // The user 65534 may not be able to reach the build folder (a clone under a
     // private folder), so it runs a copy in a folder open to every user.
     const bool dropPrivileges = options.unprivileged && runningAsRoot();
-    ScratchDir toolCopyDir;
+    std::optional<ScratchDir> toolCopyDir;
     std::string tool = toolPath();
     if (dropPrivileges && !windowsTool()) {
         const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                           fs::perms::others_read | fs::perms::others_exec;
-        fs::permissions(toolCopyDir.path(), open);
-        const fs::path copy = toolCopyDir.path() / "tarvok";
+        toolCopyDir.emplace();
+        fs::permissions(toolCopyDir->path(), open);
+        const fs::path copy = toolCopyDir->path() / "tarvok";
         fs::copy_file(tool, copy);
         fs::permissions(copy, open);
         tool = copy.string();
@@ -257,12 +269,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
         ::_exit(127);
     }
 
-    int wstatus = 0;
-    while (::waitpid(pid, &wstatus, 0) < 0) {
-        if (errno != EINTR) {
-            throw std::runtime_error("waitpid failed");
-        }
-    }
+    const int wstatus = waitForChild(pid);
     RunResult result;
     result.out = slurp(outFile);
     result.err = slurp(errFile);

@@ -13,12 +13,10 @@
 
 #include "header_fields.hpp"
 #include "header_image.hpp"
+#include "report.hpp"
 #include "size_padding.hpp"
 
 namespace {
-
-// The status every failure ends with; shells see it as 255.
-constexpr int kFailure = -1;
 
 void printUsage()
 {
@@ -35,14 +33,9 @@ struct StreamCloser {
 };
 using ImageStream = std::unique_ptr<std::FILE, StreamCloser>;
 
-} // namespace
-
-int runTarvok(int argc, char** argv)
+// Every stage of a run up to "done"; returns 0 or kFailure.
+int prepareImage(int argc, char** argv)
 {
-    if (argc <= 1) {
-        printUsage();
-        return 0;
-    }
     std::printf("argv=%d\n", argc);
 
     // The path is used whole, however long: a shortened path would name, and
@@ -69,8 +62,7 @@ int runTarvok(int argc, char** argv)
     // The header goes back where it came from; written anywhere else it would
     // overwrite the program code that follows it.
     if (std::fseek(image, 0, SEEK_SET) != 0) {
-        std::fputs("fseek error\n", stderr);
-        return kFailure;
+        return reportFailure("fseek error\n");
     }
 
     // A header whose own check byte is wrong may not be a GBA header at all, so
@@ -90,10 +82,14 @@ int runTarvok(int argc, char** argv)
     unscrambleLogo(logo);
     assembleHeader(header, logo, title, code);
 
+    // The flush puts the header into the file here, so that a failure to write
+    // it is reported as such, on every platform, before anything else happens.
     if (!headerBroken) {
         if (std::fwrite(header.data(), 1, header.size(), image) != header.size()) {
-            std::fputs("write error\n", stderr);
-            return kFailure;
+            return reportFailure("write error\n");
+        }
+        if (std::fflush(image) != 0) {
+            return reportFailure("write error\n");
         }
     }
 
@@ -102,15 +98,31 @@ int runTarvok(int argc, char** argv)
     std::printf("TITLE='%s' CODE='%s'\n", reinterpret_cast<const char*>(title.data()),
                 reinterpret_cast<const char*>(code.data()));
 
-    if (!padImageSize(image)) {
+    if (padImageSize(image) != 0) {
         return kFailure;
     }
     // Closing writes out whatever the stream still holds; a failure here means
     // the file may not hold what the lines above reported.
     if (std::fclose(stream.release()) != 0) {
-        std::fputs("write error\n", stderr);
-        return kFailure;
+        return reportFailure("write error\n");
     }
     std::puts("done");
     return 0;
+}
+
+} // namespace
+
+int runTarvok(int argc, char** argv)
+{
+    if (argc <= 1) {
+        printUsage();
+        return 0;
+    }
+    const int status = prepareImage(argc, argv);
+    // The lines above are the run's report to its caller: a run whose report
+    // was lost (a full disk under a log file, a closed pipe) has not succeeded.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        return reportFailure("write error\n");
+    }
+    return status;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "report.hpp"
+
 namespace {
 
 constexpr std::uint64_t kPadUnit = 0x10000;
@@ -11,24 +13,22 @@ constexpr unsigned char kPadByte = 0xFF; // erased flash reads as 0xFF
 
 } // namespace
 
-bool padImageSize(std::FILE* image)
+int padImageSize(std::FILE* image)
 {
     // Images reach 32 MiB and build outputs can be larger still; fseek/ftell take
     // a long, which is 32 bits on Windows, so the off_t calls are used, with
     // off_t made 64 bits wide by the build (_FILE_OFFSET_BITS=64).
     if (fseeko(image, 0, SEEK_END) != 0) {
-        std::fputs("fseek error\n", stderr);
-        return false;
+        return reportFailure("fseek error\n");
     }
     const std::int64_t position = ftello(image);
     if (position < 0) {
-        std::fputs("ftell error\n", stderr);
-        return false;
+        return reportFailure("ftell error\n");
     }
     const auto size = static_cast<std::uint64_t>(position);
     const std::uint64_t remainder = size % kPadUnit;
     if (remainder == 0) {
-        return true;
+        return 0;
     }
     const auto count = static_cast<std::size_t>(kPadUnit - remainder);
 
@@ -36,10 +36,12 @@ bool padImageSize(std::FILE* image)
     // file-size limit show here, before the line claims the file was padded.
     static unsigned char padding[kPadUnit - 1];
     std::memset(padding, kPadByte, count);
-    if (std::fwrite(padding, 1, count, image) != count || std::fflush(image) != 0) {
-        std::fputs("write error\n", stderr);
-        return false;
+    if (std::fwrite(padding, 1, count, image) != count) {
+        return reportFailure("write error\n");
+    }
+    if (std::fflush(image) != 0) {
+        return reportFailure("write error\n");
     }
     std::printf("size fix $%04" PRIX64 " -> $%04" PRIX64 " \n", size, size + count);
-    return true;
+    return 0;
 }

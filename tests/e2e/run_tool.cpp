@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -142,12 +145,6 @@ void writeFile(const fs::path& file, const Bytes& bytes)
 
 namespace {
 
-std::string slurp(const fs::path& file)
-{
-    const Bytes bytes = readFile(file);
-    return {bytes.begin(), bytes.end()};
-}
-
 // A text stream's CRLF line ends as LF; notes any LF that came without its CR.
 std::string fromTextStream(const std::string& text, bool& bareLineFeed)
 {
@@ -165,16 +162,79 @@ std::string fromTextStream(const std::string& text, bool& bareLineFeed)
     return plain;
 }
 
-// Waits for the child `pid` to end and returns its wait status.
-int waitForChild(pid_t pid)
+// Long enough for a first Wine start on a busy machine; a run takes milliseconds.
+constexpr auto kChildTimeout = std::chrono::seconds(60);
+
+// The read end of a pipe that a child writes one of its streams into.
+struct Capture {
+    int fd;
+    std::string* text;
+};
+
+// Reads what the pipes hold now, without blocking; a pipe at its end is closed.
+void drain(std::vector<Capture>& captures)
 {
-    int wstatus = 0;
-    while (::waitpid(pid, &wstatus, 0) < 0) {
-        if (errno != EINTR) {
-            throw std::runtime_error("waitpid failed");
+    char chunk[4096];
+    for (auto& capture : captures) {
+        while (capture.fd >= 0) {
+            const ssize_t got = ::read(capture.fd, chunk, sizeof chunk);
+            if (got > 0) {
+                capture.text->append(chunk, static_cast<std::size_t>(got));
+                continue;
+            }
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got == 0) {
+                ::close(capture.fd);
+                capture.fd = -1;
+            }
+            break;
         }
     }
-    return wstatus;
+}
+
+void closeAll(const std::vector<Capture>& captures)
+{
+    for (const auto& capture : captures) {
+        if (capture.fd >= 0) {
+            ::close(capture.fd);
+        }
+    }
+}
+
+// Waits for the child `pid` to end, reading its pipes meanwhile so that none
+// fills up, and returns its wait status; a child still running at the deadline
+// is killed, and the result is empty. What the child wrote is all read once it
+// has ended, even when something it started holds the pipes open.
+std::optional<int> waitForChild(pid_t pid, std::vector<Capture> captures = {})
+{
+    const auto deadline = std::chrono::steady_clock::now() + kChildTimeout;
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.reserve(captures.size());
+        for (const auto& capture : captures) {
+            fds.push_back({capture.fd, POLLIN, 0});
+        }
+        (void)::poll(fds.data(), fds.size(), 20);
+        drain(captures);
+        int wstatus = 0;
+        const pid_t ended = ::waitpid(pid, &wstatus, WNOHANG);
+        if (ended < 0 && errno != EINTR) {
+            throw std::runtime_error("waitpid failed");
+        }
+        if (ended == pid) {
+            drain(captures);
+            closeAll(captures);
+            return wstatus;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            (void)::kill(pid, SIGKILL);
+            (void)::waitpid(pid, &wstatus, 0);
+            closeAll(captures);
+            return std::nullopt;
+        }
+    }
 }
 
 // Wine's server, started by the first Windows program, would inherit a file-size
@@ -195,28 +255,39 @@ void startWineServer()
         ::execl(server.c_str(), server.c_str(), "-p30", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    (void)waitForChild(pid); // it forks into the background; only its start matters
+    // It forks into the background; only its start matters.
+    if (!waitForChild(pid)) {
+        throw std::runtime_error("wineserver did not start in time");
+    }
+}
+
+// A pipe whose ends close on exec; the child's copies on 1 and 2 stay open.
+std::array<int, 2> makePipe()
+{
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0 || ::fcntl(ends[0], F_SETFD, FD_CLOEXEC) != 0 ||
+        ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    return ends;
 }
 
 } // namespace
 
 RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const RunOptions& options)
 {
-    if (windowsTool() && options.fileSizeLimit >= 0) {
+    // A Windows tool starts through Wine; `options.tool` is always a Linux one.
+    const bool foreign = windowsTool() && options.tool.empty();
+    if (foreign && options.fileSizeLimit >= 0) {
         startWineServer();
     }
-    // The child's streams go to files, not pipes: nothing can block on a full
-    // pipe, and a helper process the child leaves behind cannot hold them open.
-    ScratchDir streams;
-    const fs::path outFile = streams.path() / "stdout";
-    const fs::path errFile = streams.path() / "stderr";
 
     // The user 65534 may not be able to reach the build folder (a clone under a
     // private folder), so it runs a copy in a folder open to every user.
     const bool dropPrivileges = options.unprivileged && runningAsRoot();
     std::optional<ScratchDir> toolCopyDir;
-    std::string tool = toolPath();
-    if (dropPrivileges && !windowsTool()) {
+    std::string tool = options.tool.empty() ? toolPath() : options.tool;
+    if (dropPrivileges && !foreign) {
         const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                           fs::perms::others_read | fs::perms::others_exec;
         toolCopyDir.emplace();
@@ -228,7 +299,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     }
 
     std::vector<std::string> argvStore;
-    if (windowsTool()) {
+    if (foreign) {
         argvStore.push_back(config().wine);
     }
     argvStore.push_back(tool);
@@ -239,21 +310,31 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> environmentStore = options.environment;
 
+    // Pipes, not files: a file-size limit on the child does not apply to them.
+    const std::array<int, 2> outPipe = makePipe();
+    const std::array<int, 2> errPipe = makePipe();
     const pid_t pid = ::fork();
     if (pid < 0) {
         throw std::runtime_error("fork failed");
     }
     if (pid == 0) {
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int in = ::open("/dev/null", O_RDONLY);
-        if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
-            ::dup2(in, 0) < 0 || ::chdir(cwd.c_str()) != 0) {
+        const int out = options.stdoutFull ? ::open("/dev/full", O_WRONLY) : outPipe[1];
+        const int err = options.mergeStreams ? out : errPipe[1];
+        if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
+            ::chdir(cwd.c_str()) != 0) {
             ::_exit(126);
         }
+        for (auto& setting : environmentStore) {
+            if (::putenv(setting.data()) != 0) {
+                ::_exit(126);
+            }
+        }
         if (options.fileSizeLimit >= 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
+            // The test runner may itself have been started with SIGXFSZ ignored.
+            (void)std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
                                static_cast<rlim_t>(options.fileSizeLimit)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
@@ -268,19 +349,22 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
 
-    const int wstatus = waitForChild(pid);
     RunResult result;
-    result.out = slurp(outFile);
-    result.err = slurp(errFile);
-    if (windowsTool()) {
+    const std::optional<int> wstatus =
+        waitForChild(pid, {{outPipe[0], &result.out}, {errPipe[0], &result.err}});
+    if (foreign) {
         result.out = fromTextStream(result.out, result.bareLineFeed);
         result.err = fromTextStream(result.err, result.bareLineFeed);
     }
-    if (WIFEXITED(wstatus)) {
-        result.status = WEXITSTATUS(wstatus);
-    } else if (WIFSIGNALED(wstatus)) {
-        result.failure = "killed by signal " + std::to_string(WTERMSIG(wstatus));
+    if (!wstatus) {
+        result.failure = "did not end within a minute; killed";
+    } else if (WIFEXITED(*wstatus)) {
+        result.status = WEXITSTATUS(*wstatus);
+    } else if (WIFSIGNALED(*wstatus)) {
+        result.failure = "killed by signal " + std::to_string(WTERMSIG(*wstatus));
     }
     return result;
 }

@@ -14,9 +14,19 @@ using Bytes = std::vector<std::uint8_t>;
 struct RunOptions {
     // Run the child as uid/gid 65534 (nobody) when the test runs as root.
     bool unprivileged = false;
-    // Limit the size of files the child may write (RLIMIT_FSIZE), SIGXFSZ ignored,
-    // so that a write past it fails with EFBIG. Negative: no limit.
+    // Limit the size of files the child may write (RLIMIT_FSIZE). SIGXFSZ keeps
+    // its default action, which kills the child unless the tool ignores it.
+    // Negative: no limit. The captured streams are pipes, outside the limit.
     long long fileSizeLimit = -1;
+    // Both streams into one pipe, as `2>&1` does: `out` then holds them in the
+    // order the child wrote them, and `err` stays empty.
+    bool mergeStreams = false;
+    // Standard output on /dev/full, where every write fails with ENOSPC.
+    bool stdoutFull = false;
+    // Another executable to run in place of the one under test (a Linux one).
+    std::string tool{};
+    // Set in the child's environment, as NAME=VALUE.
+    std::vector<std::string> environment{};
 };
 
 struct RunResult {
@@ -26,7 +36,7 @@ struct RunResult {
     std::string err;
     bool bareLineFeed = false;
     int status = -1;     // the exit status as a shell sees it, 0..255
-    std::string failure; // set when the child did not exit normally
+    std::string failure; // set when the child did not exit normally, or in time
 };
 
 // Takes the suite's own options out of the command line (after GoogleTest has
@@ -41,7 +51,8 @@ bool configure(int argc, char** argv);
 std::string toolPath();
 bool windowsTool();
 
-// Runs the tool with `args` (program name excluded) in `cwd`.
+// Runs the tool with `args` (program name excluded) in `cwd`. A child that has
+// not ended after a minute is killed and reported as `failure`.
 RunResult runTool(const std::filesystem::path& cwd, const std::vector<std::string>& args,
                   const RunOptions& options = {});
 

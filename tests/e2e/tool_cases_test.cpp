@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,21 +18,20 @@
 #include <vector>
 
 #include "../support/image_oracle.hpp"
+#include "expect.hpp"
 #include "run_tool.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::After;
 using e2e::Bytes;
-
-// What a file must hold after the run.
-struct After {
-    std::string name;
-    Bytes bytes;
-    // The header was rewritten: bytes 0x04-0x9F must then be the logo block,
-    // judged by its checksum; every other byte must equal `bytes`.
-    bool logoWritten = false;
-};
+using e2e::kFailed;
+using e2e::opened;
+using e2e::paddedTo;
+using e2e::rewritten;
+using e2e::titleLine;
+using e2e::unchanged;
 
 struct Case {
     std::string name{};
@@ -44,6 +42,8 @@ struct Case {
     std::string err{};
     int status = 0;
     std::vector<After> after{};
+    // Names that must not exist after the run: a failed open creates nothing.
+    std::vector<std::string> absent{};
     bool usageOnStderr = false;
     // Why the case cannot run against a Windows tool, or null.
     const char* linuxOnly = nullptr;
@@ -51,33 +51,6 @@ struct Case {
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-constexpr int kFailed = 255; // -1 as the shell sees it
-
-After unchanged(const std::string& name, const Bytes& bytes) { return {name, bytes, false}; }
-
-After rewritten(const std::string& name, const Bytes& before, const std::string& title12,
-                const std::string& code4)
-{
-    return {name, oracle::withFields(before, title12, code4), true};
-}
-
-// The file as `after` describes it, grown with 0xFF bytes to `size`.
-After paddedTo(After after, std::size_t size)
-{
-    after.bytes.resize(size, 0xFF);
-    return after;
-}
-
-std::string opened(const std::string& path, int argc = 2)
-{
-    return "argv=" + std::to_string(argc) + "\nfile open:'" + path + "'\n";
-}
-
-std::string titleLine(const std::string& title, const std::string& code)
-{
-    return "TITLE='" + title + "' CODE='" + code + "'\n";
-}
 
 Bytes zeroCheckRange(Bytes bytes)
 {
@@ -123,7 +96,8 @@ std::vector<Case> cases()
     all.push_back({.name = "MissingFile",
                    .args = {"missing.gba"},
                    .out = "argv=2\nfile open err:'missing.gba'\n",
-                   .status = kFailed});
+                   .status = kFailed,
+                   .absent = {"missing.gba"}});
     all.push_back({.name = "EmptyPath",
                    .args = {""},
                    .out = "argv=2\nfile open err:''\n",
@@ -136,7 +110,8 @@ std::vector<Case> cases()
     all.push_back({.name = "DashIsAPathNotAnOption",
                    .args = {"-h"},
                    .out = "argv=2\nfile open err:'-h'\n",
-                   .status = kFailed});
+                   .status = kFailed,
+                   .absent = {"-h"}});
     for (std::size_t size : {0, 100, 191}) {
         const Bytes bytes = oracle::validImage(size);
         all.push_back({.name = "TooShort" + std::to_string(size),
@@ -303,25 +278,6 @@ bool isUsageText(const std::string& text)
     return true;
 }
 
-void expectFile(e2e::ScratchDir& dir, const After& after)
-{
-    const Bytes actual = e2e::readFile(e2e::hostPath(dir, after.name));
-    ASSERT_EQ(actual.size(), after.bytes.size()) << after.name;
-    std::size_t from = 0;
-    if (after.logoWritten) {
-        EXPECT_EQ(oracle::crc16Modbus(actual.data() + 0x04, 0x9C), oracle::kLogoCrc)
-            << "logo block of " << after.name;
-        EXPECT_TRUE(std::equal(actual.begin(), actual.begin() + 0x04, after.bytes.begin()));
-        from = 0xA0;
-    }
-    const auto mismatch = std::mismatch(actual.begin() + static_cast<std::ptrdiff_t>(from),
-                                        actual.end(),
-                                        after.bytes.begin() + static_cast<std::ptrdiff_t>(from));
-    EXPECT_TRUE(mismatch.first == actual.end())
-        << after.name << ": first differing byte at offset 0x" << std::hex
-        << (mismatch.first - actual.begin());
-}
-
 void runCase(const Case& c)
 {
     if (e2e::windowsTool() && c.linuxOnly != nullptr) {
@@ -346,7 +302,10 @@ void runCase(const Case& c)
     }
     EXPECT_EQ(run.status, c.status);
     for (const auto& after : c.after) {
-        expectFile(dir, after);
+        e2e::expectFile(dir, after);
+    }
+    for (const auto& name : c.absent) {
+        EXPECT_FALSE(fs::exists(e2e::hostPath(dir, name))) << name << " was created";
     }
 }
 
@@ -375,30 +334,43 @@ TEST(ToolRunLarge, ThirtyTwoMiBImages)
 }
 
 // A file that may be read but not written: the open for update fails. Root may
-// open any file, so as root the tool runs as the unprivileged user 65534.
-TEST(ToolRunPermissions, ReadOnlyFileIsNotOpened)
+// open any file, so as root the tool runs as the unprivileged user 65534; the
+// same run on a file that user may write shows that the run itself works.
+TEST(ToolRunPermissions, OnlyAWritableFileIsOpened)
 {
-    e2e::ScratchDir dir;
-    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
-                                    fs::perms::group_exec | fs::perms::others_read |
-                                    fs::perms::others_exec);
-    const Bytes image = oracle::validImage(0x10000);
-    const fs::path file = dir.path() / "locked.gba";
-    e2e::writeFile(file, image);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (e2e::runningAsRoot()) {
         if (e2e::windowsTool()) {
             GTEST_SKIP() << "Linux only as root: Wine will not run as uid 65534 in a prefix that root owns";
         }
         std::cout << "[ NOTE     ] running the tool as uid 65534, since root may write any file\n";
     }
+    const auto everyone = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto writable = readOnly | fs::perms::owner_write | fs::perms::group_write |
+                          fs::perms::others_write;
+    for (const bool mayWrite : {true, false}) {
+        SCOPED_TRACE(mayWrite ? "writable" : "read-only");
+        e2e::ScratchDir dir;
+        fs::permissions(dir.path(), everyone);
+        const Bytes image = oracle::validImage(0x10000);
+        const fs::path file = dir.path() / "locked.gba";
+        e2e::writeFile(file, image);
+        fs::permissions(file, mayWrite ? writable : readOnly);
 
-    const e2e::RunResult run = e2e::runTool(dir.path(), {"locked.gba"}, {.unprivileged = true});
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.out, "argv=2\nfile open err:'locked.gba'\n");
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, kFailed);
-    EXPECT_EQ(e2e::readFile(file), image);
+        const e2e::RunResult run = e2e::runTool(dir.path(), {"locked.gba"}, {.unprivileged = true});
+        ASSERT_EQ(run.failure, "");
+        EXPECT_EQ(run.err, "");
+        if (mayWrite) {
+            EXPECT_EQ(run.out, opened("locked.gba") + titleLine("locked      ", "LOCK") + "done\n");
+            EXPECT_EQ(run.status, 0);
+            e2e::expectFile(dir, rewritten("locked.gba", image, "locked      ", "LOCK"));
+        } else {
+            EXPECT_EQ(run.out, "argv=2\nfile open err:'locked.gba'\n");
+            EXPECT_EQ(run.status, kFailed);
+            EXPECT_EQ(e2e::readFile(file), image);
+        }
+    }
 }
 
 // A stream that cannot seek: the header is read, the seek back to its start
@@ -426,90 +398,6 @@ TEST(ToolRunSeek, UnseekableFileEndsWithFseekError)
 }
 
 } // namespace
-
-namespace {
-
-// After a failed padding: the header as the run left it, every byte from 0xC0 up
-// to the old end as it was, and nothing appended but 0xFF, short of the target.
-void expectPartlyPadded(const Bytes& actual, const Bytes& expectedStart, std::size_t target)
-{
-    ASSERT_GE(actual.size(), expectedStart.size());
-    EXPECT_LT(actual.size(), target) << "the padding cannot have been complete";
-    EXPECT_EQ(oracle::crc16Modbus(actual.data() + 0x04, 0x9C), oracle::kLogoCrc);
-    EXPECT_TRUE(std::equal(expectedStart.begin() + 0xA0, expectedStart.end(), actual.begin() + 0xA0))
-        << "bytes that were in the file changed";
-    EXPECT_TRUE(std::all_of(actual.begin() + static_cast<std::ptrdiff_t>(expectedStart.size()),
-                            actual.end(), [](std::uint8_t b) { return b == 0xFF; }));
-}
-
-} // namespace
-
-// The padding runs into a file-size limit: the write fails with EFBIG, and the
-// run must say so rather than claim a padded file.
-TEST(ToolRunFaults, PaddingPastFileSizeLimitIsAWriteError)
-{
-    e2e::ScratchDir dir;
-    const Bytes image = oracle::validImage(0x3A123, 0x31);
-    e2e::writeFile(dir.path() / "demo.gba", image);
-
-    const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, {.fileSizeLimit = 0x3B000});
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
-    EXPECT_EQ(run.err, "write error\n");
-    EXPECT_EQ(run.status, kFailed);
-    expectPartlyPadded(e2e::readFile(dir.path() / "demo.gba"),
-                       oracle::withFields(image, "demo        ", "DEMO"), 0x40000);
-}
-
-// The header itself cannot reach the file (the limit is below its end): the run
-// must fail and say so, and the image past the header stays as it was.
-TEST(ToolRunFaults, HeaderPastFileSizeLimitIsReported)
-{
-    e2e::ScratchDir dir;
-    const Bytes image = oracle::validImage(0x10000, 0x32);
-    e2e::writeFile(dir.path() / "demo.gba", image);
-
-    const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, {.fileSizeLimit = 100});
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
-    // Linux's C library reports the failed push of the header from the seek to
-    // the end; Windows' seeks anyway, and the failure shows at the close.
-    EXPECT_EQ(run.err, e2e::windowsTool() ? "write error\n" : "fseek error\n");
-    EXPECT_EQ(run.status, kFailed);
-    const Bytes after = e2e::readFile(dir.path() / "demo.gba");
-    ASSERT_EQ(after.size(), image.size());
-    EXPECT_TRUE(std::equal(image.begin() + 0xA0, image.end(), after.begin() + 0xA0));
-}
-
-// A file system that is really full. Mounting a small tmpfs needs root and a
-// machine that allows it; elsewhere the case is reported as skipped.
-TEST(ToolRunFaults, PaddingOnFullFileSystemIsAWriteError)
-{
-    if (!e2e::runningAsRoot()) {
-        GTEST_SKIP() << "needs root to mount a small tmpfs; not run";
-    }
-    e2e::ScratchDir dir;
-    const fs::path mountPoint = dir.path() / "small";
-    fs::create_directory(mountPoint);
-    if (::mount("tarvok-test", mountPoint.c_str(), "tmpfs", 0, "size=96k") != 0) {
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs (" << std::strerror(errno)
-                     << "); not run";
-    }
-    struct Unmount {
-        std::string point;
-        ~Unmount() { (void)::umount2(point.c_str(), MNT_DETACH); }
-    } unmount{mountPoint.string()};
-
-    const Bytes image = oracle::validImage(0x10001, 0x33);
-    e2e::writeFile(mountPoint / "demo.gba", image);
-    const e2e::RunResult run = e2e::runTool(mountPoint, {"demo.gba"});
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
-    EXPECT_EQ(run.err, "write error\n");
-    EXPECT_EQ(run.status, kFailed);
-    expectPartlyPadded(e2e::readFile(mountPoint / "demo.gba"),
-                       oracle::withFields(image, "demo        ", "DEMO"), 0x20000);
-}
 
 // Sizes past 4 GiB print in full. The image is sparse, so it costs no disk.
 TEST(ToolRunLarge, SizePastFourGiBPrintsInFull)

@@ -5,7 +5,9 @@
 # usage: prepare-prefix.sh WINE_LOADER PREFIX
 set -euo pipefail
 loader=$1
-export WINEPREFIX=$2 WINEDEBUG=-all
+# Without Mono and Gecko, nothing in the set-up waits for their installers;
+# the tool needs neither.
+export WINEPREFIX=$2 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 server="$(dirname "$loader")/wineserver"
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"

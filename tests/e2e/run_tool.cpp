@@ -333,8 +333,12 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
             }
         }
         if (options.fileSizeLimit >= 0) {
-            // The test runner may itself have been started with SIGXFSZ ignored.
-            (void)std::signal(SIGXFSZ, SIG_DFL);
+            // The Linux tool must ignore SIGXFSZ itself (the runner may have been
+            // started with it ignored, so it is reset). Windows has no such
+            // signal, and Wine does not ignore it for the program it runs: there
+            // it is ignored here, so that the limit shows as the failed write a
+            // full disk gives on Windows.
+            (void)std::signal(SIGXFSZ, foreign ? SIG_IGN : SIG_DFL);
             const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
                                static_cast<rlim_t>(options.fileSizeLimit)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {

@@ -14,9 +14,10 @@ using Bytes = std::vector<std::uint8_t>;
 struct RunOptions {
     // Run the child as uid/gid 65534 (nobody) when the test runs as root.
     bool unprivileged = false;
-    // Limit the size of files the child may write (RLIMIT_FSIZE). SIGXFSZ keeps
-    // its default action, which kills the child unless the tool ignores it.
-    // Negative: no limit. The captured streams are pipes, outside the limit.
+    // Limit the size of files the child may write (RLIMIT_FSIZE). For a Linux
+    // tool SIGXFSZ keeps its default action, which kills the child unless the
+    // tool ignores it; under Wine it is ignored. Negative: no limit. The
+    // captured streams are pipes, outside the limit.
     long long fileSizeLimit = -1;
     // Both streams into one pipe, as `2>&1` does: `out` then holds them in the
     // order the child wrote them, and `err` stays empty.

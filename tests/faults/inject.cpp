@@ -44,8 +44,8 @@ bool faultHere(const char* function, const std::FILE* stream)
     if (spec.substr(0, colon) != function) {
         return false;
     }
-    static int calls = 0;
-    const int nth = colon == std::string::npos ? 1 : std::atoi(spec.c_str() + colon + 1);
+    static long calls = 0;
+    const long nth = colon == std::string::npos ? 1 : std::strtol(spec.c_str() + colon + 1, nullptr, 10);
     return ++calls == nth;
 }
 

@@ -6,14 +6,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1)
+foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1.gz share/doc/tarvok/copyright
+                     share/doc/tarvok/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# lintian's overrides belong to the Debian package alone.
+if(EXISTS ${PREFIX}/share/lintian)
+  message(FATAL_ERROR "installed share/lintian, which only the Debian package should hold")
+endif()
 execute_process(COMMAND ${PREFIX}/bin/tarvok RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out STREQUAL "" OR NOT err MATCHES "^TARVOK TARVOK modify tool ")
   message(FATAL_ERROR "the installed tarvok did not show its usage: ${status} '${out}' '${err}'")
 endif()
-message(STATUS "installed: bin/tarvok, share/man/man1/tarvok.1")
+message(STATUS "installed: bin/tarvok, share/man/man1/tarvok.1.gz, share/doc/tarvok/")

@@ -1,0 +1,114 @@
+# Install rules, and the packages CPack makes from them: on Linux a .tar.gz and a
+# Debian package, from the Windows build a .zip. Every package carries a
+# stripped tool, the license and the manual page, and SHA256SUMS lists them.
+include(GNUInstallDirs)
+
+# The release's changelog, in Debian's form; its newest entry must be this version.
+file(STRINGS doc/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^tarvok \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "doc/changelog does not begin with an entry for ${PROJECT_VERSION}")
+endif()
+
+if(WIN32)
+  # Laid out for Windows: everything at the top of the folder, the manual as a
+  # page that a browser shows.
+  install(TARGETS tarvok RUNTIME DESTINATION .)
+  install(FILES README.md DESTINATION .)
+  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  find_program(MANDOC mandoc)
+  if(MANDOC)
+    add_custom_command(OUTPUT tarvok.html
+      COMMAND ${MANDOC} -T html -O style=none ${PROJECT_SOURCE_DIR}/doc/tarvok.1 > tarvok.html
+      DEPENDS doc/tarvok.1
+      COMMENT "Rendering the manual page as tarvok.html")
+    add_custom_target(manual_html ALL DEPENDS tarvok.html)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.html DESTINATION .)
+  else()
+    message(WARNING "mandoc not found: the Windows package will not hold the manual (apt-get install mandoc)")
+  endif()
+else()
+  install(TARGETS tarvok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # The license as Debian's machine-readable copyright file, made from LICENSE
+  # so that the text stands in one place.
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+  string(REGEX REPLACE "^MIT License\n\nCopyright \\(c\\) [^\n]*\n\n" "" license_body "${license_text}")
+  string(REGEX REPLACE "\n$" "" license_body "${license_body}")
+  string(REPLACE "\n\n" "\n.\n" license_body "${license_body}")
+  string(REPLACE "\n" "\n " license_body "${license_body}")
+  file(CONFIGURE OUTPUT copyright @ONLY CONTENT [=[
+Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: tarvok
+Comment: The license covers the program. The logo block that the tool writes
+ into each header is data that the cartridge format prescribes; it is not the
+ project's and the license does not cover it.
+
+Files: *
+Copyright: 2026 The tarvok developers
+License: Expat
+ @license_body@
+]=])
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # The manual page and the changelog are installed compressed (Debian's rule;
+  # man reads compressed pages everywhere); gzip -n leaves out the name and the
+  # time, so that two builds agree.
+  find_program(GZIP gzip)
+  if(GZIP)
+    foreach(doc IN ITEMS tarvok.1 changelog)
+      add_custom_command(OUTPUT ${doc}.gz
+        COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/doc/${doc} > ${doc}.gz
+        DEPENDS doc/${doc}
+        COMMENT "Compressing ${doc}")
+    endforeach()
+    add_custom_target(compressed_docs ALL DEPENDS tarvok.1.gz changelog.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  else()
+    install(FILES doc/tarvok.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES doc/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  endif()
+
+  # Only the Debian package carries lintian's overrides (cmake/cpack-options.cmake).
+  install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+          RENAME tarvok COMPONENT lintian EXCLUDE_FROM_ALL)
+endif()
+
+set(CPACK_PACKAGE_NAME tarvok)
+set(CPACK_PACKAGE_VENDOR "The tarvok developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Prepares Game Boy Advance cartridge images after the build")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+# CMake's own names for the system and the processor: tarvok-1.0.0-Linux-x86_64.
+set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_OUTPUT_FILE_PREFIX packages)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/checksums.cmake)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR TGZ DEB)
+endif()
+
+# The Debian package: tarvok_1.0.0_amd64.deb, with the architecture that dpkg
+# gives for this machine (or CPACK_DEBIAN_PACKAGE_ARCHITECTURE).
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The project has no mail address of its own yet: a packager sets theirs with
+# -DCPACK_DEBIAN_PACKAGE_MAINTAINER="Name <address>".
+if(NOT CPACK_DEBIAN_PACKAGE_MAINTAINER)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The tarvok developers <maintainers@tarvok.invalid>")
+endif()
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[tarvok rewrites a GBA cartridge image in place after the link step: it checks
+the header's check byte as found, fills in the logo block, the game title and
+the game code, writes a new check byte (only when the old one was right), and
+pads the image with 0xFF to the next multiple of 64 KiB. It reports each step
+as a line that a build script can read, and ends with status 0 or 255.]=])
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Source packages: what the tree holds, less build folders and git's own.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
+include(CPack)

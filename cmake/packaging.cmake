@@ -77,7 +77,7 @@ endif()
 
 set(CPACK_PACKAGE_NAME tarvok)
 set(CPACK_PACKAGE_VENDOR "The tarvok developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Prepares Game Boy Advance cartridge images after the build")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # CMake's own names for the system and the processor: tarvok-1.0.0-Linux-x86_64.

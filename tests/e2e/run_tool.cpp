@@ -32,7 +32,7 @@ namespace {
 
 struct Config {
     std::string tool = TARVOK_BUILT_TOOL;
-    std::string wine;
+    std::vector<std::string> launcher;
 };
 
 Config& config()
@@ -50,12 +50,16 @@ bool configure(int argc, char** argv)
         const auto value = [&arg](const std::string& name) { return arg.substr(name.size()); };
         if (arg.rfind("--tool=", 0) == 0) {
             config().tool = value("--tool=");
-        } else if (arg.rfind("--wine=", 0) == 0) {
-            config().wine = value("--wine=");
+        } else if (arg.rfind("--launcher=", 0) == 0) {
+            std::string list = value("--launcher=");
+            for (std::size_t comma = 0; comma != std::string::npos;) {
+                comma = list.find(',');
+                config().launcher.push_back(list.substr(0, comma));
+                list.erase(0, comma == std::string::npos ? comma : comma + 1);
+            }
         } else if (arg.rfind("--wine-prefix=", 0) == 0) {
-            // Wine reads these from the environment, which the runs inherit.
-            if (::setenv("WINEPREFIX", value("--wine-prefix=").c_str(), 1) != 0 ||
-                ::setenv("WINEDEBUG", "-all", 1) != 0) {
+            // The launcher takes it from the environment, which the runs inherit.
+            if (::setenv("WINEPREFIX", value("--wine-prefix=").c_str(), 1) != 0) {
                 return false;
             }
         } else {
@@ -70,7 +74,11 @@ std::string toolPath() { return config().tool; }
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-bool windowsTool() { return !config().wine.empty(); }
+bool windowsTool()
+{
+    const std::string& tool = config().tool;
+    return tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0;
+}
 
 fs::path hostPath(ScratchDir& scratch, const std::string& name)
 {
@@ -207,7 +215,7 @@ void closeAll(const std::vector<Capture>& captures)
 // fills up, and returns its wait status; a child still running at the deadline
 // is killed, and the result is empty. What the child wrote is all read once it
 // has ended, even when something it started holds the pipes open.
-std::optional<int> waitForChild(pid_t pid, std::vector<Capture> captures = {})
+std::optional<int> waitForChild(pid_t pid, std::vector<Capture> captures)
 {
     const auto deadline = std::chrono::steady_clock::now() + kChildTimeout;
     for (;;) {
@@ -237,30 +245,6 @@ std::optional<int> waitForChild(pid_t pid, std::vector<Capture> captures = {})
     }
 }
 
-// Wine's server, started by the first Windows program, would inherit a file-size
-// limit meant for the tool and fail under it; a run with limits starts it first,
-// without them. It stays up for a while after its last client ends.
-void startWineServer()
-{
-    const std::string server = (fs::path(config().wine).parent_path() / "wineserver").string();
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        throw std::runtime_error("fork failed");
-    }
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDWR);
-        if (null < 0 || ::dup2(null, 0) < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0) {
-            ::_exit(126);
-        }
-        ::execl(server.c_str(), server.c_str(), "-p30", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    // It forks into the background; only its start matters.
-    if (!waitForChild(pid)) {
-        throw std::runtime_error("wineserver did not start in time");
-    }
-}
-
 // A pipe whose ends close on exec; the child's copies on 1 and 2 stay open.
 std::array<int, 2> makePipe()
 {
@@ -276,18 +260,17 @@ std::array<int, 2> makePipe()
 
 RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const RunOptions& options)
 {
-    // A Windows tool starts through Wine; `options.tool` is always a Linux one.
-    const bool foreign = windowsTool() && options.tool.empty();
-    if (foreign && options.fileSizeLimit >= 0) {
-        startWineServer();
-    }
+    // The tool under test may need its launcher and be a Windows one;
+    // `options.tool` is always a Linux tool of this build.
+    const bool foreign = options.tool.empty() && !config().launcher.empty();
+    const bool windows = options.tool.empty() && windowsTool();
 
     // The user 65534 may not be able to reach the build folder (a clone under a
     // private folder), so it runs a copy in a folder open to every user.
     const bool dropPrivileges = options.unprivileged && runningAsRoot();
     std::optional<ScratchDir> toolCopyDir;
     std::string tool = options.tool.empty() ? toolPath() : options.tool;
-    if (dropPrivileges && !foreign) {
+    if (dropPrivileges && !windows) {
         const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                           fs::perms::others_read | fs::perms::others_exec;
         toolCopyDir.emplace();
@@ -300,7 +283,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
 
     std::vector<std::string> argvStore;
     if (foreign) {
-        argvStore.push_back(config().wine);
+        argvStore = config().launcher;
     }
     argvStore.push_back(tool);
     argvStore.insert(argvStore.end(), args.begin(), args.end());
@@ -338,7 +321,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
             // signal, and Wine does not ignore it for the program it runs: there
             // it is ignored here, so that the limit shows as the failed write a
             // full disk gives on Windows.
-            (void)std::signal(SIGXFSZ, foreign ? SIG_IGN : SIG_DFL);
+            (void)std::signal(SIGXFSZ, windows ? SIG_IGN : SIG_DFL);
             const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
                                static_cast<rlim_t>(options.fileSizeLimit)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
@@ -359,7 +342,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     RunResult result;
     const std::optional<int> wstatus =
         waitForChild(pid, {{outPipe[0], &result.out}, {errPipe[0], &result.err}});
-    if (foreign) {
+    if (windows) {
         result.out = fromTextStream(result.out, result.bareLineFeed);
         result.err = fromTextStream(result.err, result.bareLineFeed);
     }

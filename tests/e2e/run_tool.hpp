@@ -42,10 +42,13 @@ struct RunResult {
 
 // Takes the suite's own options out of the command line (after GoogleTest has
 // taken its own):
-//   --tool=PATH          the executable under test (default: the one this build made)
-//   --wine=LOADER        start a Windows tarvok.exe through Wine's loader; paths
-//                        are then Windows paths and its standard streams text streams
-//   --wine-prefix=DIR    the Wine prefix to use
+//   --tool=PATH          the executable under test (default: the one this build made);
+//                        a name ending in .exe is a Windows tool: paths are then
+//                        Windows paths and its standard streams text streams
+//   --launcher=CMD,ARG…  what starts a foreign tool (Wine, an emulator): the tool's
+//                        path and arguments follow it on the command line
+//   --wine-prefix=DIR    the Wine prefix that the launcher uses, whose drives the
+//                        Windows paths name
 // Returns false, having said why, on an option it does not know.
 bool configure(int argc, char** argv);
 

@@ -207,8 +207,36 @@ std::vector<Case> cases()
                    .out = opened("demo.gba", 4) + titleLine("\xE9t\xE9         ", "\xC9X  ") +
                           "done\n",
                    .after = {rewritten("demo.gba", image64k, "\xE9t\xE9         ", "\xC9X  ")},
-                   .linuxOnly = "Windows passes arguments through a code page, so bytes above 0x7F "
-                                "do not arrive as given"});
+                   .linuxOnly = "these bytes are not UTF-8, and Windows hands a program its "
+                                "arguments as UTF-16 text, so they cannot arrive as given"});
+    // UTF-8 text in TITLE and CODE: its bytes go into the header as they come,
+    // cut by byte count, bit 5 cleared in the code's (0xA9 becomes 0x89).
+    all.push_back({.name = "Utf8TitleAndCodeArguments",
+                   .files = {{"demo.gba", image64k}},
+                   .args = {"demo.gba", "\u00E9t\u00E9", "\u00E9x"},
+                   .out = opened("demo.gba", 4) + titleLine("\u00E9t\u00E9       ", "\xC3\x89X ") + "done\n",
+                   .after = {rewritten("demo.gba", image64k, "\u00E9t\u00E9       ", "\xC3\x89X ")}});
+    // File names in scripts that no single Windows code page holds, one inside
+    // code page 1252 with an accent, and an emoji (two UTF-16 units): the title
+    // is the name's bytes up to its dot, the code its first four with bit 5 clear.
+    struct Named {
+        const char* label;
+        std::string file;
+        std::string title12;
+        std::string code4;
+    };
+    for (const Named& n : {Named{"Japanese", "\u30B2\u30FC\u30E0.gba", "\u30B2\u30FC\u30E0   ",
+                                 "\xC3\x82\x92\xC3"},
+                           Named{"CyrillicAndGerman", "\u0416\u0443\u043A-\u00FC\u00DF.gba",
+                                 "\u0416\u0443\u043A-\u00FC\u00DF ", "\xD0\x96\xD1\x83"},
+                           Named{"Emoji", "\U0001F600x.gba", "\U0001F600x       ", "\xD0\x9F\x98\x80"},
+                           Named{"AccentInCodePage1252", "caf\u00E9.gba", "caf\u00E9       ", "CAF\xC3"}}) {
+        all.push_back({.name = std::string("NonAsciiName") + n.label,
+                       .files = {{n.file, image64k}},
+                       .args = {n.file},
+                       .out = opened(n.file) + titleLine(n.title12, n.code4) + "done\n",
+                       .after = {rewritten(n.file, image64k, n.title12, n.code4)}});
+    }
     all.push_back({.name = "FiveArgumentsExtraIgnoredButCounted",
                    .files = {{"demo.gba", image64k}},
                    .args = {"demo.gba", "Hello", "ab", "extra", "more"},

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts a Windows program under Wine, in the prefix PREFIX, which it first makes
+# when it is not there yet (one caller at a time makes it; the others wait). It
+# is the build's CMAKE_CROSSCOMPILING_EMULATOR for Windows, and the end-to-end
+# suite's launcher for tarvok.exe. A WINEPREFIX in the environment wins.
+#
+# usage: launch.sh WINE_LOADER PREFIX PROGRAM [ARGUMENTS...]
+set -euo pipefail
+loader=$1
+export WINEPREFIX=${WINEPREFIX:-$2}
+shift 2
+# No debug chatter on standard error, which the tests read. Without Mono and
+# Gecko nothing waits for their installers; the tool needs neither. UTF-8, so
+# that Wine hands the program's bytes over as they are.
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= LANG=C.UTF-8
+server="$(dirname "$loader")/wineserver"
+if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    # The wineserver that Wine starts inherits the standard streams; with them
+    # on a file, nothing that waits for this script's output waits for it too.
+    "$loader" wineboot --init >"$WINEPREFIX.log" 2>&1 </dev/null
+    "$server" -w
+    test -d "$WINEPREFIX/dosdevices"
+    touch "$WINEPREFIX/.tarvok-ready"
+  fi
+  exec 9>&-
+fi
+exec "$loader" "$@"

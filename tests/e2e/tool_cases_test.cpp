@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -225,18 +226,19 @@ std::vector<Case> cases()
         std::string title12;
         std::string code4;
     };
-    for (const Named& n : {Named{"Japanese", "\u30B2\u30FC\u30E0.gba", "\u30B2\u30FC\u30E0   ",
-                                 "\xC3\x82\x92\xC3"},
-                           Named{"CyrillicAndGerman", "\u0416\u0443\u043A-\u00FC\u00DF.gba",
-                                 "\u0416\u0443\u043A-\u00FC\u00DF ", "\xD0\x96\xD1\x83"},
-                           Named{"Emoji", "\U0001F600x.gba", "\U0001F600x       ", "\xD0\x9F\x98\x80"},
-                           Named{"AccentInCodePage1252", "caf\u00E9.gba", "caf\u00E9       ", "CAF\xC3"}}) {
-        all.push_back({.name = std::string("NonAsciiName") + n.label,
-                       .files = {{n.file, image64k}},
-                       .args = {n.file},
-                       .out = opened(n.file) + titleLine(n.title12, n.code4) + "done\n",
-                       .after = {rewritten(n.file, image64k, n.title12, n.code4)}});
-    }
+    const std::vector<Named> names = {
+        {"Japanese", "\u30B2\u30FC\u30E0.gba", "\u30B2\u30FC\u30E0   ", "\xC3\x82\x92\xC3"},
+        {"CyrillicAndGerman", "\u0416\u0443\u043A-\u00FC\u00DF.gba", "\u0416\u0443\u043A-\u00FC\u00DF ",
+         "\xD0\x96\xD1\x83"},
+        {"Emoji", "\U0001F600x.gba", "\U0001F600x       ", "\xD0\x9F\x98\x80"},
+        {"AccentInCodePage1252", "caf\u00E9.gba", "caf\u00E9       ", "CAF\xC3"}};
+    std::transform(names.begin(), names.end(), std::back_inserter(all), [&](const Named& n) {
+        return Case{.name = std::string("NonAsciiName") + n.label,
+                    .files = {{n.file, image64k}},
+                    .args = {n.file},
+                    .out = opened(n.file) + titleLine(n.title12, n.code4) + "done\n",
+                    .after = {rewritten(n.file, image64k, n.title12, n.code4)}};
+    });
     all.push_back({.name = "FiveArgumentsExtraIgnoredButCounted",
                    .files = {{"demo.gba", image64k}},
                    .args = {"demo.gba", "Hello", "ab", "extra", "more"},

@@ -8,14 +8,14 @@
 // file's given head (up to 320 KiB); bytes 5-7 give the lengths of the file
 // name, TITLE and CODE, whose bytes come next; the rest is the head of the file.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,11 +60,19 @@ struct Reader {
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    char pattern[] = "/tmp/tarvok-fuzz-XXXXXX";
-    FUZZ_CHECK(::mkdtemp(pattern) != nullptr);
-    gFolder = pattern;
+    // A folder of its own; create_directory is false where the name is taken.
+    std::random_device random;
+    std::filesystem::path folder;
+    do {
+        folder = std::filesystem::temp_directory_path() / ("tarvok-fuzz-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(folder));
+    gFolder = folder.string();
     // The tool's report lines would drown the fuzzer's own.
+#ifdef _WIN32
+    FUZZ_CHECK(std::freopen("NUL", "w", stdout) != nullptr);
+#else
     FUZZ_CHECK(std::freopen("/dev/null", "w", stdout) != nullptr);
+#endif
     (void)std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(gFolder, ignored);
@@ -88,8 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string title = in.text(titleLength);
     std::string code = in.text(codeLength);
     // A file name holds no '/' and no 0x00; everything else, backslashes and
-    // dots included, is fair.
+    // dots included, is fair. Windows also refuses control bytes and \:*?"<>|.
     std::replace(name.begin(), name.end(), '/', '_');
+#ifdef _WIN32
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || std::strchr("\\:*?\"<>|", c) != nullptr; },
+        '_');
+#endif
     name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
     if (name.empty() || name == "." || name == "..") {
         name = "image.gba";

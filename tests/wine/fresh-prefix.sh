@@ -11,6 +11,11 @@ shift
 export WINEPREFIX=${*: -1}
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 "$@" cmd /c exit 0
+# The launcher's server ends 30 s after its last program; this one stays.
+"$server" -k
 "$server" -w
 "$server" -p >"$WINEPREFIX.server.log" 2>&1 </dev/null
+# The session's helper processes live as long as the server: started now, on no
+# stream that a test reads (see launch.sh).
+"$@" cmd /c exit 0 >/dev/null 2>&1 </dev/null
 echo "Wine prefix ready, its server kept up: $WINEPREFIX"

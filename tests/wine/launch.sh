@@ -30,4 +30,12 @@ if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
   fi
   exec 9>&-
 fi
+# The first program of a Wine session starts its helper processes (services,
+# explorer), which live as long as the server and keep that program's standard
+# streams open: whoever reads them (ctest) would wait until the server ends. So
+# where no server is up, one is started here, and the helpers with it, on no
+# stream of the caller's. The server stays 30 s after its last program.
+if "$server" -p30 >/dev/null 2>&1 </dev/null; then
+  "$loader" cmd /c exit 0 >/dev/null 2>&1 </dev/null
+fi
 exec "$loader" "$@"

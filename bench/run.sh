@@ -4,14 +4,19 @@
 # ratios of several rounds) and peak memory. Medians, not means: on a shared
 # machine a few slow runs would move a mean by more than what is measured.
 #
-# usage: bench/run.sh [BUILD_DIR]     (default: build; run after the README's build)
+# usage: bench/run.sh [BUILD_DIR]     (default: build; it turns on TARVOK_BENCH there
+#                                     and builds the tool and the floor)
 set -euo pipefail
 build=${1:-build}
 tool="$build/tarvok"
 floor="$build/bench/io_floor"
-for exe in "$tool" "$floor"; do
-  [ -x "$exe" ] || { echo "missing $exe: build first (cmake --build $build)" >&2; exit 2; }
-done
+# The floor is built only when asked for; this asks, in the given build folder.
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$root" -B "$build" -DTARVOK_BENCH=ON >"$build.bench-build.log" 2>&1 \
+  || { cat "$build.bench-build.log" >&2; exit 1; }
+cmake --build "$build" --parallel --target tarvok io_floor >>"$build.bench-build.log" 2>&1 \
+  || { cat "$build.bench-build.log" >&2; exit 1; }
+rm -f "$build.bench-build.log"
 command -v hyperfine >/dev/null || { echo "hyperfine is missing: apt-get install hyperfine" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing: apt-get install time" >&2; exit 2; }
 command -v python3 >/dev/null || { echo "python3 is missing" >&2; exit 2; }

@@ -20,6 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # the launcher that makes a prefix in the build folder on first use.
 find_program(TARVOK_WINE_LOADER NAMES wine64 wine HINTS /usr/lib/wine)
 if(TARVOK_WINE_LOADER)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/wine/launch.sh
+  get_filename_component(tarvok_source_dir ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${tarvok_source_dir}/tests/wine/launch.sh
       ${TARVOK_WINE_LOADER} ${CMAKE_BINARY_DIR}/wineprefix)
 endif()

@@ -6,6 +6,12 @@
 
 #include "report.hpp"
 
+#ifdef _MSC_VER
+// Microsoft's C runtime names its 64-bit seek and tell so (untested here).
+#define fseeko _fseeki64
+#define ftello _ftelli64
+#endif
+
 namespace {
 
 constexpr std::uint64_t kPadUnit = 0x10000;

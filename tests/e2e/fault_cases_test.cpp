@@ -15,10 +15,6 @@
 #include "expect.hpp"
 #include "run_tool.hpp"
 
-#ifndef TARVOK_FAULTY_TOOL
-#error "TARVOK_FAULTY_TOOL must name the build of the tool with fault injection"
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,8 +125,9 @@ class FaultRun : public ::testing::TestWithParam<Fault> {};
 TEST_P(FaultRun, ReportStatusAndBytes)
 {
     const Fault& f = GetParam();
-    if (!f.inject.empty() && e2e::windowsTool()) {
-        GTEST_SKIP() << "Linux only: the faults are injected into the Linux build's C library calls";
+    if (!f.inject.empty() && e2e::faultyToolPath().empty()) {
+        GTEST_SKIP() << "Linux only: the faults are injected into the C library calls of a Linux "
+                        "build, and the tool under test has none";
     }
     for (const bool merged : {false, true}) {
         if (merged && f.stdoutFull) {
@@ -144,7 +141,7 @@ TEST_P(FaultRun, ReportStatusAndBytes)
                                 .mergeStreams = merged,
                                 .stdoutFull = f.stdoutFull};
         if (!f.inject.empty()) {
-            options.tool = TARVOK_FAULTY_TOOL;
+            options.faulty = true;
             options.environment = {"TARVOK_FAULT=" + f.inject};
         }
         const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, options);
@@ -163,14 +160,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultRun, ::testing::ValuesIn(faults()),
 // injection but no fault named, prepares the image and reports success.
 TEST(FaultRunControl, NoFaultNamedIsANormalRun)
 {
-    if (e2e::windowsTool()) {
-        GTEST_SKIP() << "Linux only: it checks the Linux build with fault injection";
+    if (e2e::faultyToolPath().empty()) {
+        GTEST_SKIP() << "Linux only: it checks the Linux build with fault injection, and the tool "
+                        "under test has none";
     }
     e2e::ScratchDir dir;
     const Bytes before = oracle::validImage(0xFFFF, 0x35);
     e2e::writeFile(dir.path() / "demo.gba", before);
-    const e2e::RunResult run =
-        e2e::runTool(dir.path(), {"demo.gba"}, {.tool = TARVOK_FAULTY_TOOL});
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, {.faulty = true});
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO") +
                            "size fix $FFFF -> $10000 \n" + "done\n");

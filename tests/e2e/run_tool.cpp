@@ -32,6 +32,13 @@ namespace {
 
 struct Config {
     std::string tool = TARVOK_BUILT_TOOL;
+#ifdef TARVOK_FAULTY_TOOL
+    std::string faultyTool = TARVOK_FAULTY_TOOL;
+#else
+    std::string faultyTool;
+#endif
+    // A --faulty-tool belongs to the foreign tool and starts as it does.
+    bool faultyToolForeign = false;
     std::vector<std::string> launcher;
 };
 
@@ -45,11 +52,16 @@ Config& config()
 
 bool configure(int argc, char** argv)
 {
+    bool toolGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&arg](const std::string& name) { return arg.substr(name.size()); };
         if (arg.rfind("--tool=", 0) == 0) {
             config().tool = value("--tool=");
+            toolGiven = true;
+        } else if (arg.rfind("--faulty-tool=", 0) == 0) {
+            config().faultyTool = value("--faulty-tool=");
+            config().faultyToolForeign = true;
         } else if (arg.rfind("--launcher=", 0) == 0) {
             std::string list = value("--launcher=");
             for (std::size_t comma = 0; comma != std::string::npos;) {
@@ -67,10 +79,16 @@ bool configure(int argc, char** argv)
             return false;
         }
     }
+    // This build's tool with fault injection belongs to this build's tool only.
+    if (toolGiven && !config().faultyToolForeign) {
+        config().faultyTool.clear();
+    }
     return true;
 }
 
 std::string toolPath() { return config().tool; }
+
+std::string faultyToolPath() { return config().faultyTool; }
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
@@ -260,16 +278,16 @@ std::array<int, 2> makePipe()
 
 RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const RunOptions& options)
 {
-    // The tool under test may need its launcher and be a Windows one;
-    // `options.tool` is always a Linux tool of this build.
-    const bool foreign = options.tool.empty() && !config().launcher.empty();
-    const bool windows = options.tool.empty() && windowsTool();
+    // The tool under test may need its launcher and be a Windows one; the
+    // build with fault injection is a Linux one, this build's or the foreign's.
+    const bool windows = !options.faulty && windowsTool();
+    const bool foreign = !config().launcher.empty() && (!options.faulty || config().faultyToolForeign);
 
     // The user 65534 may not be able to reach the build folder (a clone under a
     // private folder), so it runs a copy in a folder open to every user.
     const bool dropPrivileges = options.unprivileged && runningAsRoot();
     std::optional<ScratchDir> toolCopyDir;
-    std::string tool = options.tool.empty() ? toolPath() : options.tool;
+    std::string tool = options.faulty ? faultyToolPath() : toolPath();
     if (dropPrivileges && !windows) {
         const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                           fs::perms::others_read | fs::perms::others_exec;

@@ -24,8 +24,9 @@ struct RunOptions {
     bool mergeStreams = false;
     // Standard output on /dev/full, where every write fails with ENOSPC.
     bool stdoutFull = false;
-    // Another executable to run in place of the one under test (a Linux one).
-    std::string tool{};
+    // Run the build of the tool with fault injection in place of the one under
+    // test (the fault table; Linux only).
+    bool faulty = false;
     // Set in the child's environment, as NAME=VALUE.
     std::vector<std::string> environment{};
 };
@@ -45,8 +46,11 @@ struct RunResult {
 //   --tool=PATH          the executable under test (default: the one this build made);
 //                        a name ending in .exe is a Windows tool: paths are then
 //                        Windows paths and its standard streams text streams
+//   --faulty-tool=PATH   the build of the tool with fault injection that belongs to
+//                        the tool under test (default: the one this build made)
 //   --launcher=CMD,ARG…  what starts a foreign tool (Wine, an emulator): the tool's
-//                        path and arguments follow it on the command line
+//                        path and arguments follow it on the command line; it
+//                        starts a --faulty-tool too
 //   --wine-prefix=DIR    the Wine prefix that the launcher uses, whose drives the
 //                        Windows paths name
 // Returns false, having said why, on an option it does not know.
@@ -54,6 +58,8 @@ bool configure(int argc, char** argv);
 
 std::string toolPath();
 bool windowsTool();
+// The build of the tool with fault injection, or empty where there is none.
+std::string faultyToolPath();
 
 // Runs the tool with `args` (program name excluded) in `cwd`. A child that has
 // not ended after a minute is killed and reported as `failure`.

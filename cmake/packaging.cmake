@@ -70,6 +70,20 @@ License: Expat
     install(FILES doc/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
   endif()
 
+  # The CMake package: find_package(tarvok) gives tarvok::tarvok and
+  # tarvok_add_image. It names a program of the build machine, whatever the
+  # game is built for, so its version file checks no architecture.
+  include(CMakePackageConfigHelpers)
+  set(tarvok_cmake_dir lib/cmake/tarvok)
+  configure_package_config_file(cmake/package/tarvokConfig.cmake.in tarvokConfig.cmake
+    INSTALL_DESTINATION ${tarvok_cmake_dir} PATH_VARS CMAKE_INSTALL_BINDIR)
+  write_basic_package_version_file(tarvokConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvokConfig.cmake
+                ${CMAKE_CURRENT_BINARY_DIR}/tarvokConfigVersion.cmake
+                cmake/package/tarvok-image.cmake
+          DESTINATION ${tarvok_cmake_dir})
+
   # Only the Debian package carries lintian's overrides (cmake/cpack-options.cmake).
   install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
           RENAME tarvok COMPONENT lintian EXCLUDE_FROM_ALL)

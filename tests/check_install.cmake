@@ -7,7 +7,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1.gz share/doc/tarvok/copyright
-                     share/doc/tarvok/changelog.gz)
+                     share/doc/tarvok/changelog.gz lib/cmake/tarvok/tarvokConfig.cmake
+                     lib/cmake/tarvok/tarvokConfigVersion.cmake lib/cmake/tarvok/tarvok-image.cmake)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()

@@ -6,6 +6,7 @@
 //
 // usage: emulator_check IMAGE TITLE CODE   (TITLE and CODE as tarvok was given them)
 
+#include <mgba/core/config.h>
 #include <mgba/core/core.h>
 #include <mgba/core/log.h>
 #include <mgba-util/vfs.h>
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
     expect(std::string(code) == "AGB-" + expected.substr(12, 4),
            "mGBA reports the game code tarvok wrote");
 
+    mCoreConfigDeinit(&core->config); // what mCoreInitConfig set up
     core->deinit(core);
     return failures == 0 ? 0 : 1;
 }

@@ -39,13 +39,13 @@ bool faultHere(const char* function, const std::FILE* stream)
     if (fault == nullptr) {
         return false;
     }
-    const std::string spec = fault;
-    const std::size_t colon = spec.find(':');
-    if (spec.substr(0, colon) != function) {
+    const std::string wanted = fault;
+    const std::size_t colon = wanted.find(':');
+    if (wanted.substr(0, colon) != function) {
         return false;
     }
     static long calls = 0;
-    const long nth = colon == std::string::npos ? 1 : std::strtol(spec.c_str() + colon + 1, nullptr, 10);
+    const long nth = colon == std::string::npos ? 1 : std::strtol(wanted.c_str() + colon + 1, nullptr, 10);
     return ++calls == nth;
 }
 

@@ -37,8 +37,8 @@ struct Config {
 #else
     std::string faultyTool;
 #endif
-    // A --faulty-tool belongs to the foreign tool and starts as it does.
-    bool faultyToolForeign = false;
+    // Starts the tool under test, and its build with fault injection, where it
+    // is a foreign one; empty for this build's own.
     std::vector<std::string> launcher;
 };
 
@@ -53,6 +53,7 @@ Config& config()
 bool configure(int argc, char** argv)
 {
     bool toolGiven = false;
+    bool faultyToolGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&arg](const std::string& name) { return arg.substr(name.size()); };
@@ -61,7 +62,7 @@ bool configure(int argc, char** argv)
             toolGiven = true;
         } else if (arg.rfind("--faulty-tool=", 0) == 0) {
             config().faultyTool = value("--faulty-tool=");
-            config().faultyToolForeign = true;
+            faultyToolGiven = true;
         } else if (arg.rfind("--launcher=", 0) == 0) {
             std::string list = value("--launcher=");
             for (std::size_t comma = 0; comma != std::string::npos;) {
@@ -80,7 +81,7 @@ bool configure(int argc, char** argv)
         }
     }
     // This build's tool with fault injection belongs to this build's tool only.
-    if (toolGiven && !config().faultyToolForeign) {
+    if (toolGiven && !faultyToolGiven) {
         config().faultyTool.clear();
     }
     return true;
@@ -278,10 +279,10 @@ std::array<int, 2> makePipe()
 
 RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const RunOptions& options)
 {
-    // The tool under test may need its launcher and be a Windows one; the
-    // build with fault injection is a Linux one, this build's or the foreign's.
+    // The build with fault injection is a Linux one; with a launcher it is the
+    // foreign build's (a foreign tool without one has none).
     const bool windows = !options.faulty && windowsTool();
-    const bool foreign = !config().launcher.empty() && (!options.faulty || config().faultyToolForeign);
+    const bool foreign = !config().launcher.empty();
 
     // The user 65534 may not be able to reach the build folder (a clone under a
     // private folder), so it runs a copy in a folder open to every user.

@@ -86,6 +86,10 @@ std::vector<Fault> faults()
     };
 }
 
+// The size a complete padding gives: the next multiple of 0x10000, or the size
+// itself where it is one already.
+std::size_t paddedSize(std::size_t size) { return (size + 0xFFFF) / 0x10000 * 0x10000; }
+
 void expectLeft(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
 {
     const fs::path file = dir.path() / "demo.gba";
@@ -107,10 +111,10 @@ void expectLeft(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
         e2e::expectFile(dir, rewritten);
         break;
     case Left::PartlyPadded:
-        e2e::expectPartlyPadded(e2e::readFile(file), rewritten.bytes, (before.size() | 0xFFFF) + 1);
+        e2e::expectPartlyPadded(e2e::readFile(file), rewritten.bytes, paddedSize(before.size()));
         break;
     case Left::Prepared:
-        e2e::expectFile(dir, e2e::paddedTo(rewritten, (before.size() | 0xFFFF) + 1));
+        e2e::expectFile(dir, e2e::paddedTo(rewritten, paddedSize(before.size())));
         break;
     }
     // Nothing else appeared beside the image.

@@ -39,6 +39,7 @@ struct Fault {
     std::string inject{};
     long long fileSizeLimit = -1;
     bool stdoutFull = false;
+    bool stdoutClosedPipe = false;
     std::size_t size = 0xFFFF; // one byte of padding, which the stream holds until flushed
     std::string out{};
     std::string err{};
@@ -74,7 +75,8 @@ std::vector<Fault> faults()
         {.name = "CloseFails", .inject = "fclose:1", .out = opened("demo.gba") + title + sizeFix,
          .err = "write error\n", .left = Left::Prepared},
         // Real faults of the kernel: a file-size limit (ulimit -f), whose signal
-        // the tool must ignore to report it, and standard output on a full device.
+        // the tool must ignore to report it, standard output on a full device, and
+        // standard output a pipe whose reader has gone, whose signal it ignores too.
         {.name = "HeaderPastFileSizeLimit", .fileSizeLimit = 100, .size = 0x10000,
          .out = opened("demo.gba"), .err = "write error\n", .left = Left::HeaderCut, .cutAt = 100},
         {.name = "PaddingFlushPastFileSizeLimit", .fileSizeLimit = 0xFFFF,
@@ -82,6 +84,8 @@ std::vector<Fault> faults()
         {.name = "PaddingWritePastFileSizeLimit", .fileSizeLimit = 0x3B000, .size = 0x3A123,
          .out = opened("demo.gba") + title, .err = "write error\n", .left = Left::PartlyPadded},
         {.name = "StandardOutputFull", .stdoutFull = true, .err = "write error\n",
+         .left = Left::Prepared},
+        {.name = "StandardOutputReaderGone", .stdoutClosedPipe = true, .err = "write error\n",
          .left = Left::Prepared},
     };
 }
@@ -134,8 +138,8 @@ TEST_P(FaultRun, ReportStatusAndBytes)
                         "build, and the tool under test has none";
     }
     for (const bool merged : {false, true}) {
-        if (merged && f.stdoutFull) {
-            continue; // both streams would go to the full device
+        if (merged && (f.stdoutFull || f.stdoutClosedPipe)) {
+            continue; // both streams would go where nothing can be written
         }
         SCOPED_TRACE(merged ? "streams in one pipe" : "streams apart");
         e2e::ScratchDir dir;
@@ -143,7 +147,8 @@ TEST_P(FaultRun, ReportStatusAndBytes)
         e2e::writeFile(dir.path() / "demo.gba", before);
         e2e::RunOptions options{.fileSizeLimit = f.fileSizeLimit,
                                 .mergeStreams = merged,
-                                .stdoutFull = f.stdoutFull};
+                                .stdoutFull = f.stdoutFull,
+                                .stdoutClosedPipe = f.stdoutClosedPipe};
         if (!f.inject.empty()) {
             options.faulty = true;
             options.environment = {"TARVOK_FAULT=" + f.inject};

@@ -323,7 +323,16 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     }
     if (pid == 0) {
         const int in = ::open("/dev/null", O_RDONLY);
-        const int out = options.stdoutFull ? ::open("/dev/full", O_WRONLY) : outPipe[1];
+        int out = options.stdoutFull ? ::open("/dev/full", O_WRONLY) : outPipe[1];
+        if (options.stdoutClosedPipe) {
+            std::array<int, 2> gone{};
+            if (::pipe(gone.data()) != 0 || ::close(gone[0]) != 0) {
+                ::_exit(126);
+            }
+            out = gone[1];
+            // Reset, as the runner may have been started with it ignored.
+            (void)std::signal(SIGPIPE, windows ? SIG_IGN : SIG_DFL);
+        }
         const int err = options.mergeStreams ? out : errPipe[1];
         if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
             ::chdir(cwd.c_str()) != 0) {

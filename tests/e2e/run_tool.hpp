@@ -24,6 +24,10 @@ struct RunOptions {
     bool mergeStreams = false;
     // Standard output on /dev/full, where every write fails with ENOSPC.
     bool stdoutFull = false;
+    // Standard output a pipe whose reader has gone, as in `tarvok game.gba | true`.
+    // For a Linux tool SIGPIPE keeps its default action, which kills the child
+    // unless the tool ignores it; under Wine it is ignored, as Windows has none.
+    bool stdoutClosedPipe = false;
     // Run the build of the tool with fault injection in place of the one under
     // test (the fault table; Linux only).
     bool faulty = false;

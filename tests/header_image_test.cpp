@@ -55,6 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"SampleSmall", "sample      ", "SAMP", 0x00, 0x74}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a start-up file lays out before the image is prepared: the check range
+// all zero but the fixed value 0x96 at 0xB2.
+TEST(CheckByte, StartUpFilePlaceholders)
+{
+    HeaderImage image = headerWith(0x00);
+    image[0xB2] = 0x96;
+    EXPECT_EQ(computeHeaderCheck(image), 0x51);
+}
+
 TEST(CheckByte, IgnoresEveryByteOutsideTheCheckRange)
 {
     const auto pattern = oracle::patternImage(kHeaderSize);

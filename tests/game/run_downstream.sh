@@ -1,40 +1,134 @@
 #!/usr/bin/env bash
-# Builds the test program as a game's CMake project would (tests/game's
-# CMakeLists.txt, the README's example), against tarvok installed in PREFIX,
-# and checks the prepared image; with EMULATOR_CHECK it also runs it in mGBA.
+# Builds the test program as a game's CMake project would: the README's
+# CMakeLists.txt and toolchain file, copied from README.md beside the program's
+# sources and built with the README's command line, against tarvok installed in
+# PREFIX. Then the helper's other cases, each a line added to that project, and
+# a toolchain file that keeps find_package inside the target's root. With
+# EMULATOR_CHECK the prepared image is also run in mGBA.
 #
-# usage: run_downstream.sh PREFIX [EMULATOR_CHECK]     (exit 77: a tool is missing)
+# usage: run_downstream.sh README PREFIX [EMULATOR_CHECK]     (exit 77: a tool is missing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-prefix=$1
-check=${2:-}
+readme=$1
+prefix=$2
+check=${3:-}
 command -v arm-none-eabi-as >/dev/null || {
   echo "SKIPPED: arm-none-eabi-as is not installed (apt-get install binutils-arm-none-eabi)"
   exit 77
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake -S "$here" -B "$work" --toolchain "$here/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix"
-cmake --build "$work"
-image="$work/demo_game_image.gba"
-[ "$(stat -c %s "$image")" = 65536 ]
-[ "$(tail -c +161 "$image" | head -c 16)" = "TARVOKDEMO  TVOK" ]
-[ ! -e "$image.part" ]
+doc_file() { "$here/../docs/doc_file.sh" "$readme" "$1"; }
+fields() { tail -c +161 "$1" | head -c 16; } # title and game code, 0xA0-0xAF
+die() {
+  [ -z "${2:-}" ] || sed 's/^/    /' "$2"
+  echo "FAIL $1"
+  exit 1
+}
+# NAME [LINES]: a game's source folder as the README has it, LINES added to its
+# CMakeLists.txt.
+game() {
+  local src="$work/$1"
+  mkdir "$src"
+  cp "$here/crt0.s" "$here/gba.ld" "$src/"
+  doc_file CMakeLists.txt >"$src/CMakeLists.txt"
+  doc_file arm-none-eabi.cmake >"$src/arm-none-eabi.cmake"
+  printf '%s\n' "${2:-}" >>"$src/CMakeLists.txt"
+  echo "$src"
+}
+
+# The README's example, built with the README's line.
+src=$(game example)
+doc_file "build the game" >"$work/build.sh"
+(cd "$src" && CMAKE_PREFIX_PATH="$prefix" bash -e "$work/build.sh") >"$work/build.log" 2>&1 \
+  || die "the README's example does not build" "$work/build.log"
+image="$src/build/demo_game_image.gba"
+[ "$(stat -c %s "$image")" = 65536 ] || die "the image is not padded"
+[ "$(fields "$image")" = "TARVOKDEMO  TVOK" ] || die "title and code"
+[ ! -e "$image.part" ] || die "the step left its work file"
+grep -q 'Preparing the cartridge image' "$work/build.log" || die "no comment for the step" "$work/build.log"
+grep -q 'argv=\|TITLE=' "$work/build.log" && die "a good step printed tarvok's report" "$work/build.log"
+grep -qx 'done' "$image.log" || die "tarvok's report was not kept beside the image"
 if [ -n "$check" ]; then
   "$check" "$image" TARVOKDEMO TVOK
 fi
-# A second build has nothing to do.
-cmake --build "$work" | grep -q 'Preparing' && { echo "a second build prepared the image again"; exit 1; }
+cmake --build "$src/build" >"$work/again.log" 2>&1
+grep -q 'Preparing' "$work/again.log" && die "a second build prepared the image again" "$work/again.log"
+echo "ok   the README's example builds quietly, keeps the report in a log, and has nothing to do twice"
 
-# A broken header fails the build (FAIL_ON_BROKEN_HEADER), and leaves no image.
-cmake -S "$here" -B "$work/broken" --toolchain "$here/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_ASM_FLAGS="--defsym BROKEN=1"
-if cmake --build "$work/broken" >"$work/broken.log" 2>&1; then
-  cat "$work/broken.log"
-  echo "the build went on past a broken header"
-  exit 1
+# A broken header fails the build (FAIL_ON_BROKEN_HEADER), shows the report and
+# leaves no image.
+cmake -S "$src" -B "$work/broken" --toolchain "$src/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_ASM_FLAGS="--defsym BROKEN=1" >"$work/broken.log" 2>&1
+cmake --build "$work/broken" >"$work/broken.log" 2>&1 && die "the build went on past a broken header" "$work/broken.log"
+grep -q 'found the header .* broken' "$work/broken.log" || die "no message" "$work/broken.log"
+grep -q 'GBA file head broken. (cheksum error data=52 sum=51) ' "$work/broken.log" \
+  || die "the report was not shown" "$work/broken.log"
+[ ! -e "$work/broken/demo_game_image.gba" ] || die "the failed step left an image"
+[ ! -e "$work/broken/demo_game_image.gba.part" ] || die "the failed step left its work file"
+echo "ok   a broken header stops the build, shows tarvok's report, leaves no image"
+
+# OUTPUT in a folder that does not exist yet; a program too short for a header,
+# whose failed run shows the report.
+src=$(game cases "tarvok_add_image(rel_image demo_game TITLE REL CODE RELG OUTPUT out/rel.gba)
+add_executable(short_game short.s)
+set_target_properties(short_game PROPERTIES LINK_FLAGS \"-T \${CMAKE_CURRENT_SOURCE_DIR}/gba.ld\")
+tarvok_add_image(short_image short_game CODE SHRT)")
+printf '.section .text.start, "ax"\n.word 0\n' >"$src/short.s"
+cmake -S "$src" -B "$work/cases" --toolchain "$src/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix" \
+  >"$work/cases.log" 2>&1 || die "the cases do not configure" "$work/cases.log"
+cmake --build "$work/cases" --target rel_image >"$work/cases.log" 2>&1 || die "OUTPUT in a new folder" "$work/cases.log"
+[ "$(stat -c %s "$work/cases/out/rel.gba")" = 65536 ] || die "out/rel.gba is not padded"
+[ "$(fields "$work/cases/out/rel.gba")" = "REL         RELG" ] || die "out/rel.gba: title and code"
+echo "ok   OUTPUT in a new subfolder: the folder is made"
+cmake --build "$work/cases" --target short_image >"$work/cases.log" 2>&1 && die "a failed tarvok run passed" "$work/cases.log"
+grep -q 'tarvok failed on .*short_image.gba (status 255)' "$work/cases.log" || die "no message" "$work/cases.log"
+grep -q 'GBA file too short !! size=4 ' "$work/cases.log" || die "the report was not shown" "$work/cases.log"
+[ ! -e "$work/cases/short_image.gba" ] || die "the failed step left an image"
+grep -q 'too short' "$work/cases/short_image.gba.log" || die "the report was not kept"
+echo "ok   a failed tarvok run fails the step and shows its report"
+
+# A game code that is not four letters is refused when the project is
+# configured; four letters in any case pass.
+refused=(
+  "img2|tarvok_add_image(img2 demo_game)|'img2', from the first 4 bytes of the target name"
+  "space|tarvok_add_image(space_image demo_game TITLE \"MY GAME\")|'MY G', from the first 4 bytes of TITLE"
+  "digit|tarvok_add_image(digit_image demo_game TITLE MYGAME CODE AB1)|'AB1 ', from CODE"
+)
+for row in "${refused[@]}"; do
+  IFS='|' read -r name line message <<<"$row"
+  src=$(game "code-$name" "$line")
+  if cmake -S "$src" -B "$work/code-$name/build" --toolchain "$src/arm-none-eabi.cmake" \
+      -DCMAKE_PREFIX_PATH="$prefix" >"$work/code-$name.log" 2>&1; then
+    die "code-$name: a code that is not four letters was accepted" "$work/code-$name.log"
+  fi
+  said=$(tr -s ' \n' ' ' <"$work/code-$name.log") # CMake folds the message's lines
+  grep -qF "the game code $message" <<<"$said" || die "code-$name: the message" "$work/code-$name.log"
+  grep -qF 'Pass CODE' <<<"$said" || die "code-$name: does not ask for CODE" "$work/code-$name.log"
+done
+src=$(game code-letters "tarvok_add_image(letters_image demo_game TITLE mygame)")
+cmake -S "$src" -B "$work/code-letters/build" --toolchain "$src/arm-none-eabi.cmake" \
+  -DCMAKE_PREFIX_PATH="$prefix" >"$work/code-letters.log" 2>&1 \
+  || die "code-letters: a code of four letters was refused" "$work/code-letters.log"
+echo "ok   a game code with a digit or a space is refused at configure time; small letters pass"
+
+# A toolchain file that keeps find_package inside the target's root: the
+# prefix path alone does not find the tool, its package folder does.
+src=$(game root-only)
+cat >>"$src/arm-none-eabi.cmake" <<'CMAKE'
+set(CMAKE_FIND_ROOT_PATH "${CMAKE_CURRENT_LIST_DIR}/sysroot")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+CMAKE
+if cmake -S "$src" -B "$work/root-only/prefix-path" --toolchain "$src/arm-none-eabi.cmake" \
+    -DCMAKE_PREFIX_PATH="$prefix" >"$work/root-only.log" 2>&1; then
+  die "root-only: found through the prefix path, so the case shows nothing" "$work/root-only.log"
 fi
-grep -q 'found the header .* broken' "$work/broken.log"
-[ ! -e "$work/broken/demo_game_image.gba" ]
-[ ! -e "$work/broken/demo_game_image.gba.part" ]
-echo "ok: a game's CMake build made the image, and stopped on a broken header"
+cmake -S "$src" -B "$work/root-only/build" --toolchain "$src/arm-none-eabi.cmake" \
+  -Dtarvok_DIR="$prefix/lib/cmake/tarvok" >"$work/root-only.log" 2>&1 \
+  || die "root-only: tarvok_DIR did not find the package" "$work/root-only.log"
+cmake --build "$work/root-only/build" >"$work/root-only.log" 2>&1 || die "root-only: the build" "$work/root-only.log"
+[ "$(fields "$work/root-only/build/demo_game_image.gba")" = "TARVOKDEMO  TVOK" ] || die "root-only: title and code"
+echo "ok   under CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY, tarvok_DIR finds the tool"

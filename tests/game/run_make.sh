@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Runs the README's two Makefile recipes (prepare.mk, strict.mk) with real make
-# on the test program, built by the GBA assembler and linker: each case's
-# status, messages and image. With EMULATOR_CHECK, the prepared image is also
-# run in mGBA.
+# Runs the README's two Makefile recipes as a user has them: each copied from
+# README.md into a folder of its own as the Makefile, beside the linked test
+# program, and run with plain make (no variable on the command line or in the
+# environment). Checks each case's status, messages and image; with
+# EMULATOR_CHECK the prepared image is also run in mGBA.
 #
-# usage: run_make.sh TARVOK_DIR [EMULATOR_CHECK]     (exit 77: a tool is missing)
+# usage: run_make.sh README TARVOK_DIR [EMULATOR_CHECK]     (exit 77: a tool is missing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export PATH="$1:$PATH"
-check=${2:-}
+readme=$1
+export PATH="$2:$PATH"
+check=${3:-}
 for tool in make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy; do
   command -v "$tool" >/dev/null || {
     echo "SKIPPED: $tool is not installed (apt-get install make binutils-arm-none-eabi)"
@@ -19,57 +21,123 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 
-# CASE RECIPE EXPECTED_STATUS MAKE_ARGUMENTS...: runs make in a folder of its own.
-case_dir=
-run() {
-  local name=$1 recipe=$2 expected=$3
-  shift 3
-  case_dir="$work/$name"
-  mkdir "$case_dir"
-  local status=0
-  (cd "$case_dir" && make --no-print-directory -f "$here/game.mk" RECIPE="$recipe" "$@") \
-    >"$case_dir/make.log" 2>&1 || status=$?
-  if { [ "$expected" = 0 ] && [ "$status" != 0 ]; } || { [ "$expected" != 0 ] && [ "$status" = 0 ]; }; then
+# The programs the cases link: the test program, the same with its check byte
+# off by one, a 4-byte program (too short for a header), and a file that is no
+# ELF at all, which objcopy refuses.
+mkdir "$work/elf"
+arm-none-eabi-as -o "$work/elf/good.o" "$here/crt0.s"
+arm-none-eabi-as --defsym BROKEN=1 -o "$work/elf/broken.o" "$here/crt0.s"
+printf '.section .text.start, "ax"\n.word 0\n' | arm-none-eabi-as -o "$work/elf/short.o"
+for kind in good broken short; do
+  arm-none-eabi-ld -T "$here/gba.ld" -o "$work/elf/$kind.elf" "$work/elf/$kind.o"
+done
+printf 'not an ELF\n' >"$work/elf/garbage.elf"
+for recipe in prepare strict; do
+  "$here/../docs/doc_file.sh" "$readme" "Makefile ($recipe)" >"$work/$recipe.mk"
+done
+
+fail() {
+  echo "FAIL $1"
+  sed 's/^/    /' "$dir/make.log"
+  failed=1
+  step_failed=1
+}
+step_failed=0
+ok() { # what the cases since the last ok showed, if none of them failed
+  [ "$step_failed" = 1 ] || echo "ok   $1"
+  step_failed=0
+}
+# make [ARGUMENTS...]: runs make in the case's folder, as a user would; the
+# status goes to $status and what it printed to make.log.
+make_in_case() {
+  status=0
+  (cd "$dir" && env -u OBJCOPY -u IMAGE -u MAKEFLAGS -u MAKELEVEL make --no-print-directory "$@") \
+    >"$dir/make.log" 2>&1 || status=$?
+}
+# CASE RECIPE ELF: a fresh folder with the recipe as its Makefile and the ELF.
+new_case() {
+  name=$1
+  dir="$work/$1"
+  mkdir "$dir"
+  cp "$work/$2.mk" "$dir/Makefile"
+  cp "$work/elf/$3.elf" "$dir/game.elf"
+}
+fields() { tail -c +161 "$1" | head -c 16; } # title and game code, 0xA0-0xAF
+expect_status() { # 0, or "failed"
+  if { [ "$1" = 0 ] && [ "$status" != 0 ]; } || { [ "$1" != 0 ] && [ "$status" = 0 ]; }; then
     fail "$name: make ended with $status"
   fi
 }
-fail() {
-  echo "FAIL $1"
-  sed 's/^/    /' "$case_dir/make.log"
-  failed=1
-}
-fields() { tail -c +161 "$1" | head -c 16; } # title and game code, 0xA0-0xAF
 
-run prepared prepare.mk 0
-[ "$(stat -c %s "$case_dir/game.gba")" = 65536 ] || fail "prepared: the image is not padded"
-[ "$(fields "$case_dir/game.gba")" = "MYGAME      AMGE" ] || fail "prepared: title and code"
+for recipe in prepare strict; do
+  new_case "$recipe-prepared" "$recipe" good
+  make_in_case
+  expect_status 0
+  [ "$(stat -c %s "$dir/game.gba")" = 65536 ] || fail "$name: the image is not padded"
+  [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || fail "$name: title and code"
+  grep -q '^done$' "$dir/make.log" || fail "$name: tarvok's lines were not shown"
+  make_in_case
+  expect_status 0
+  grep -q "'game.gba' is up to date" "$dir/make.log" || fail "$name: a second make did work"
+  ok "$recipe: a fresh build prepares the image; a second make has nothing to do"
+
+  # A step that fails leaves no image, and the next make runs it again rather
+  # than take a stale or broken image for up to date.
+  for elf in garbage short; do
+    new_case "$recipe-$elf" "$recipe" "$elf"
+    for attempt in first second; do
+      make_in_case
+      expect_status failed
+      [ ! -e "$dir/game.gba" ] || fail "$name: the $attempt make left an image"
+      grep -q 'up to date' "$dir/make.log" && fail "$name: the $attempt make found the image up to date"
+    done
+    if [ "$elf" = short ]; then
+      grep -q 'GBA file too short !! size=4 ' "$dir/make.log" || fail "$name: tarvok's failure not shown"
+    fi
+  done
+  ok "$recipe: after a failed objcopy and a failed tarvok run, no image, and the next make fails again"
+
+  # The image of an earlier build stays behind a failed objcopy, but is never
+  # taken for up to date.
+  new_case "$recipe-stale" "$recipe" good
+  make_in_case
+  cp "$work/elf/garbage.elf" "$dir/game.elf"
+  touch -d '+1 second' "$dir/game.elf"
+  for attempt in first second; do
+    make_in_case
+    expect_status failed
+  done
+  ok "$recipe: a failed objcopy stops make though an older image is there"
+done
+
 if [ -n "$check" ]; then
-  "$check" "$case_dir/game.gba" MYGAME AMGE >"$case_dir/make.log" 2>&1 || fail "prepared: mGBA"
+  dir="$work/prepare-prepared"
+  "$check" "$dir/game.gba" MYGAME AMGE >"$dir/make.log" 2>&1 || fail "prepared: mGBA"
   # The control: the same program as the linker left it does not pass.
-  arm-none-eabi-objcopy -O binary "$case_dir/game.elf" "$case_dir/raw.gba"
-  "$check" "$case_dir/raw.gba" MYGAME AMGE >"$case_dir/make.log" 2>&1 && fail "unprepared image passed in mGBA"
-  echo "ok   mGBA runs the prepared image and sees its header; the unprepared one fails the check"
+  arm-none-eabi-objcopy -O binary "$dir/game.elf" "$dir/raw.gba"
+  "$check" "$dir/raw.gba" MYGAME AMGE >"$dir/make.log" 2>&1 && fail "unprepared image passed in mGBA"
+  ok "mGBA runs the prepared image and sees its header; the unprepared one fails the check"
 fi
-echo "ok   prepare.mk makes a prepared image"
 
-run empty-image prepare.mk 2 IMAGE=
-grep -q 'IMAGE is empty' "$case_dir/make.log" || fail "empty-image: no message"
-grep -q 'Usage: TARVOK' "$case_dir/make.log" && fail "empty-image: tarvok ran without a file"
-echo "ok   prepare.mk stops on an empty IMAGE before tarvok runs"
+new_case empty-image prepare good
+make_in_case IMAGE=
+expect_status failed
+grep -q 'IMAGE is empty' "$dir/make.log" || fail "empty-image: no message"
+grep -q 'Usage: TARVOK' "$dir/make.log" && fail "empty-image: tarvok ran without a file"
+ok "prepare: an empty IMAGE stops make before tarvok runs"
 
-run broken-let-through prepare.mk 0 BROKEN=1
-grep -q 'head broken' "$case_dir/make.log" || fail "broken-let-through: no warning"
-[ "$(fields "$case_dir/game.gba" | tr -d '\0')" = "" ] || fail "broken-let-through: the header was written"
-echo "ok   prepare.mk lets a broken header through, as its status is 0"
+new_case broken-let-through prepare broken
+make_in_case
+expect_status 0
+grep -q 'head broken' "$dir/make.log" || fail "$name: no warning"
+[ "$(fields "$dir/game.gba" | tr -d '\0')" = "" ] || fail "$name: the header was written"
+ok "prepare: a broken header goes through, as tarvok's status is 0"
 
-run broken-stopped strict.mk 2 BROKEN=1
-grep -q 'head broken' "$case_dir/make.log" || fail "broken-stopped: no warning shown"
-[ ! -e "$case_dir/game.gba" ] || fail "broken-stopped: .DELETE_ON_ERROR left the image"
-echo "ok   strict.mk stops on a broken header and removes the image"
-
-run strict-prepared strict.mk 0
-[ "$(fields "$case_dir/game.gba")" = "MYGAME      AMGE" ] || fail "strict-prepared: title and code"
-grep -q '^done$' "$case_dir/make.log" || fail "strict-prepared: the log was not shown"
-echo "ok   strict.mk makes a prepared image and shows tarvok's lines"
+new_case broken-stopped strict broken
+make_in_case
+expect_status failed
+grep -q 'head broken' "$dir/make.log" || fail "$name: no warning shown"
+[ ! -e "$dir/game.gba" ] || fail "$name: .DELETE_ON_ERROR left the image"
+ok "strict: a broken header stops make and removes the image"
 
 [ "$failed" = 0 ]

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs the README's batch lines as a user copies them, as stop.bat under Wine's
+# cmd beside tarvok.exe: with no game.gba the failed run (-1) must end the batch
+# file with 1, and with a good image it must end with 0.
+#
+# usage: stop_lines.sh README TARVOK_EXE GOOD_IMAGE LAUNCHER...
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+readme=$1
+exe=$2
+image=$3
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$here/../docs/doc_file.sh" "$readme" stop.bat | sed 's/$/\r/' >"$work/stop.bat"
+cp "$exe" "$work/tarvok.exe"
+status=0
+(cd "$work" && "$@" cmd /c stop.bat) >"$work/missing.log" 2>&1 || status=$?
+[ "$status" = 1 ] || { cat "$work/missing.log"; echo "FAIL a failed run: the batch file ended with $status"; exit 1; }
+echo "ok   a failed run stops the batch file (status 1)"
+cp "$image" "$work/game.gba"
+status=0
+(cd "$work" && "$@" cmd /c stop.bat) >"$work/good.log" 2>&1 || status=$?
+[ "$status" = 0 ] || { cat "$work/good.log"; echo "FAIL a good run: the batch file ended with $status"; exit 1; }
+grep -q '^done' "$work/good.log" || { cat "$work/good.log"; echo "FAIL a good run: tarvok did not run"; exit 1; }
+echo "ok   a good run lets the batch file go on (status 0)"

@@ -7,7 +7,7 @@
 #include <string.h>
 #include <unistd.h>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     static unsigned char header[192];
 

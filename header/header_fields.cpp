@@ -5,6 +5,8 @@
 
 // The logo block that GBA cartridge headers carry at 0x04-0x9F, scrambled with
 // kLogoScrambleKey so that the image does not appear verbatim in the source or the binary.
+// Twelve bytes a row, as clang-format would not keep them.
+// clang-format off
 const LogoBlock storedLogoBlock = {
     0x37, 0x5C, 0xAD, 0x0A, 0xF2, 0xC1, 0xB9, 0x3A, 0x1E, 0xD7, 0xD9, 0x51,
     0xD7, 0x77, 0x52, 0xAE, 0x4A, 0x37, 0xD0, 0xC3, 0x9B, 0xDA, 0xDC, 0x3A,
@@ -20,12 +22,13 @@ const LogoBlock storedLogoBlock = {
     0xD3, 0x4A, 0x21, 0xC7, 0xF6, 0x9B, 0xDF, 0xF8, 0xD4, 0x6B, 0x1F, 0xAC,
     0x85, 0x36, 0x77, 0xD0, 0x23, 0x51, 0xAF, 0xE9, 0x3A, 0x87, 0x63, 0x54,
 };
+// clang-format on
 
 namespace {
 
 constexpr std::uint8_t kSpace = 0x20;
 constexpr std::uint8_t kCaseBitMask = 0xDF; // clears bit 5
-constexpr char kPathSeparator = '\\';     // the image tool's one separator, also on POSIX hosts
+constexpr char kPathSeparator = '\\';       // the image tool's one separator, also on POSIX hosts
 constexpr char kExtensionDot = '.';
 
 } // namespace
@@ -65,7 +68,8 @@ void deriveGameCode(GameCodeField& code, const TitleField& title, const char* co
 {
     if (codeArg != nullptr) {
         for (std::size_t i = 0; i < kCodeSize && codeArg[i] != '\0'; ++i) {
-            code[i] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(codeArg[i]) & kCaseBitMask);
+            code[i] =
+                static_cast<std::uint8_t>(static_cast<std::uint8_t>(codeArg[i]) & kCaseBitMask);
         }
         return;
     }

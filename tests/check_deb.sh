@@ -22,7 +22,7 @@ cp "$sample" "$work/demo.gba"
 (cd "$work" && /usr/bin/tarvok demo.gba) >"$work/out"
 cat "$work/out"
 tail -1 "$work/out" | grep -qx done
-[ "$(stat -c %s "$work/demo.gba")" = 262144 ] # 0x3A123 padded to 0x40000
+[ "$(wc -c <"$work/demo.gba")" -eq 262144 ] # 0x3A123 padded to 0x40000
 
 page=$(man -w tarvok)
 echo "manual page: $page"

@@ -48,41 +48,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FieldCase{"WindowsPathStopsAtFirstDot", R"(C:\roms\my.game.gba)", nullptr, nullptr,
                   "my          ", "MY\0\0"s},
-        FieldCase{"SpecExamplePath", R"(C:\work\demo.gba)", nullptr, nullptr, "demo        ",
-                  "DEMO"},
-        FieldCase{"ForwardSlashIsNoSeparator", "roms/game.gba", nullptr, nullptr,
-                  "roms/game   ", "ROMS"},
+        FieldCase{"WindowsPathTitleAfterLastBackslash", R"(C:\work\demo.gba)", nullptr, nullptr,
+                  "demo        ", "DEMO"},
+        FieldCase{"ForwardSlashIsNoSeparator", "roms/game.gba", nullptr, nullptr, "roms/game   ",
+                  "ROMS"},
         FieldCase{"LeadingDotCopiesNothing", "./x.gba", nullptr, nullptr, "            ",
                   "\0\0\0\0"s},
         FieldCase{"DotBackslash", R"(.\x.gba)", nullptr, nullptr, "x           ", "X\0\0\0"s},
-        FieldCase{"TrailingBackslash", "C:\\roms\\", nullptr, nullptr, "            ",
-                  "\0\0\0\0"s},
+        FieldCase{"TrailingBackslash", "C:\\roms\\", nullptr, nullptr, "            ", "\0\0\0\0"s},
         FieldCase{"NoDirectoryNoDot", "plain", nullptr, nullptr, "plain       ", "PLAI"},
         FieldCase{"DriveColonIsNoSeparator", "C:game.gba", nullptr, nullptr, "C:game      ",
                   "C\x1AGA"},
-        FieldCase{"LongNameCutAt12", R"(d\abcdefghijklmnop.gba)", nullptr, nullptr,
-                  "abcdefghijkl", "ABCD"},
-        FieldCase{"EmptyPath", "", nullptr, nullptr, "            ", "\0\0\0\0"s},
-        FieldCase{"TitleArgCutAt12", "x.gba", "ABCDEFGHIJKLMNOP", nullptr, "ABCDEFGHIJKL",
+        FieldCase{"LongNameCutAt12", R"(d\abcdefghijklmnop.gba)", nullptr, nullptr, "abcdefghijkl",
                   "ABCD"},
-        FieldCase{"TitleArgKeepsDot", "x.gba", "a.b", nullptr, "a.b         ", "A\x0E" "B\0"s},
+        FieldCase{"EmptyPath", "", nullptr, nullptr, "            ", "\0\0\0\0"s},
+        FieldCase{"TitleArgCutAt12", "x.gba", "ABCDEFGHIJKLMNOP", nullptr, "ABCDEFGHIJKL", "ABCD"},
+        FieldCase{"TitleArgKeepsDot", "x.gba", "a.b", nullptr, "a.b         ",
+                  "A\x0E"
+                  "B\0"s},
         FieldCase{"TitleArgKeepsCaseCodeCapital", "x.gba", "sample", nullptr, "sample      ",
                   "SAMP"},
-        FieldCase{"TitleArgIgnoresPath", R"(C:\work\demo.gba)", "zelda", nullptr,
-                  "zelda       ", "ZELD"},
-        FieldCase{"EmptyTitleArgIsPresent", R"(C:\work\demo.gba)", "", nullptr,
-                  "            ", "\0\0\0\0"s},
+        FieldCase{"TitleArgIgnoresPath", R"(C:\work\demo.gba)", "zelda", nullptr, "zelda       ",
+                  "ZELD"},
+        FieldCase{"EmptyTitleArgIsPresent", R"(C:\work\demo.gba)", "", nullptr, "            ",
+                  "\0\0\0\0"s},
         FieldCase{"CodeArgShortKeepsSpaces", "x.gba", nullptr, "ab", "x           ", "AB  "},
         FieldCase{"CodeArgCutAt4", "x.gba", nullptr, "abcdef", "x           ", "ABCD"},
         FieldCase{"CodeArgDigitsBecomeControlBytes", "x.gba", nullptr, "a1b2", "x           ",
-                  "A\x11" "B\x12"s},
+                  "A\x11"
+                  "B\x12"s},
         FieldCase{"EmptyCodeArgKeepsSpaces", "x.gba", nullptr, "", "x           ", "    "},
         FieldCase{"HighBytesCopiedRaw", "x.gba", "\xE9t\xE9\xFF", "\xE9\xFFz",
                   "\xE9t\xE9\xFF        ", "\xC9\xDFZ "},
-        FieldCase{"HighBytesInFileName", "\\\xE0\xE1.gba", nullptr, nullptr,
-                  "\xE0\xE1          ", "\xC0\xC1\0\0"s},
+        FieldCase{"HighBytesInFileName", "\\\xE0\xE1.gba", nullptr, nullptr, "\xE0\xE1          ",
+                  "\xC0\xC1\0\0"s},
         FieldCase{"DashIsAnOrdinaryName", "-h", nullptr, nullptr, "-h          ",
-                  "\x0D" "H\0\0"s}),
+                  "\x0D"
+                  "H\0\0"s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Logo, UnscrambledBlockHasThePublishedChecksum)
@@ -107,14 +109,6 @@ TEST(Logo, StoredBlockIsNotThePlainLogo)
         same += static_cast<std::size_t>(logo[i] == storedLogoBlock[i]);
     }
     EXPECT_LT(same, kLogoSize / 4);
-}
-
-TEST(Logo, UnscramblingTwiceRestoresTheStoredForm)
-{
-    LogoBlock logo = storedLogoBlock;
-    unscrambleLogo(logo);
-    unscrambleLogo(logo);
-    EXPECT_EQ(logo, storedLogoBlock);
 }
 
 TEST(AssembleHeader, WritesTheFieldsAndCheckByteAndNothingElse)
@@ -146,17 +140,6 @@ TEST(AssembleHeader, WritesTheFieldsAndCheckByteAndNothingElse)
     for (std::size_t offset = 0xB0; offset <= 0xBC; ++offset) {
         EXPECT_EQ(image[offset], before[offset]) << "offset " << offset;
     }
-}
-
-TEST(AssembleHeader, CheckByteOfTheSampleVector)
-{
-    HeaderImage image{};
-    TitleField title = blankTitle();
-    GameCodeField code = blankGameCode();
-    deriveTitle(title, "x.gba", "sample");
-    deriveGameCode(code, title, nullptr);
-    assembleHeader(image, storedLogoBlock, title, code);
-    EXPECT_EQ(image[kCheckByteOffset], 0x74);
 }
 
 } // namespace

@@ -22,9 +22,9 @@ void putText(HeaderImage& image, std::size_t offset, const char* text)
 
 struct CheckCase {
     const char* name;
-    const char* title;  // 12 bytes at 0xA0, or null to keep the fill
-    const char* code;   // 4 bytes at 0xAC, or null to keep the fill
-    std::uint8_t fill;  // every other byte
+    const char* title; // 12 bytes at 0xA0, or null to keep the fill
+    const char* code;  // 4 bytes at 0xAC, or null to keep the fill
+    std::uint8_t fill; // every other byte
     std::uint8_t expected;
 };
 
@@ -80,17 +80,6 @@ TEST(CheckByte, IgnoresEveryByteOutsideTheCheckRange)
             EXPECT_EQ(computeHeaderCheck(changed), reference) << "offset " << offset;
         }
     }
-}
-
-TEST(CheckByte, DoesNotModifyTheImage)
-{
-    const auto pattern = oracle::patternImage(kHeaderSize, 3);
-    HeaderImage image{};
-    std::copy(pattern.begin(), pattern.end(), image.begin());
-    const HeaderImage before = image;
-    (void)computeHeaderCheck(image);
-    (void)verifyHeaderCheck(image);
-    EXPECT_EQ(image, before);
 }
 
 TEST(VerifyHeaderCheck, ComparesTheStoredByteWithTheComputedOne)

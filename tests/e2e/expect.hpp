@@ -15,6 +15,18 @@ namespace e2e {
 
 inline constexpr int kFailed = 255; // -1 as the shell sees it
 
+// What a build script sees of a run: the child ended by itself, with these
+// lines on each stream and this status. Callers wrap it in
+// ASSERT_NO_FATAL_FAILURE where a child that did not end stops the test.
+inline void expectReport(const RunResult& run, const std::string& out, const std::string& err,
+                         int status)
+{
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.status, status);
+}
+
 // What a file must hold after the run.
 struct After {
     std::string name;
@@ -60,9 +72,9 @@ inline void expectFile(ScratchDir& dir, const After& after)
         EXPECT_TRUE(std::equal(actual.begin(), actual.begin() + 0x04, after.bytes.begin()));
         from = 0xA0;
     }
-    const auto mismatch = std::mismatch(actual.begin() + static_cast<std::ptrdiff_t>(from),
-                                        actual.end(),
-                                        after.bytes.begin() + static_cast<std::ptrdiff_t>(from));
+    const auto mismatch =
+        std::mismatch(actual.begin() + static_cast<std::ptrdiff_t>(from), actual.end(),
+                      after.bytes.begin() + static_cast<std::ptrdiff_t>(from));
     EXPECT_TRUE(mismatch.first == actual.end())
         << after.name << ": first differing byte at offset 0x" << std::hex
         << (mismatch.first - actual.begin());
@@ -75,7 +87,8 @@ inline void expectPartlyPadded(const Bytes& actual, const Bytes& expectedStart, 
     ASSERT_GE(actual.size(), expectedStart.size());
     EXPECT_LT(actual.size(), target) << "the padding cannot have been complete";
     EXPECT_EQ(oracle::crc16Modbus(actual.data() + 0x04, 0x9C), oracle::kLogoCrc);
-    EXPECT_TRUE(std::equal(expectedStart.begin() + 0xA0, expectedStart.end(), actual.begin() + 0xA0))
+    EXPECT_TRUE(
+        std::equal(expectedStart.begin() + 0xA0, expectedStart.end(), actual.begin() + 0xA0))
         << "bytes that were in the file changed";
     EXPECT_TRUE(std::all_of(actual.begin() + static_cast<std::ptrdiff_t>(expectedStart.size()),
                             actual.end(), [](std::uint8_t b) { return b == 0xFF; }));

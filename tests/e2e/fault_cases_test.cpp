@@ -25,11 +25,11 @@ using e2e::titleLine;
 
 // What the image holds after the run.
 enum class Left {
-    Unchanged,     // as it was
-    HeaderCut,     // the first `cutAt` bytes of the new header, then the file as it was
-    Rewritten,     // the new header, not padded
-    PartlyPadded,  // the new header and some 0xFF bytes, short of the next 64 KiB
-    Prepared,      // the new header and all the padding: a whole run's work
+    Unchanged,    // as it was
+    HeaderCut,    // the first `cutAt` bytes of the new header, then the file as it was
+    Rewritten,    // the new header, not padded
+    PartlyPadded, // the new header and some 0xFF bytes, short of the next 64 KiB
+    Prepared,     // the new header and all the padding: a whole run's work
 };
 
 struct Fault {
@@ -53,6 +53,8 @@ std::vector<Fault> faults()
 {
     const std::string title = titleLine("demo        ", "DEMO");
     const std::string sizeFix = "size fix $FFFF -> $10000 \n";
+    // A row a fault, as clang-format would not keep them.
+    // clang-format off
     return {
         {.name = "OpenFails", .inject = "fopen:1", .out = "argv=2\nfile open err:'demo.gba'\n",
          .left = Left::Unchanged},
@@ -88,6 +90,7 @@ std::vector<Fault> faults()
         {.name = "StandardOutputReaderGone", .stdoutClosedPipe = true, .err = "write error\n",
          .left = Left::Prepared},
     };
+    // clang-format on
 }
 
 // The size a complete padding gives: the next multiple of 0x10000, or the size
@@ -154,10 +157,8 @@ TEST_P(FaultRun, ReportStatusAndBytes)
             options.environment = {"TARVOK_FAULT=" + f.inject};
         }
         const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, options);
-        ASSERT_EQ(run.failure, "");
-        EXPECT_EQ(run.out, merged ? f.out + f.err : f.out);
-        EXPECT_EQ(run.err, merged ? "" : f.err);
-        EXPECT_EQ(run.status, kFailed);
+        ASSERT_NO_FATAL_FAILURE(
+            e2e::expectReport(run, merged ? f.out + f.err : f.out, merged ? "" : f.err, kFailed));
         expectLeft(dir, f, before);
     }
 }
@@ -177,13 +178,13 @@ TEST(FaultRunControl, NoFaultNamedIsANormalRun)
     const Bytes before = oracle::validImage(0xFFFF, 0x35);
     e2e::writeFile(dir.path() / "demo.gba", before);
     const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"}, {.faulty = true});
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO") +
-                           "size fix $FFFF -> $10000 \n" + "done\n");
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
-    e2e::expectFile(dir, e2e::paddedTo(e2e::rewritten("demo.gba", before, "demo        ", "DEMO"),
-                                       0x10000));
+    ASSERT_NO_FATAL_FAILURE(e2e::expectReport(run,
+                                              opened("demo.gba") +
+                                                  titleLine("demo        ", "DEMO") +
+                                                  "size fix $FFFF -> $10000 \n" + "done\n",
+                                              "", 0));
+    e2e::expectFile(
+        dir, e2e::paddedTo(e2e::rewritten("demo.gba", before, "demo        ", "DEMO"), 0x10000));
 }
 
 // A file system that is really full. Mounting a small tmpfs needs root and a
@@ -208,10 +209,8 @@ TEST(FaultRunFullFileSystem, PaddingIsAWriteError)
     const Bytes image = oracle::validImage(0x10001, 0x33);
     e2e::writeFile(mountPoint / "demo.gba", image);
     const e2e::RunResult run = e2e::runTool(mountPoint, {"demo.gba"});
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.out, opened("demo.gba") + titleLine("demo        ", "DEMO"));
-    EXPECT_EQ(run.err, "write error\n");
-    EXPECT_EQ(run.status, kFailed);
+    ASSERT_NO_FATAL_FAILURE(e2e::expectReport(
+        run, opened("demo.gba") + titleLine("demo        ", "DEMO"), "write error\n", kFailed));
     e2e::expectPartlyPadded(e2e::readFile(mountPoint / "demo.gba"),
                             oracle::withFields(image, "demo        ", "DEMO"), 0x20000);
 }

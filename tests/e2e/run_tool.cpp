@@ -107,26 +107,18 @@ fs::path hostPath(ScratchDir& scratch, const std::string& name)
     }
     std::string rest = name;
     fs::path base = scratch.path();
-    if (rest.size() >= 3 && std::isalpha(static_cast<unsigned char>(rest[0])) != 0 && rest[1] == ':' &&
-        rest[2] == '\\') {
+    if (rest.size() >= 3 && std::isalpha(static_cast<unsigned char>(rest[0])) != 0 &&
+        rest[1] == ':' && rest[2] == '\\') {
         const char* prefix = std::getenv("WINEPREFIX");
         if (prefix == nullptr) {
             throw std::runtime_error("a Windows path needs WINEPREFIX");
         }
-        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
-        rest = rest.substr(3);
-        if (letter == 'c') {
-            base = fs::path(prefix) / "drive_c";
-            const std::string top = rest.substr(0, rest.find('\\'));
-            scratch.adopt(base / top);
-        } else {
-            base = scratch.path() / (std::string("drive-") + letter);
-            fs::create_directories(base);
-            const fs::path link = fs::path(prefix) / "dosdevices" / (std::string(1, letter) + ":");
-            fs::remove(link);
-            fs::create_directory_symlink(base, link);
-            scratch.adopt(link); // removes the link, not the folder it names
+        if (std::tolower(static_cast<unsigned char>(rest[0])) != 'c') {
+            throw std::runtime_error("a Windows path of the cases is on drive C: " + name);
         }
+        rest = rest.substr(3);
+        base = fs::path(prefix) / "drive_c";
+        scratch.adopt(base / rest.substr(0, rest.find('\\')));
     }
     std::replace(rest.begin(), rest.end(), '\\', '/');
     fs::create_directories((base / rest).parent_path());
@@ -164,7 +156,8 @@ Bytes readFile(const fs::path& file)
 void writeFile(const fs::path& file, const Bytes& bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         throw std::runtime_error("cannot write " + file.string());
     }
@@ -277,7 +270,8 @@ std::array<int, 2> makePipe()
 
 } // namespace
 
-RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const RunOptions& options)
+RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args,
+                  const RunOptions& options)
 {
     // The build with fault injection is a Linux one; with a launcher it is the
     // foreign build's (a foreign tool without one has none).
@@ -291,7 +285,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, con
     std::string tool = options.faulty ? faultyToolPath() : toolPath();
     if (dropPrivileges && !windows) {
         const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                          fs::perms::others_read | fs::perms::others_exec;
+            fs::perms::others_read | fs::perms::others_exec;
         toolCopyDir.emplace();
         fs::permissions(toolCopyDir->path(), open);
         const fs::path copy = toolCopyDir->path() / "tarvok";

@@ -88,10 +88,9 @@ private:
 
 // Where the file that the tool is given as `name`, with the tool started in
 // `scratch`, lives on this machine. For a Linux tool that is the name itself,
-// backslashes and all. For a Windows tool a backslash separates folders, and a
-// drive letter X: names a drive of the Wine prefix: C: its own drive_c, any other
-// letter a folder of `scratch` that the prefix's dosdevices maps to it. Folders
-// on the way are made.
+// backslashes and all. For a Windows tool a backslash separates folders, and
+// C: names the Wine prefix's drive_c (its top folder is removed with `scratch`).
+// Folders on the way are made.
 std::filesystem::path hostPath(ScratchDir& scratch, const std::string& name);
 
 Bytes readFile(const std::filesystem::path& file);

@@ -19,7 +19,8 @@
 extern "C" {
 std::FILE* __real_fopen64(const char* path, const char* mode);
 std::size_t __real_fread(void* buffer, std::size_t size, std::size_t count, std::FILE* stream);
-std::size_t __real_fwrite(const void* buffer, std::size_t size, std::size_t count, std::FILE* stream);
+std::size_t __real_fwrite(const void* buffer, std::size_t size, std::size_t count,
+                          std::FILE* stream);
 int __real_fseek(std::FILE* stream, long offset, int whence);
 int __real_fseeko64(std::FILE* stream, off_t offset, int whence);
 off_t __real_ftello64(std::FILE* stream);
@@ -45,7 +46,8 @@ bool faultHere(const char* function, const std::FILE* stream)
         return false;
     }
     static long calls = 0;
-    const long nth = colon == std::string::npos ? 1 : std::strtol(wanted.c_str() + colon + 1, nullptr, 10);
+    const long nth =
+        colon == std::string::npos ? 1 : std::strtol(wanted.c_str() + colon + 1, nullptr, 10);
     return ++calls == nth;
 }
 
@@ -81,7 +83,8 @@ std::size_t __wrap_fread(void* buffer, std::size_t size, std::size_t count, std:
     return got;
 }
 
-std::size_t __wrap_fwrite(const void* buffer, std::size_t size, std::size_t count, std::FILE* stream)
+std::size_t __wrap_fwrite(const void* buffer, std::size_t size, std::size_t count,
+                          std::FILE* stream)
 {
     if (faultHere("fwrite", stream)) {
         pointAtFullDevice(stream);

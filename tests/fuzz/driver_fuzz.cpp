@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,8 @@ namespace {
 
 constexpr std::size_t kMaxFiller = 0x50000; // 320 KiB
 
-std::string gFolder;
+std::filesystem::path gFolder;
+std::filesystem::path gStartFolder;
 
 std::vector<std::uint8_t> readBack(const std::string& path)
 {
@@ -49,7 +49,8 @@ struct Reader {
     std::uint8_t byte() { return data < end ? *data++ : 0; }
     std::string text(std::size_t length)
     {
-        const std::size_t take = std::min<std::size_t>(length, static_cast<std::size_t>(end - data));
+        const std::size_t take =
+            std::min<std::size_t>(length, static_cast<std::size_t>(end - data));
         std::string result(data, data + take);
         data += take;
         return result;
@@ -60,13 +61,21 @@ struct Reader {
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    // A folder of its own; create_directory is false where the name is taken.
-    std::random_device random;
+    // A folder of its own, the first free one of tarvok-fuzz-0, -1, ...:
+    // create_directory is false where the name is taken. Numbered, not random:
+    // libFuzzer keeps the bytes that the code compares, these paths' among them,
+    // and a random name would make two runs with one seed differ.
     std::filesystem::path folder;
-    do {
-        folder = std::filesystem::temp_directory_path() / ("tarvok-fuzz-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(folder));
-    gFolder = folder.string();
+    for (unsigned n = 0;; ++n) {
+        folder = std::filesystem::temp_directory_path() / ("tarvok-fuzz-" + std::to_string(n));
+        if (std::filesystem::create_directory(folder)) {
+            break;
+        }
+    }
+    gFolder = folder;
+    // The runs work inside it with names alone.
+    gStartFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
     // The tool's report lines would drown the fuzzer's own.
 #ifdef _WIN32
     FUZZ_CHECK(std::freopen("NUL", "w", stdout) != nullptr);
@@ -75,6 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 #endif
     (void)std::atexit([] {
         std::error_code ignored;
+        std::filesystem::current_path(gStartFolder, ignored);
         std::filesystem::remove_all(gFolder, ignored);
     });
     return 0;
@@ -88,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t fillerHigh = in.byte();
     const std::size_t fillerMiddle = in.byte();
     const std::size_t fillerLow = in.byte();
-    const std::size_t filler = ((fillerHigh << 16U) | (fillerMiddle << 8U) | fillerLow) % kMaxFiller;
+    const std::size_t filler =
+        ((fillerHigh << 16U) | (fillerMiddle << 8U) | fillerLow) % kMaxFiller;
     const std::size_t nameLength = in.byte() % 48;
     const std::size_t titleLength = in.byte() % 24;
     const std::size_t codeLength = in.byte() % 12;
@@ -101,7 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef _WIN32
     std::replace_if(
         name.begin(), name.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || std::strchr("\\:*?\"<>|", c) != nullptr; },
+        [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || std::strchr("\\:*?\"<>|", c) != nullptr;
+        },
         '_');
 #endif
     name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
@@ -114,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < filler; ++i) {
         original.push_back(static_cast<std::uint8_t>(i * 131U + 7U));
     }
-    const std::string path = gFolder + "/" + name;
+    const std::string& path = name;
     {
         std::FILE* out = std::fopen(path.c_str(), "wb");
         FUZZ_CHECK(out != nullptr);
@@ -122,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::fclose(out) == 0);
     }
 
-    std::string target = missing ? gFolder + "/not-there.gba" : path;
+    std::string target = missing ? std::string("not-there.gba") : path;
     std::vector<std::string> args = {"tarvok", target, title, code, "extra"};
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);

@@ -12,33 +12,39 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
+#ifdef FUZZ_TARGET_HAS_INITIALIZE
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+#endif
 
 int main(int argc, char** argv)
 {
-    if (LLVMFuzzerInitialize != nullptr) {
-        LLVMFuzzerInitialize(&argc, &argv);
-    }
-    std::vector<std::filesystem::path> inputs;
+    // Read before the target's start-up hook, which may change the current folder.
+    std::vector<std::vector<std::uint8_t>> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path given = argv[i];
         if (!std::filesystem::exists(given)) {
             continue; // a target with no saved regressions has no folder for them
         }
+        std::vector<std::filesystem::path> files;
         if (std::filesystem::is_directory(given)) {
             for (const auto& entry : std::filesystem::directory_iterator(given)) {
                 if (entry.is_regular_file()) {
-                    inputs.push_back(entry.path());
+                    files.push_back(entry.path());
                 }
             }
         } else {
-            inputs.push_back(given);
+            files.push_back(given);
+        }
+        for (const auto& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            inputs.emplace_back(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
         }
     }
-    for (const auto& input : inputs) {
-        std::ifstream in(input, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                              std::istreambuf_iterator<char>()};
+#ifdef FUZZ_TARGET_HAS_INITIALIZE
+    LLVMFuzzerInitialize(&argc, &argv);
+#endif
+    for (const auto& bytes : inputs) {
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     }
     std::fprintf(stderr, "replayed %zu inputs\n", inputs.size());

@@ -38,7 +38,8 @@ std::string bytesAt(mCore* core, std::uint32_t address, std::size_t count)
 {
     std::string bytes;
     for (std::size_t i = 0; i < count; ++i) {
-        bytes.push_back(static_cast<char>(core->busRead8(core, address + static_cast<std::uint32_t>(i))));
+        bytes.push_back(
+            static_cast<char>(core->busRead8(core, address + static_cast<std::uint32_t>(i))));
     }
     return bytes;
 }

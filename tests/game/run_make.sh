@@ -73,7 +73,7 @@ for recipe in prepare strict; do
   new_case "$recipe-prepared" "$recipe" good
   make_in_case
   expect_status 0
-  [ "$(stat -c %s "$dir/game.gba")" = 65536 ] || fail "$name: the image is not padded"
+  [ "$(wc -c <"$dir/game.gba")" -eq 65536 ] || fail "$name: the image is not padded"
   [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || fail "$name: title and code"
   grep -q '^done$' "$dir/make.log" || fail "$name: tarvok's lines were not shown"
   make_in_case

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the tool's checks out one at a time (tests/mutants/mutants.txt) and runs
-# the end-to-end suite on each such build: every one must make a case fail.
-# Works on a copy of the tracked files as they stand in the working tree.
+# the case that each line names against that build: every mutant must be killed
+# by its own case. One that is not is run against the whole of both suites, to
+# say whether it died elsewhere or survived; either fails the check. Works on a
+# copy of the tracked files as they stand in the working tree.
 #
 # usage: tests/mutants/run.sh
 set -euo pipefail
@@ -11,23 +13,45 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/src"
 git -C "$root" ls-files -z | (cd "$root" && xargs -0 cp --parents -t "$work/src")
 
-build() { cmake --build "$work/build" --parallel --target tool_tests >"$work/build.log" 2>&1; }
-suite() { "$work/build/tests/tool_tests" --gtest_brief=1 >"$work/suite.log" 2>&1; }
+build() {
+  cmake --build "$work/build" --parallel "$(nproc)" --target tool_tests header_tests >"$work/build.log" 2>&1
+}
+# BINARY [CASE]: the named case, or the whole suite; status 0 when all pass.
+suite() {
+  "$work/build/tests/$1" --gtest_brief=1 ${2:+--gtest_filter="$2"} >"$work/suite.log" 2>&1
+}
+ran() { grep -oE '^\[==========\] [0-9]+ tests? ' "$work/suite.log" | awk '{print $2}'; }
 
 cmake -S "$work/src" -B "$work/build" >"$work/build.log" 2>&1
 build || { cat "$work/build.log"; echo "the unchanged tool does not build" >&2; exit 1; }
-suite || { cat "$work/suite.log"; echo "the suite fails on the unchanged tool" >&2; exit 1; }
-echo "unchanged tool: the suite passes"
+for binary in tool_tests header_tests; do
+  suite "$binary" || { cat "$work/suite.log"; echo "$binary fails on the unchanged tool" >&2; exit 1; }
+done
+echo "unchanged tool: both suites pass"
 
-survivors=0
 sep='[[:space:]]+[|][[:space:]]+' # a lone bar between spaces; the code's || is not one
+field() { awk -F "$sep" -v n="$2" '{print $n}' <<<"$1"; }
+lines=()
 while read -r line; do
   case "$line" in ''|'#'*) continue ;; esac
-  name=$(awk -F "$sep" '{print $1}' <<<"$line")
-  file="$work/src/$(awk -F "$sep" '{print $2}' <<<"$line")"
+  lines+=("$line")
+done <"$root/tests/mutants/mutants.txt"
+
+# Every named case exists and passes on the unchanged tool.
+for line in "${lines[@]}"; do
+  killer=$(field "$line" 5)
+  suite "${killer%%:*}" "${killer#*:}" || { cat "$work/suite.log"; echo "$killer fails unchanged" >&2; exit 1; }
+  [ "$(ran)" = 1 ] || { echo "$(field "$line" 1): $killer names no one case" >&2; exit 1; }
+done
+
+unkilled=0
+for line in "${lines[@]}"; do
+  name=$(field "$line" 1)
+  file="$work/src/$(field "$line" 2)"
+  killer=$(field "$line" 5)
   cp "$file" "$file.orig"
   if ! LINE=$line perl -0777 -i -pe '
-      (undef, undef, $t, $m) = split /\s+\|\s+/, $ENV{LINE}, 4; $m =~ s/\s+$//;
+      (undef, undef, $t, $m) = split /\s+\|\s+/, $ENV{LINE}, 5;
       $n = () = /\Q$t\E/g;
       die "found $n times\n" unless $n == 1;
       s/\Q$t\E/$m/;' "$file"; then
@@ -39,16 +63,24 @@ while read -r line; do
     echo "$name: the mutant does not build" >&2
     exit 1
   fi
-  if suite; then
-    echo "SURVIVED $name: no case fails without this check"
-    survivors=$((survivors + 1))
+  if ! suite "${killer%%:*}" "${killer#*:}"; then
+    echo "killed   $name by $killer"
   else
-    failed=$(grep -E '^\[  FAILED  \] [^ ]+(,| \()' "$work/suite.log" | awk '{print $4}' | sort -u | wc -l)
-    echo "killed   $name: $failed failing"
+    unkilled=$((unkilled + 1))
+    elsewhere=()
+    for binary in tool_tests header_tests; do
+      suite "$binary" || elsewhere+=($(grep -E '^\[  FAILED  \] [^ ]+(,| \()' "$work/suite.log" |
+                                       awk -v b="$binary" '{print b ":" $4}' | sort -u))
+    done
+    if [ ${#elsewhere[@]} -gt 0 ]; then
+      echo "ELSEWHERE $name: not killed by $killer, but by ${elsewhere[*]}"
+    else
+      echo "SURVIVED $name: no case fails without this check"
+    fi
   fi
   # A copy, not a move: the restored file must be newer than the mutant's object.
   cp "$file.orig" "$file"
   rm "$file.orig"
-done <"$root/tests/mutants/mutants.txt"
-[ "$survivors" -eq 0 ] || { echo "$survivors mutants survived" >&2; exit 1; }
-echo "every mutant was killed"
+done
+[ "$unkilled" -eq 0 ] || { echo "$unkilled mutants were not killed by the case they name" >&2; exit 1; }
+echo "every mutant was killed by the case it names"

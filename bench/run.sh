@@ -4,19 +4,17 @@
 # ratios of several rounds) and peak memory. Medians, not means: on a shared
 # machine a few slow runs would move a mean by more than what is measured.
 #
-# usage: bench/run.sh [BUILD_DIR]     (default: build; it turns on TARVOK_BENCH there
-#                                     and builds the tool and the floor)
+# usage: bench/run.sh     (it builds the bench preset, in build-bench, and times
+#                         the tool and the floor built there)
 set -euo pipefail
-build=${1:-build}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
 tool="$build/tarvok"
 floor="$build/bench/io_floor"
-# The floor is built only when asked for; this asks, in the given build folder.
-root=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$root" -B "$build" -DTARVOK_BENCH=ON >"$build.bench-build.log" 2>&1 \
-  || { cat "$build.bench-build.log" >&2; exit 1; }
-cmake --build "$build" --parallel --target tarvok io_floor >>"$build.bench-build.log" 2>&1 \
-  || { cat "$build.bench-build.log" >&2; exit 1; }
-rm -f "$build.bench-build.log"
+log="$build.log"
+(cd "$root" && cmake --preset bench && cmake --build --preset bench --parallel "$(nproc)" \
+  --target tarvok io_floor make_sample_image) >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+rm -f "$log"
 command -v hyperfine >/dev/null || { echo "hyperfine is missing: apt-get install hyperfine" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing: apt-get install time" >&2; exit 2; }
 command -v python3 >/dev/null || { echo "python3 is missing" >&2; exit 2; }
@@ -24,16 +22,11 @@ command -v python3 >/dev/null || { echo "python3 is missing" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Images with a right check byte, so that tarvok writes its header as the floor does.
-python3 - "$work" <<'PY'
-import os, sys
-work = sys.argv[1]
-for name, size in (("c0", 0xC0), ("3a123", 0x3A123), ("32m", 0x2000000)):
-    data = bytearray(os.urandom(size))
-    data[0xBD] = (-sum(data[0xA0:0xBD]) - 0x19) & 0xFF
-    with open(os.path.join(work, name + ".base"), "wb") as f:
-        f.write(data)
-PY
+# Images with a right check byte, so that tarvok writes its header as the floor
+# does: the sample image's generator, at each size.
+for image in c0:0xC0 3a123:0x3A123 32m:0x2000000; do
+  "$build/make_sample_image" "$work/${image%%:*}.base" "${image#*:}"
+done
 
 # -N runs each command without a shell, so that no shell start-up is timed; the
 # prepare step restores the image (and syncs it, so that write-back of the copy

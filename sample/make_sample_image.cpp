@@ -1,21 +1,27 @@
-// Writes a sample cartridge image for trying the tool: 0x3A123 bytes, so that
-// it needs padding, with a header whose check byte is right as found.
+// Writes a sample cartridge image for trying the tool: 0x3A123 bytes unless
+// told otherwise, so that it needs padding, with a header whose check byte is
+// right as found. The benchmark makes its images of other sizes with it.
 //
-// usage: make_sample_image OUTPUT
+// usage: make_sample_image OUTPUT [SIZE]     (SIZE: bytes, at least 192; 0x for hex)
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "header_image.hpp"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: make_sample_image OUTPUT\n", stderr);
+    std::size_t size = 0x3A123;
+    char* end = nullptr;
+    if (argc == 3) {
+        size = static_cast<std::size_t>(std::strtoull(argv[2], &end, 0));
+    }
+    if (argc < 2 || argc > 3 || (argc == 3 && (*end != '\0' || size < kHeaderSize))) {
+        std::fputs("usage: make_sample_image OUTPUT [SIZE]\n", stderr);
         return 2;
     }
-    constexpr std::size_t kSampleSize = 0x3A123;
-    std::vector<unsigned char> image(kSampleSize);
+    std::vector<unsigned char> image(size);
     unsigned state = 0x2468ACE1U;
     for (auto& byte : image) {
         state = state * 1103515245U + 12345U;

@@ -20,11 +20,11 @@ release() { # SOURCE_COPY: builds in SOURCE_COPY/build and SOURCE_COPY/build-win
   mkdir -p "$src"
   git -C "$root" ls-files -z | (cd "$root" && xargs -0 cp --parents -t "$src")
   cmake -S "$src" -B "$src/build" -DTARVOK_BUILD_TESTS=OFF >"$src.log" 2>&1
-  cmake --build "$src/build" --parallel >>"$src.log" 2>&1
+  cmake --build "$src/build" --parallel "$(nproc)" >>"$src.log" 2>&1
   (cd "$src/build" && cpack && cpack --config CPackSourceConfig.cmake) >>"$src.log" 2>&1
   if [ "$windows" = yes ]; then
     cmake -S "$src" -B "$src/build-win" --toolchain cmake/mingw-w64.cmake -DTARVOK_BUILD_TESTS=OFF >>"$src.log" 2>&1
-    cmake --build "$src/build-win" --parallel >>"$src.log" 2>&1
+    cmake --build "$src/build-win" --parallel "$(nproc)" >>"$src.log" 2>&1
     (cd "$src/build-win" && cpack) >>"$src.log" 2>&1
   fi
 }

@@ -37,9 +37,8 @@ std::string field(const std::string& text, std::size_t size)
 
 std::string clearBit5(std::string text)
 {
-    for (char& c : text) {
-        c = static_cast<char>(static_cast<unsigned char>(c) & 0xDFU);
-    }
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(static_cast<unsigned char>(c) & 0xDFU); });
     return text;
 }
 

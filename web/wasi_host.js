@@ -1,0 +1,281 @@
+// The WASI calls that tarvok.wasm makes, over a file system that the caller
+// gives: Node's own (tarvok.mjs) or one file in memory (the web page). Paths go
+// to it as the bytes the tool was given, never rewritten, so that they name
+// what the system would name for the native tool.
+//
+// Each file system is an object with
+//   open(base, path, {read, write, create, exclusive, truncate, directory})
+//       base is "." (the current folder) or "/"; path is a Uint8Array. Returns
+//       a handle, or throws an error whose `code` is a system error name;
+//   read(handle, bytes, position), write(handle, bytes, position)
+//       position null for a stream that cannot seek; return the count;
+//   size(handle), seekable(handle), close(handle);
+//   stdio(fd) -> {tty}: what standard input, output and error are.
+
+/* exported createWasiHost, WasiExit */
+
+// The WASI error numbers of the system errors a file system may report.
+const wasiErrno = {
+    E2BIG: 1, EACCES: 2, EAGAIN: 6, EBADF: 8, EBUSY: 10, EEXIST: 20, EFAULT: 21, EFBIG: 22,
+    EINTR: 27, EINVAL: 28, EIO: 29, EISDIR: 31, ELOOP: 32, EMFILE: 33, ENAMETOOLONG: 37,
+    ENFILE: 41, ENODEV: 43, ENOENT: 44, ENOMEM: 48, ENOSPC: 51, ENOSYS: 52, ENOTDIR: 54,
+    ENOTSUP: 58, ENXIO: 60, EPERM: 63, EPIPE: 64, EROFS: 69, ESPIPE: 70, ETXTBSY: 74,
+    EDQUOT: 19,
+};
+const SUCCESS = 0;
+const EBADF = 8;
+const EINVAL = 28;
+const ESPIPE = 70;
+
+const FILETYPE_CHARACTER_DEVICE = 2;
+const FILETYPE_DIRECTORY = 3;
+const FILETYPE_REGULAR_FILE = 4;
+const RIGHT_FD_READ = 1n << 1n;
+const RIGHT_FD_SEEK = 1n << 2n;
+const RIGHT_FD_TELL = 1n << 5n;
+const RIGHT_FD_WRITE = 1n << 6n;
+const ALL_RIGHTS = (1n << 30n) - 1n;
+const OFLAGS_CREAT = 1;
+const OFLAGS_DIRECTORY = 2;
+const OFLAGS_EXCL = 4;
+const OFLAGS_TRUNC = 8;
+
+// Thrown by proc_exit to end the run; `code` is the status the tool gave.
+class WasiExit extends Error {
+    constructor(code) {
+        super(`exit ${code}`);
+        this.code = code;
+    }
+}
+
+function errnoOf(error) {
+    if (error instanceof WasiExit) {
+        throw error;
+    }
+    return wasiErrno[error && error.code] ?? wasiErrno.EIO;
+}
+
+// args: the arguments, program name first, each a Uint8Array of its bytes.
+function createWasiHost(args, files) {
+    let memory = null;
+    const view = () => new DataView(memory.buffer);
+    const bytesAt = (ptr, len) => new Uint8Array(memory.buffer, ptr, len);
+
+    // Open descriptors: 0-2 the standard streams, 3 and 4 the two folders that
+    // paths start from, then the files the tool opens.
+    const preopens = [".", "/"];
+    const fds = new Map();
+    for (const fd of [0, 1, 2]) {
+        fds.set(fd, { stdio: fd, position: null, tty: files.stdio(fd).tty });
+    }
+    preopens.forEach((name, i) => fds.set(3 + i, { preopen: name }));
+    let nextFd = 3 + preopens.length;
+
+    const handleOf = (entry) => (entry.stdio !== undefined ? entry.stdio : entry.handle);
+
+    // The iovec array at `iovs`: [{ptr, len}].
+    function iovecs(iovs, count) {
+        const list = [];
+        const v = view();
+        for (let i = 0; i < count; ++i) {
+            list.push({ ptr: v.getUint32(iovs + 8 * i, true), len: v.getUint32(iovs + 8 * i + 4, true) });
+        }
+        return list;
+    }
+
+    const imports = {
+        args_sizes_get(countPtr, sizePtr) {
+            const v = view();
+            v.setUint32(countPtr, args.length, true);
+            v.setUint32(sizePtr, args.reduce((sum, a) => sum + a.length + 1, 0), true);
+            return SUCCESS;
+        },
+        args_get(argvPtr, bufPtr) {
+            const v = view();
+            let at = bufPtr;
+            args.forEach((arg, i) => {
+                v.setUint32(argvPtr + 4 * i, at, true);
+                bytesAt(at, arg.length).set(arg);
+                v.setUint8(at + arg.length, 0);
+                at += arg.length + 1;
+            });
+            return SUCCESS;
+        },
+        fd_prestat_get(fd, ptr) {
+            const entry = fds.get(fd);
+            if (!entry || entry.preopen === undefined) {
+                return EBADF;
+            }
+            const v = view();
+            v.setUint8(ptr, 0); // a folder
+            v.setUint32(ptr + 4, new TextEncoder().encode(entry.preopen).length, true);
+            return SUCCESS;
+        },
+        fd_prestat_dir_name(fd, ptr, len) {
+            const entry = fds.get(fd);
+            if (!entry || entry.preopen === undefined) {
+                return EBADF;
+            }
+            bytesAt(ptr, len).set(new TextEncoder().encode(entry.preopen).subarray(0, len));
+            return SUCCESS;
+        },
+        fd_fdstat_get(fd, ptr) {
+            const entry = fds.get(fd);
+            if (!entry) {
+                return EBADF;
+            }
+            let type = FILETYPE_REGULAR_FILE;
+            let rights = ALL_RIGHTS;
+            if (entry.preopen !== undefined) {
+                type = FILETYPE_DIRECTORY;
+            } else if (entry.tty) {
+                // What the C library takes for a terminal: no seek, no tell.
+                type = FILETYPE_CHARACTER_DEVICE;
+                rights &= ~(RIGHT_FD_SEEK | RIGHT_FD_TELL);
+            }
+            const v = view();
+            v.setUint8(ptr, type);
+            v.setUint16(ptr + 2, 0, true);
+            v.setBigUint64(ptr + 8, rights, true);
+            v.setBigUint64(ptr + 16, ALL_RIGHTS, true);
+            return SUCCESS;
+        },
+        fd_fdstat_set_flags(fd) {
+            return fds.has(fd) ? SUCCESS : EBADF;
+        },
+        path_open(dirFd, _lookupFlags, pathPtr, pathLen, oflags, rightsBase, _rightsInheriting, _fdflags, fdPtr) {
+            const dir = fds.get(dirFd);
+            if (!dir || dir.preopen === undefined) {
+                return EBADF;
+            }
+            // A copy: the bytes are the tool's, as it gave them.
+            const path = bytesAt(pathPtr, pathLen).slice();
+            try {
+                const handle = files.open(dir.preopen, path, {
+                    read: (rightsBase & RIGHT_FD_READ) !== 0n,
+                    write: (rightsBase & RIGHT_FD_WRITE) !== 0n,
+                    create: (oflags & OFLAGS_CREAT) !== 0,
+                    exclusive: (oflags & OFLAGS_EXCL) !== 0,
+                    truncate: (oflags & OFLAGS_TRUNC) !== 0,
+                    directory: (oflags & OFLAGS_DIRECTORY) !== 0,
+                });
+                const fd = nextFd++;
+                fds.set(fd, { handle, position: files.seekable(handle) ? 0 : null });
+                view().setUint32(fdPtr, fd, true);
+                return SUCCESS;
+            } catch (error) {
+                return errnoOf(error);
+            }
+        },
+        fd_read(fd, iovs, count, nreadPtr) {
+            const entry = fds.get(fd);
+            if (!entry || entry.preopen !== undefined) {
+                return EBADF;
+            }
+            let total = 0;
+            try {
+                for (const { ptr, len } of iovecs(iovs, count)) {
+                    const got = files.read(handleOf(entry), bytesAt(ptr, len), entry.position);
+                    total += got;
+                    if (entry.position !== null) {
+                        entry.position += got;
+                    }
+                    if (got < len) {
+                        break;
+                    }
+                }
+            } catch (error) {
+                return errnoOf(error);
+            }
+            view().setUint32(nreadPtr, total, true);
+            return SUCCESS;
+        },
+        fd_write(fd, iovs, count, nwrittenPtr) {
+            const entry = fds.get(fd);
+            if (!entry || entry.preopen !== undefined) {
+                return EBADF;
+            }
+            let total = 0;
+            try {
+                for (const { ptr, len } of iovecs(iovs, count)) {
+                    // A pipe may take part of a write; the rest follows.
+                    let done = 0;
+                    while (done < len) {
+                        const put = files.write(handleOf(entry), bytesAt(ptr + done, len - done), entry.position);
+                        done += put;
+                        if (entry.position !== null) {
+                            entry.position += put;
+                        }
+                    }
+                    total += len;
+                }
+            } catch (error) {
+                // What was written before the error stays written; C's stdio
+                // sees the error.
+                return errnoOf(error);
+            }
+            view().setUint32(nwrittenPtr, total, true);
+            return SUCCESS;
+        },
+        fd_seek(fd, offset, whence, newOffsetPtr) {
+            const entry = fds.get(fd);
+            if (!entry || entry.preopen !== undefined) {
+                return EBADF;
+            }
+            if (entry.position === null) {
+                return ESPIPE;
+            }
+            let base;
+            try {
+                base = [BigInt(entry.position), BigInt(entry.position), BigInt(files.size(handleOf(entry)))][whence];
+            } catch (error) {
+                return errnoOf(error);
+            }
+            if (whence === 0) {
+                base = 0n;
+            }
+            if (base === undefined || base + offset < 0n) {
+                return EINVAL;
+            }
+            entry.position = Number(base + offset);
+            view().setBigUint64(newOffsetPtr, base + offset, true);
+            return SUCCESS;
+        },
+        fd_close(fd) {
+            const entry = fds.get(fd);
+            if (!entry || entry.preopen !== undefined) {
+                return EBADF;
+            }
+            fds.delete(fd);
+            if (entry.stdio !== undefined) {
+                return SUCCESS;
+            }
+            try {
+                files.close(entry.handle);
+                return SUCCESS;
+            } catch (error) {
+                return errnoOf(error);
+            }
+        },
+        proc_exit(code) {
+            throw new WasiExit(code);
+        },
+    };
+
+    // Runs the tool's _start to its end; returns the status it gave, as the
+    // signed 32-bit number that main returned (-1 for a failure).
+    function run(instance) {
+        memory = instance.exports.memory;
+        try {
+            instance.exports._start();
+            return 0;
+        } catch (error) {
+            if (error instanceof WasiExit) {
+                return error.code | 0;
+            }
+            throw error;
+        }
+    }
+
+    return { imports: { wasi_snapshot_preview1: imports }, run };
+}

@@ -3,10 +3,14 @@
 // to it as the bytes the tool was given, never rewritten, so that they name
 // what the system would name for the native tool.
 //
-// Each file system is an object with
-//   open(base, path, {read, write, create, exclusive, truncate, directory})
-//       base is "." (the current folder) or "/"; path is a Uint8Array. Returns
-//       a handle, or throws an error whose `code` is a system error name;
+// The tool's C library takes every path from the one folder it is given, "/",
+// and passes the rest on: an absolute path without its first "/", a relative
+// one after the folder the tool started in (PWD in its environment, which the
+// start-up code moves to). Each file system is an object with
+//   open(path, {read, write, create, exclusive, truncate, directory})
+//       path is a Uint8Array, taken from "/". Returns a handle, or throws an
+//       error whose `code` is a system error name;
+//   stat(path, follow) -> {directory, size}, or throws as open does;
 //   read(handle, bytes, position), write(handle, bytes, position)
 //       position null for a stream that cannot seek; return the count;
 //   size(handle), seekable(handle), close(handle);
@@ -55,15 +59,16 @@ function errnoOf(error) {
     return wasiErrno[error && error.code] ?? wasiErrno.EIO;
 }
 
-// args: the arguments, program name first, each a Uint8Array of its bytes.
-function createWasiHost(args, files) {
+// args: the arguments, program name first, each a Uint8Array of its bytes;
+// environment: "NAME=value" entries, likewise.
+function createWasiHost(args, environment, files) {
     let memory = null;
     const view = () => new DataView(memory.buffer);
     const bytesAt = (ptr, len) => new Uint8Array(memory.buffer, ptr, len);
 
-    // Open descriptors: 0-2 the standard streams, 3 and 4 the two folders that
-    // paths start from, then the files the tool opens.
-    const preopens = [".", "/"];
+    // Open descriptors: 0-2 the standard streams, 3 the folder that paths start
+    // from, then the files the tool opens.
+    const preopens = ["/"];
     const fds = new Map();
     for (const fd of [0, 1, 2]) {
         fds.set(fd, { stdio: fd, position: null, tty: files.stdio(fd).tty });
@@ -83,24 +88,31 @@ function createWasiHost(args, files) {
         return list;
     }
 
+    // A list of byte strings as the C library takes its arguments and
+    // environment: the count and size, then the pointers and the bytes.
+    function sizesOf(list, countPtr, sizePtr) {
+        const v = view();
+        v.setUint32(countPtr, list.length, true);
+        v.setUint32(sizePtr, list.reduce((sum, a) => sum + a.length + 1, 0), true);
+        return SUCCESS;
+    }
+    function copyOut(list, pointersPtr, bufPtr) {
+        const v = view();
+        let at = bufPtr;
+        list.forEach((bytes, i) => {
+            v.setUint32(pointersPtr + 4 * i, at, true);
+            bytesAt(at, bytes.length).set(bytes);
+            v.setUint8(at + bytes.length, 0);
+            at += bytes.length + 1;
+        });
+        return SUCCESS;
+    }
+
     const imports = {
-        args_sizes_get(countPtr, sizePtr) {
-            const v = view();
-            v.setUint32(countPtr, args.length, true);
-            v.setUint32(sizePtr, args.reduce((sum, a) => sum + a.length + 1, 0), true);
-            return SUCCESS;
-        },
-        args_get(argvPtr, bufPtr) {
-            const v = view();
-            let at = bufPtr;
-            args.forEach((arg, i) => {
-                v.setUint32(argvPtr + 4 * i, at, true);
-                bytesAt(at, arg.length).set(arg);
-                v.setUint8(at + arg.length, 0);
-                at += arg.length + 1;
-            });
-            return SUCCESS;
-        },
+        args_sizes_get: (countPtr, sizePtr) => sizesOf(args, countPtr, sizePtr),
+        args_get: (argvPtr, bufPtr) => copyOut(args, argvPtr, bufPtr),
+        environ_sizes_get: (countPtr, sizePtr) => sizesOf(environment, countPtr, sizePtr),
+        environ_get: (environPtr, bufPtr) => copyOut(environment, environPtr, bufPtr),
         fd_prestat_get(fd, ptr) {
             const entry = fds.get(fd);
             if (!entry || entry.preopen === undefined) {
@@ -151,7 +163,7 @@ function createWasiHost(args, files) {
             // A copy: the bytes are the tool's, as it gave them.
             const path = bytesAt(pathPtr, pathLen).slice();
             try {
-                const handle = files.open(dir.preopen, path, {
+                const handle = files.open(path, {
                     read: (rightsBase & RIGHT_FD_READ) !== 0n,
                     write: (rightsBase & RIGHT_FD_WRITE) !== 0n,
                     create: (oflags & OFLAGS_CREAT) !== 0,
@@ -162,6 +174,25 @@ function createWasiHost(args, files) {
                 const fd = nextFd++;
                 fds.set(fd, { handle, position: files.seekable(handle) ? 0 : null });
                 view().setUint32(fdPtr, fd, true);
+                return SUCCESS;
+            } catch (error) {
+                return errnoOf(error);
+            }
+        },
+        path_filestat_get(dirFd, lookupFlags, pathPtr, pathLen, statPtr) {
+            const dir = fds.get(dirFd);
+            if (!dir || dir.preopen === undefined) {
+                return EBADF;
+            }
+            try {
+                const stat = files.stat(bytesAt(pathPtr, pathLen).slice(), (lookupFlags & 1) !== 0);
+                const v = view();
+                for (let at = 0; at < 64; at += 8) {
+                    v.setBigUint64(statPtr + at, 0n, true);
+                }
+                v.setUint8(statPtr + 16, stat.directory ? FILETYPE_DIRECTORY : FILETYPE_REGULAR_FILE);
+                v.setBigUint64(statPtr + 24, 1n, true);
+                v.setBigUint64(statPtr + 32, BigInt(stat.size), true);
                 return SUCCESS;
             } catch (error) {
                 return errnoOf(error);
@@ -227,12 +258,9 @@ function createWasiHost(args, files) {
             }
             let base;
             try {
-                base = [BigInt(entry.position), BigInt(entry.position), BigInt(files.size(handleOf(entry)))][whence];
+                base = [0n, BigInt(entry.position), BigInt(files.size(handleOf(entry)))][whence];
             } catch (error) {
                 return errnoOf(error);
-            }
-            if (whence === 0) {
-                base = 0n;
             }
             if (base === undefined || base + offset < 0n) {
                 return EINVAL;

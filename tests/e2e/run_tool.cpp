@@ -99,6 +99,14 @@ bool windowsTool()
     return tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0;
 }
 
+bool nodeTool()
+{
+    const std::string tool = toolPath();
+    return tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".mjs") == 0;
+}
+
+bool rawArguments() { return !windowsTool() && !nodeTool(); }
+
 fs::path hostPath(ScratchDir& scratch, const std::string& name)
 {
     if (!windowsTool()) {
@@ -288,9 +296,15 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args,
             fs::perms::others_read | fs::perms::others_exec;
         toolCopyDir.emplace();
         fs::permissions(toolCopyDir->path(), open);
-        const fs::path copy = toolCopyDir->path() / "tarvok";
+        // The tool under its own name; a Node runner with the program it loads.
+        const fs::path copy = toolCopyDir->path() / fs::path(tool).filename();
         fs::copy_file(tool, copy);
         fs::permissions(copy, open);
+        if (nodeTool() && !options.faulty) {
+            const fs::path program = fs::path(tool).replace_filename("tarvok.wasm");
+            fs::copy_file(program, toolCopyDir->path() / program.filename());
+            fs::permissions(toolCopyDir->path() / program.filename(), open);
+        }
         tool = copy.string();
     }
 

@@ -62,6 +62,11 @@ bool configure(int argc, char** argv);
 
 std::string toolPath();
 bool windowsTool();
+// The tool is a Node runner (a name ending in .mjs) of the WebAssembly build.
+bool nodeTool();
+// Arguments reach the tool as the bytes given; Windows and Node take them as
+// text, so bytes that are not UTF-8 cannot arrive there as given.
+bool rawArguments();
 // The build of the tool with fault injection, or empty where there is none.
 std::string faultyToolPath();
 

@@ -46,8 +46,9 @@ struct Case {
     // Names that must not exist after the run: a failed open creates nothing.
     std::vector<std::string> absent{};
     bool usageOnStderr = false;
-    // Why the case cannot run against a Windows tool, or null.
-    const char* linuxOnly = nullptr;
+    // Why the case cannot run where arguments arrive as text (Windows, Node),
+    // or null.
+    const char* rawArgumentsOnly = nullptr;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -199,8 +200,8 @@ std::vector<Case> cases()
          .args = {"\xE0\xE1.gba"},
          .out = opened("\xE0\xE1.gba") + titleLine("\xE0\xE1          ", "\xC0\xC1") + "done\n",
          .after = {rewritten("\xE0\xE1.gba", image64k, "\xE0\xE1          ", "\xC0\xC1\0\0"s)},
-         .linuxOnly = "these bytes are not UTF-8, and Windows hands a program its "
-                      "arguments as UTF-16 text, so they cannot arrive as given"});
+         .rawArgumentsOnly = "these bytes are not UTF-8, and Windows and Node hand a program its "
+                             "arguments as text, so they cannot arrive as given"});
     // UTF-8 text in TITLE and CODE: its bytes go into the header as they come,
     // cut by byte count, bit 5 cleared in the code's (0xA9 becomes 0x89).
     all.push_back(
@@ -295,8 +296,8 @@ bool isUsageText(const std::string& text)
 
 void runCase(const Case& c)
 {
-    if (e2e::windowsTool() && c.linuxOnly != nullptr) {
-        GTEST_SKIP() << "Linux only: " << c.linuxOnly;
+    if (!e2e::rawArguments() && c.rawArgumentsOnly != nullptr) {
+        GTEST_SKIP() << "Not for this tool: " << c.rawArgumentsOnly;
     }
     e2e::ScratchDir dir;
     for (const auto& sub : c.dirs) {
@@ -364,6 +365,58 @@ TEST(ToolRunPermissions, OnlyAWritableFileIsOpened)
             ASSERT_NO_FATAL_FAILURE(
                 e2e::expectReport(run, "argv=2\nfile open err:'locked.gba'\n", "", kFailed));
             EXPECT_EQ(e2e::readFile(file), image);
+        }
+    }
+}
+
+// Paths reach the system as given, and open what it resolves them to: from
+// the current folder, absolute, up with "..", through a link to a folder (whose
+// ".." is the linked folder's parent, not the current folder), through links to
+// files inside and outside the folder. A decoy beside each target stays as it
+// was. TITLE and CODE are given, so that only the path is under test.
+TEST(ToolRunPaths, OpenWhatTheSystemResolves)
+{
+    if (e2e::windowsTool()) {
+        GTEST_SKIP() << "Windows resolves \"..\" by name before it follows a link, and its paths "
+                        "are not these";
+    }
+    struct PathCase {
+        const char* label;
+        std::string arg;  // the path given, with the tool started in work/
+        std::string file; // the file it must rewrite, under the scratch folder
+    };
+    e2e::ScratchDir dir;
+    const fs::path root = dir.path();
+    for (const char* sub : {"work/sub", "elsewhere/inner", "outside"}) {
+        fs::create_directories(root / sub);
+    }
+    fs::create_directory_symlink(root / "elsewhere" / "inner", root / "work" / "lnk");
+    fs::create_symlink(root / "work" / "real.gba", root / "work" / "in.gba");
+    fs::create_symlink(root / "outside" / "far.gba", root / "work" / "out.gba");
+    const std::vector<PathCase> paths = {
+        {"relative", "sub/t.gba", "work/sub/t.gba"},
+        {"absolute", (root / "outside" / "abs.gba").string(), "outside/abs.gba"},
+        {"up", "../up.gba", "up.gba"},
+        {"linked folder, then up", "lnk/../t.gba", "elsewhere/t.gba"},
+        {"link to a file inside", "in.gba", "work/real.gba"},
+        {"link to a file outside", "out.gba", "outside/far.gba"},
+    };
+    const Bytes image = oracle::validImage(0x10000, 0x51);
+    const std::vector<std::string> everyFile = {
+        "work/sub/t.gba", "outside/abs.gba", "up.gba",         "elsewhere/t.gba",
+        "work/t.gba",     "work/real.gba",   "outside/far.gba"};
+    for (const PathCase& p : paths) {
+        SCOPED_TRACE(p.label);
+        for (const auto& name : everyFile) {
+            e2e::writeFile(root / name, image);
+        }
+        const e2e::RunResult run = e2e::runTool(root / "work", {p.arg, "PATH", "PATH"});
+        ASSERT_NO_FATAL_FAILURE(e2e::expectReport(
+            run, opened(p.arg, 4) + titleLine("PATH        ", "PATH") + "done\n", "", 0));
+        for (const auto& name : everyFile) {
+            e2e::expectFile(dir,
+                            name == p.file ? rewritten(name, image, "PATH        ", "PATH")
+                                           : unchanged(name, image));
         }
     }
 }

@@ -1,0 +1,28 @@
+# tarvok as WebAssembly for WASI, with Debian's clang 14 and its WASI packages
+# (wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32,
+# libclang-rt-14-dev-wasm32), which need no sysroot. The build also writes the
+# Node runner tarvok.mjs and the page tarvok-web.html (web/).
+#   cmake -S . -B build-wasm --toolchain cmake/wasm32-wasi.cmake
+set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}/wasi") # Platform/WASI.cmake
+find_program(CMAKE_CXX_COMPILER NAMES clang++-14 clang++ REQUIRED)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# WASI has no signals; the C library emulates signal(), which the tool calls.
+set(CMAKE_CXX_FLAGS_INIT "-D_WASI_EMULATED_SIGNAL")
+set(CMAKE_CXX_STANDARD_LIBRARIES "-lwasi-emulated-signal")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all")
+
+# gcc takes __DATE__ and __TIME__ from SOURCE_DATE_EPOCH, clang 14 does not: a
+# header given to every compile does it here, so that two builds of one commit
+# give the same bytes. string(TIMESTAMP) reads SOURCE_DATE_EPOCH itself.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  string(TIMESTAMP tarvok_date "%b %d %Y" UTC)
+  string(TIMESTAMP tarvok_time "%H:%M:%S" UTC)
+  string(REGEX REPLACE " 0([0-9]) " "  \\1 " tarvok_date "${tarvok_date}") # "Dec  8 2026"
+  file(WRITE "${CMAKE_BINARY_DIR}/source-date-epoch.h"
+       "#pragma clang diagnostic ignored \"-Wbuiltin-macro-redefined\"\n"
+       "#undef __DATE__\n#define __DATE__ \"${tarvok_date}\"\n"
+       "#undef __TIME__\n#define __TIME__ \"${tarvok_time}\"\n")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -include ${CMAKE_BINARY_DIR}/source-date-epoch.h")
+endif()

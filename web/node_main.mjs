@@ -1,0 +1,46 @@
+// tarvok on Node: `node tarvok.mjs game.gba [TITLE] [CODE]` runs tarvok.wasm,
+// which lies beside this file, as the native tool runs: the same arguments, the
+// same bytes on standard output and standard error, the same status (255 for a
+// failure). Paths go to the system as given, relative ones after the current
+// folder, so they open what they would open for the native tool. The build puts
+// the WASI host (wasi_host.js) above this text.
+
+import fs from "node:fs";
+import tty from "node:tty";
+
+// A file-size limit (ulimit -f) would end Node at the write past it, without a
+// word; handled, the write fails with EFBIG, which the tool reports.
+process.on("SIGXFSZ", () => {});
+
+// The path as the tool gave it, taken from "/", for the system to resolve.
+function fromRoot(path) {
+    return Buffer.concat([Buffer.from("/"), Buffer.from(path)]);
+}
+
+const nodeFiles = {
+    open(path, how) {
+        const c = fs.constants;
+        let flags = how.read && how.write ? c.O_RDWR : how.write ? c.O_WRONLY : c.O_RDONLY;
+        flags |= (how.create ? c.O_CREAT : 0) | (how.exclusive ? c.O_EXCL : 0) |
+            (how.truncate ? c.O_TRUNC : 0) | (how.directory ? c.O_DIRECTORY : 0);
+        return fs.openSync(fromRoot(path), flags);
+    },
+    stat(path, follow) {
+        const stat = (follow ? fs.statSync : fs.lstatSync)(fromRoot(path));
+        return { directory: stat.isDirectory(), size: stat.size };
+    },
+    read: (fd, bytes, position) => fs.readSync(fd, bytes, 0, bytes.length, position),
+    write: (fd, bytes, position) => fs.writeSync(fd, bytes, 0, bytes.length, position),
+    size: (fd) => fs.fstatSync(fd).size,
+    seekable(fd) {
+        const stat = fs.fstatSync(fd);
+        return !stat.isFIFO() && !stat.isSocket();
+    },
+    close: (fd) => fs.closeSync(fd),
+    stdio: (fd) => ({ tty: tty.isatty(fd) }),
+};
+
+const module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
+const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
+const host = createWasiHost(args, [Buffer.from(`PWD=${process.cwd()}`)], nodeFiles);
+process.exitCode = host.run(new WebAssembly.Instance(module, host.imports));

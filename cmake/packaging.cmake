@@ -9,7 +9,26 @@ if(NOT changelog_head MATCHES "^tarvok \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "doc/changelog does not begin with an entry for ${PROJECT_VERSION}")
 endif()
 
-if(WIN32)
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  # The WebAssembly build: the program, its Node runner and its page, with the
+  # notices of the libraries that the program carries (wasi-libc; LLVM's
+  # libc++, libc++abi and compiler builtins), all at the top of the zip.
+  install(FILES ${PROJECT_BINARY_DIR}/tarvok.wasm ${PROJECT_BINARY_DIR}/tarvok.mjs
+                ${PROJECT_BINARY_DIR}/tarvok-web.html README.md DESTINATION .)
+  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  set(TARVOK_WASI_NOTICES /usr/share/doc/wasi-libc/copyright /usr/share/doc/libc++-14-dev-wasm32/copyright
+      CACHE STRING "Copyright files of wasi-libc and of LLVM's libc++, libc++abi and builtins")
+  set(notices "The WebAssembly program tarvok.wasm carries code of these libraries, under these terms.\n")
+  foreach(file IN LISTS TARVOK_WASI_NOTICES)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${file} is not there; set TARVOK_WASI_NOTICES to the libraries' copyright files")
+    endif()
+    file(READ ${file} text)
+    string(APPEND notices "\n==== ${file}\n\n${text}")
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt "${notices}")
+  install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)
+elseif(WIN32)
   # Laid out for Windows: everything at the top of the folder, the manual as a
   # page that a browser shows.
   install(TARGETS tarvok RUNTIME DESTINATION .)
@@ -99,7 +118,7 @@ set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_OUTPUT_FILE_PREFIX packages)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/checksums.cmake)
-if(WIN32)
+if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   set(CPACK_GENERATOR ZIP)
 else()
   set(CPACK_GENERATOR TGZ DEB)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release twice, from two copies of the tree in different folders,
 # and requires the same bytes from both: the Linux tool, its .tar.gz and .deb,
-# the source package, and (where MinGW-w64 is installed) tarvok.exe and its .zip,
-# with the SHA256SUMS beside them. SOURCE_DATE_EPOCH defaults to the time of
+# the source package, where MinGW-w64 is installed tarvok.exe and its .zip, and
+# where clang 14's WASI libraries are the WebAssembly build's three files and its
+# .zip, with the SHA256SUMS beside them. SOURCE_DATE_EPOCH defaults to the time of
 # the last commit; it is what the usage line then shows as the build's date.
 #
 # usage: tests/reproducible.sh
@@ -14,6 +15,8 @@ trap 'rm -rf "$work"' EXIT
 
 windows=no
 command -v x86_64-w64-mingw32-g++-posix >/dev/null && windows=yes
+wasm=no
+[ -f /usr/lib/wasm32-wasi/libc++.a ] && command -v clang++-14 >/dev/null && wasm=yes
 
 release() { # SOURCE_COPY: builds in SOURCE_COPY/build and SOURCE_COPY/build-win
   local src=$1
@@ -27,6 +30,11 @@ release() { # SOURCE_COPY: builds in SOURCE_COPY/build and SOURCE_COPY/build-win
     cmake --build "$src/build-win" --parallel "$(nproc)" >>"$src.log" 2>&1
     (cd "$src/build-win" && cpack) >>"$src.log" 2>&1
   fi
+  if [ "$wasm" = yes ]; then
+    cmake -S "$src" -B "$src/build-wasm" --toolchain cmake/wasm32-wasi.cmake >>"$src.log" 2>&1
+    cmake --build "$src/build-wasm" --parallel "$(nproc)" >>"$src.log" 2>&1
+    (cd "$src/build-wasm" && cpack) >>"$src.log" 2>&1
+  fi
 }
 release "$work/one/tarvok" || { cat "$work/one/tarvok.log"; exit 1; }
 release "$work/second/place/src" || { cat "$work/second/place/src.log"; exit 1; }
@@ -35,8 +43,10 @@ a=$work/one/tarvok
 b=$work/second/place/src
 files=(build/tarvok)
 [ "$windows" = yes ] && files+=(build-win/tarvok.exe)
+[ "$wasm" = yes ] && files+=(build-wasm/tarvok.wasm build-wasm/tarvok.mjs build-wasm/tarvok-web.html)
 for f in "$a"/build/packages/*; do files+=("${f#"$a"/}"); done
 [ "$windows" = yes ] && for f in "$a"/build-win/packages/*; do files+=("${f#"$a"/}"); done
+[ "$wasm" = yes ] && for f in "$a"/build-wasm/packages/*; do files+=("${f#"$a"/}"); done
 differ=0
 for f in "${files[@]}"; do
   if cmp -s "$a/$f" "$b/$f"; then
@@ -51,5 +61,6 @@ if tar -tzf "$a"/build/packages/*-Source.tar.gz | grep -E '/build[^/]*/'; then
   differ=1
 fi
 [ "$windows" = yes ] || echo "not compared: tarvok.exe and the .zip (x86_64-w64-mingw32-g++-posix not installed)"
+[ "$wasm" = yes ] || echo "not compared: the WebAssembly build and its .zip (clang-14 or the WASI libraries not installed)"
 echo "usage line of the release: $("$a/build/tarvok" 2>&1 | head -1)"
 [ "$differ" = 0 ]

@@ -12,10 +12,20 @@ import tty from "node:tty";
 // word; handled, the write fails with EFBIG, which the tool reports.
 process.on("SIGXFSZ", () => {});
 
-// The path as the tool gave it, taken from "/", for the system to resolve.
+// The path as the tool gave it, taken from "/", for the system to resolve. On
+// Windows the folder the tool started in arrives as "/C:/work/..."; a path
+// given with a drive letter follows it, and is taken from its drive letter on.
+const windows = process.platform === "win32";
 function fromRoot(path) {
-    return Buffer.concat([Buffer.from("/"), Buffer.from(path)]);
+    let name = Buffer.concat([Buffer.from("/"), Buffer.from(path)]);
+    if (windows) {
+        const text = name.toString("utf8");
+        const drives = [...text.matchAll(/[A-Za-z]:[\\/]/g)];
+        name = Buffer.from(drives.length > 0 ? text.slice(drives[drives.length - 1].index) : text);
+    }
+    return name;
 }
+const startFolder = windows ? `/${process.cwd().replaceAll("\\", "/")}` : process.cwd();
 
 const nodeFiles = {
     open(path, how) {
@@ -42,5 +52,5 @@ const nodeFiles = {
 
 const module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
 const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
-const host = createWasiHost(args, [Buffer.from(`PWD=${process.cwd()}`)], nodeFiles);
+const host = createWasiHost(args, [Buffer.from(`PWD=${startFolder}`)], nodeFiles);
 process.exitCode = host.run(new WebAssembly.Instance(module, host.imports));

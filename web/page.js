@@ -112,7 +112,8 @@ function run() {
     const status = host.run(new WebAssembly.Instance(wasmModule, host.imports));
     $("stdout").textContent = joined(out);
     $("stderr").textContent = joined(err);
-    $("status").textContent = `Exit status: ${status}` + (status === 0 ? "" : " (failed; nothing to download)");
+    $("status").textContent =
+        status === 0 ? "Exit status: 0" : `Exit status: ${status} (255 in a shell): failed, nothing to download`;
     const link = $("download");
     if (downloadUrl !== null) {
         URL.revokeObjectURL(downloadUrl);

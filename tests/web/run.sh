@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the page's test in Chromium (page_test.mjs), or says what is missing.
+#
+# usage: run.sh PAGE NATIVE_TOOL SCREENSHOT     (exit 77: Chromium or playwright-core is missing)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+chromium=${TARVOK_CHROMIUM:-$(command -v chromium || true)}
+if [ -z "$chromium" ]; then
+  echo "SKIPPED: no chromium on the PATH (apt-get install chromium, or set TARVOK_CHROMIUM)"
+  exit 77
+fi
+if [ ! -d "$here/node_modules/playwright-core" ]; then
+  echo "SKIPPED: playwright-core is not installed (npm ci --prefix tests/web)"
+  exit 77
+fi
+TARVOK_PAGE=$1 TARVOK_TOOL=$2 TARVOK_SCREENSHOT=$3 TARVOK_CHROMIUM=$chromium \
+  node --test "$here/page_test.mjs"
+echo "the screenshot of a run: $3"

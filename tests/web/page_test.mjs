@@ -161,6 +161,11 @@ test("a name that is not ASCII", async () => {
     assert.match(run.out, /TITLE='ゲーム   '/);
 });
 
+test("a long name in another script, which the page passes whole", async () => {
+    const run = await prepare({ name: `${"ゲーム".repeat(26)}.gba`, bytes: image(0x10000), code: "LONG" });
+    assert.match(run.out, /CODE='LONG'/);
+});
+
 test("a 32 MiB image", async () => {
     await prepare({ name: "large.gba", bytes: image(0x2000000 - 0x123) });
 });

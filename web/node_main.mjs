@@ -8,9 +8,8 @@
 import fs from "node:fs";
 import tty from "node:tty";
 
-// A file-size limit (ulimit -f) would end Node at the write past it, without a
-// word; handled, the write fails with EFBIG, which the tool reports.
-process.on("SIGXFSZ", () => {});
+// Node itself ignores SIGPIPE and SIGXFSZ: a reader that has gone and a
+// file-size limit show as failed writes, which the tool reports.
 
 // The path as the tool gave it, taken from "/", for the system to resolve. On
 // Windows the folder the tool started in arrives as "/C:/work/..."; a path

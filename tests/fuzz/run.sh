@@ -20,10 +20,14 @@ limit=${3:?$usage}
 seed=${4:-0} # 0: libFuzzer picks one
 case "$limit" in
   # Nothing but the seed may decide which inputs a run of N executes: no
-  # reloading of the corpus folder once a second, and no address layout that
-  # changes from run to run (libFuzzer files the values that the code compares
-  # by the address of the comparison).
-  runs=[0-9]*) bound=(-runs="${limit#runs=}" -reload=0); fixed=(setarch "$(uname -m)" -R) ;;
+  # reloading of the corpus folder once a second, no address layout that
+  # changes from run to run, and no mutations from the values that the code
+  # compares, which include addresses, and so depend on the build's folder
+  # (libFuzzer also files them by the comparison's address).
+  runs=[0-9]*)
+    bound=(-runs="${limit#runs=}" -reload=0 -use_cmp=0)
+    fixed=(setarch "$(uname -m)" -R)
+    ;;
   seconds=[0-9]*) bound=(-max_total_time="${limit#seconds=}"); fixed=() ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac

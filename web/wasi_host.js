@@ -77,6 +77,17 @@ function createWasiHost(args, environment, files) {
     let nextFd = 3 + preopens.length;
 
     const handleOf = (entry) => (entry.stdio !== undefined ? entry.stdio : entry.handle);
+    // The entry of an open file or standard stream, or null (EBADF).
+    const fileAt = (fd) => {
+        const entry = fds.get(fd);
+        return entry && entry.preopen === undefined ? entry : null;
+    };
+    // Moves a file's position past `count` bytes; a stream has none.
+    const advance = (entry, count) => {
+        if (entry.position !== null) {
+            entry.position += count;
+        }
+    };
 
     // The iovec array at `iovs`: [{ptr, len}].
     function iovecs(iovs, count) {
@@ -199,8 +210,8 @@ function createWasiHost(args, environment, files) {
             }
         },
         fd_read(fd, iovs, count, nreadPtr) {
-            const entry = fds.get(fd);
-            if (!entry || entry.preopen !== undefined) {
+            const entry = fileAt(fd);
+            if (entry === null) {
                 return EBADF;
             }
             let total = 0;
@@ -208,9 +219,7 @@ function createWasiHost(args, environment, files) {
                 for (const { ptr, len } of iovecs(iovs, count)) {
                     const got = files.read(handleOf(entry), bytesAt(ptr, len), entry.position);
                     total += got;
-                    if (entry.position !== null) {
-                        entry.position += got;
-                    }
+                    advance(entry, got);
                     if (got < len) {
                         break;
                     }
@@ -222,8 +231,8 @@ function createWasiHost(args, environment, files) {
             return SUCCESS;
         },
         fd_write(fd, iovs, count, nwrittenPtr) {
-            const entry = fds.get(fd);
-            if (!entry || entry.preopen !== undefined) {
+            const entry = fileAt(fd);
+            if (entry === null) {
                 return EBADF;
             }
             let total = 0;
@@ -234,9 +243,7 @@ function createWasiHost(args, environment, files) {
                     while (done < len) {
                         const put = files.write(handleOf(entry), bytesAt(ptr + done, len - done), entry.position);
                         done += put;
-                        if (entry.position !== null) {
-                            entry.position += put;
-                        }
+                        advance(entry, put);
                     }
                     total += len;
                 }
@@ -249,8 +256,8 @@ function createWasiHost(args, environment, files) {
             return SUCCESS;
         },
         fd_seek(fd, offset, whence, newOffsetPtr) {
-            const entry = fds.get(fd);
-            if (!entry || entry.preopen !== undefined) {
+            const entry = fileAt(fd);
+            if (entry === null) {
                 return EBADF;
             }
             if (entry.position === null) {
@@ -270,8 +277,8 @@ function createWasiHost(args, environment, files) {
             return SUCCESS;
         },
         fd_close(fd) {
-            const entry = fds.get(fd);
-            if (!entry || entry.preopen !== undefined) {
+            const entry = fileAt(fd);
+            if (entry === null) {
                 return EBADF;
             }
             fds.delete(fd);

@@ -141,7 +141,8 @@ pads the image with 0xFF to the next multiple of 64 KiB. It reports each step
 as a line that a build script can read, and ends with status 0 or 255.]=])
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# Source packages: what the tree holds, less build folders and git's own.
+# Source packages: what the tree holds, less build folders, git's own and the
+# browser test's installed npm packages.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/" "/node_modules/")
 include(CPack)

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using e2e::Bytes;
 using e2e::kFailed;
 using e2e::opened;
+using e2e::StandardOutput;
 using e2e::titleLine;
 
 // What the image holds after the run.
@@ -38,8 +39,7 @@ struct Fault {
     // of the stream function on the image fails. Empty: a real fault, below.
     std::string inject{};
     long long fileSizeLimit = -1;
-    bool stdoutFull = false;
-    bool stdoutClosedPipe = false;
+    StandardOutput standardOutput = StandardOutput::Pipe;
     std::size_t size = 0xFFFF; // one byte of padding, which the stream holds until flushed
     std::string out{};
     std::string err{};
@@ -85,10 +85,10 @@ std::vector<Fault> faults()
          .out = opened("demo.gba") + title, .err = "write error\n", .left = Left::Rewritten},
         {.name = "PaddingWritePastFileSizeLimit", .fileSizeLimit = 0x3B000, .size = 0x3A123,
          .out = opened("demo.gba") + title, .err = "write error\n", .left = Left::PartlyPadded},
-        {.name = "StandardOutputFull", .stdoutFull = true, .err = "write error\n",
-         .left = Left::Prepared},
-        {.name = "StandardOutputReaderGone", .stdoutClosedPipe = true, .err = "write error\n",
-         .left = Left::Prepared},
+        {.name = "StandardOutputFull", .standardOutput = StandardOutput::FullDevice,
+         .err = "write error\n", .left = Left::Prepared},
+        {.name = "StandardOutputReaderGone", .standardOutput = StandardOutput::ReaderGone,
+         .err = "write error\n", .left = Left::Prepared},
     };
     // clang-format on
 }
@@ -141,7 +141,7 @@ TEST_P(FaultRun, ReportStatusAndBytes)
                         "build, and the tool under test has none";
     }
     for (const bool merged : {false, true}) {
-        if (merged && (f.stdoutFull || f.stdoutClosedPipe)) {
+        if (merged && f.standardOutput != StandardOutput::Pipe) {
             continue; // both streams would go where nothing can be written
         }
         SCOPED_TRACE(merged ? "streams in one pipe" : "streams apart");
@@ -150,8 +150,7 @@ TEST_P(FaultRun, ReportStatusAndBytes)
         e2e::writeFile(dir.path() / "demo.gba", before);
         e2e::RunOptions options{.fileSizeLimit = f.fileSizeLimit,
                                 .mergeStreams = merged,
-                                .stdoutFull = f.stdoutFull,
-                                .stdoutClosedPipe = f.stdoutClosedPipe};
+                                .standardOutput = f.standardOutput};
         if (!f.inject.empty()) {
             options.faulty = true;
             options.environment = {"TARVOK_FAULT=" + f.inject};

@@ -93,17 +93,20 @@ std::string faultyToolPath() { return config().faultyTool; }
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-bool windowsTool()
+namespace {
+
+bool toolNameEndsWith(const std::string& suffix)
 {
     const std::string& tool = config().tool;
-    return tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0;
+    return tool.size() > suffix.size() &&
+        tool.compare(tool.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool nodeTool()
-{
-    const std::string tool = toolPath();
-    return tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".mjs") == 0;
-}
+} // namespace
+
+bool windowsTool() { return toolNameEndsWith(".exe"); }
+
+bool nodeTool() { return toolNameEndsWith(".mjs"); }
 
 bool rawArguments() { return !windowsTool() && !nodeTool(); }
 
@@ -331,8 +334,10 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args,
     }
     if (pid == 0) {
         const int in = ::open("/dev/null", O_RDONLY);
-        int out = options.stdoutFull ? ::open("/dev/full", O_WRONLY) : outPipe[1];
-        if (options.stdoutClosedPipe) {
+        int out = outPipe[1];
+        if (options.standardOutput == StandardOutput::FullDevice) {
+            out = ::open("/dev/full", O_WRONLY);
+        } else if (options.standardOutput == StandardOutput::ReaderGone) {
             std::array<int, 2> gone{};
             if (::pipe(gone.data()) != 0 || ::close(gone[0]) != 0) {
                 ::_exit(126);

@@ -11,6 +11,15 @@ namespace e2e {
 
 using Bytes = std::vector<std::uint8_t>;
 
+enum class StandardOutput {
+    Pipe,       // a pipe that the runner reads: RunResult::out
+    FullDevice, // /dev/full, where every write fails with ENOSPC
+    // A pipe whose reader has gone, as in `tarvok game.gba | true`. For a Linux
+    // tool SIGPIPE keeps its default action, which kills the child unless the
+    // tool ignores it; under Wine it is ignored, as Windows has none.
+    ReaderGone,
+};
+
 struct RunOptions {
     // Run the child as uid/gid 65534 (nobody) when the test runs as root.
     bool unprivileged = false;
@@ -22,12 +31,8 @@ struct RunOptions {
     // Both streams into one pipe, as `2>&1` does: `out` then holds them in the
     // order the child wrote them, and `err` stays empty.
     bool mergeStreams = false;
-    // Standard output on /dev/full, where every write fails with ENOSPC.
-    bool stdoutFull = false;
-    // Standard output a pipe whose reader has gone, as in `tarvok game.gba | true`.
-    // For a Linux tool SIGPIPE keeps its default action, which kills the child
-    // unless the tool ignores it; under Wine it is ignored, as Windows has none.
-    bool stdoutClosedPipe = false;
+    // Where the child's standard output goes.
+    StandardOutput standardOutput = StandardOutput::Pipe;
     // Run the build of the tool with fault injection in place of the one under
     // test (the fault table; Linux only).
     bool faulty = false;

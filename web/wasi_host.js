@@ -53,10 +53,17 @@ class WasiExit extends Error {
 }
 
 function errnoOf(error) {
-    if (error instanceof WasiExit) {
-        throw error;
-    }
     return wasiErrno[error && error.code] ?? wasiErrno.EIO;
+}
+
+// The result of `body()`, SUCCESS where it gives none; a system error that it
+// throws becomes its WASI number.
+function guarded(body) {
+    try {
+        return body() ?? SUCCESS;
+    } catch (error) {
+        return errnoOf(error);
+    }
 }
 
 // args: the arguments, program name first, each a Uint8Array of its bytes;
@@ -66,22 +73,25 @@ function createWasiHost(args, environment, files) {
     const view = () => new DataView(memory.buffer);
     const bytesAt = (ptr, len) => new Uint8Array(memory.buffer, ptr, len);
 
-    // Open descriptors: 0-2 the standard streams, 3 the folder that paths start
-    // from, then the files the tool opens.
-    const preopens = ["/"];
+    // Open descriptors: 0-2 the standard streams, 3 the one folder that paths
+    // start from, "/", then the files the tool opens.
+    const ROOT_FD = 3;
+    const ROOT_NAME = new TextEncoder().encode("/");
     const fds = new Map();
     for (const fd of [0, 1, 2]) {
         fds.set(fd, { stdio: fd, position: null, tty: files.stdio(fd).tty });
     }
-    preopens.forEach((name, i) => fds.set(3 + i, { preopen: name }));
-    let nextFd = 3 + preopens.length;
+    fds.set(ROOT_FD, { folder: true });
+    let nextFd = ROOT_FD + 1;
 
     const handleOf = (entry) => (entry.stdio !== undefined ? entry.stdio : entry.handle);
-    // The entry of an open file or standard stream, or null (EBADF).
-    const fileAt = (fd) => {
+    // A call on the open file or standard stream `fd`: guarded(body(entry)).
+    function onFile(fd, body) {
         const entry = fds.get(fd);
-        return entry && entry.preopen === undefined ? entry : null;
-    };
+        return entry && !entry.folder ? guarded(() => body(entry)) : EBADF;
+    }
+    // A call on the folder `fd`, which must be the root: guarded(body()).
+    const onRoot = (fd, body) => (fd === ROOT_FD ? guarded(body) : EBADF);
     // Moves a file's position past `count` bytes; a stream has none.
     const advance = (entry, count) => {
         if (entry.position !== null) {
@@ -124,24 +134,14 @@ function createWasiHost(args, environment, files) {
         args_get: (argvPtr, bufPtr) => copyOut(args, argvPtr, bufPtr),
         environ_sizes_get: (countPtr, sizePtr) => sizesOf(environment, countPtr, sizePtr),
         environ_get: (environPtr, bufPtr) => copyOut(environment, environPtr, bufPtr),
-        fd_prestat_get(fd, ptr) {
-            const entry = fds.get(fd);
-            if (!entry || entry.preopen === undefined) {
-                return EBADF;
-            }
-            const v = view();
-            v.setUint8(ptr, 0); // a folder
-            v.setUint32(ptr + 4, new TextEncoder().encode(entry.preopen).length, true);
-            return SUCCESS;
-        },
-        fd_prestat_dir_name(fd, ptr, len) {
-            const entry = fds.get(fd);
-            if (!entry || entry.preopen === undefined) {
-                return EBADF;
-            }
-            bytesAt(ptr, len).set(new TextEncoder().encode(entry.preopen).subarray(0, len));
-            return SUCCESS;
-        },
+        fd_prestat_get: (fd, ptr) =>
+            onRoot(fd, () => {
+                const v = view();
+                v.setUint8(ptr, 0); // a folder
+                v.setUint32(ptr + 4, ROOT_NAME.length, true);
+            }),
+        fd_prestat_dir_name: (fd, ptr, len) =>
+            onRoot(fd, () => bytesAt(ptr, len).set(ROOT_NAME.subarray(0, len))),
         fd_fdstat_get(fd, ptr) {
             const entry = fds.get(fd);
             if (!entry) {
@@ -149,7 +149,7 @@ function createWasiHost(args, environment, files) {
             }
             let type = FILETYPE_REGULAR_FILE;
             let rights = ALL_RIGHTS;
-            if (entry.preopen !== undefined) {
+            if (entry.folder) {
                 type = FILETYPE_DIRECTORY;
             } else if (entry.tty) {
                 // What the C library takes for a terminal: no seek, no tell.
@@ -166,15 +166,10 @@ function createWasiHost(args, environment, files) {
         fd_fdstat_set_flags(fd) {
             return fds.has(fd) ? SUCCESS : EBADF;
         },
-        path_open(dirFd, _lookupFlags, pathPtr, pathLen, oflags, rightsBase, _rightsInheriting, _fdflags, fdPtr) {
-            const dir = fds.get(dirFd);
-            if (!dir || dir.preopen === undefined) {
-                return EBADF;
-            }
-            // A copy: the bytes are the tool's, as it gave them.
-            const path = bytesAt(pathPtr, pathLen).slice();
-            try {
-                const handle = files.open(path, {
+        path_open: (dirFd, _lookupFlags, pathPtr, pathLen, oflags, rightsBase, _rightsInheriting, _fdflags, fdPtr) =>
+            onRoot(dirFd, () => {
+                // A copy: the bytes are the tool's, as it gave them.
+                const handle = files.open(bytesAt(pathPtr, pathLen).slice(), {
                     read: (rightsBase & RIGHT_FD_READ) !== 0n,
                     write: (rightsBase & RIGHT_FD_WRITE) !== 0n,
                     create: (oflags & OFLAGS_CREAT) !== 0,
@@ -185,17 +180,9 @@ function createWasiHost(args, environment, files) {
                 const fd = nextFd++;
                 fds.set(fd, { handle, position: files.seekable(handle) ? 0 : null });
                 view().setUint32(fdPtr, fd, true);
-                return SUCCESS;
-            } catch (error) {
-                return errnoOf(error);
-            }
-        },
-        path_filestat_get(dirFd, lookupFlags, pathPtr, pathLen, statPtr) {
-            const dir = fds.get(dirFd);
-            if (!dir || dir.preopen === undefined) {
-                return EBADF;
-            }
-            try {
+            }),
+        path_filestat_get: (dirFd, lookupFlags, pathPtr, pathLen, statPtr) =>
+            onRoot(dirFd, () => {
                 const stat = files.stat(bytesAt(pathPtr, pathLen).slice(), (lookupFlags & 1) !== 0);
                 const v = view();
                 for (let at = 0; at < 64; at += 8) {
@@ -204,18 +191,10 @@ function createWasiHost(args, environment, files) {
                 v.setUint8(statPtr + 16, stat.directory ? FILETYPE_DIRECTORY : FILETYPE_REGULAR_FILE);
                 v.setBigUint64(statPtr + 24, 1n, true);
                 v.setBigUint64(statPtr + 32, BigInt(stat.size), true);
-                return SUCCESS;
-            } catch (error) {
-                return errnoOf(error);
-            }
-        },
-        fd_read(fd, iovs, count, nreadPtr) {
-            const entry = fileAt(fd);
-            if (entry === null) {
-                return EBADF;
-            }
-            let total = 0;
-            try {
+            }),
+        fd_read: (fd, iovs, count, nreadPtr) =>
+            onFile(fd, (entry) => {
+                let total = 0;
                 for (const { ptr, len } of iovecs(iovs, count)) {
                     const got = files.read(handleOf(entry), bytesAt(ptr, len), entry.position);
                     total += got;
@@ -224,74 +203,46 @@ function createWasiHost(args, environment, files) {
                         break;
                     }
                 }
-            } catch (error) {
-                return errnoOf(error);
-            }
-            view().setUint32(nreadPtr, total, true);
-            return SUCCESS;
-        },
-        fd_write(fd, iovs, count, nwrittenPtr) {
-            const entry = fileAt(fd);
-            if (entry === null) {
-                return EBADF;
-            }
-            let total = 0;
-            try {
+                view().setUint32(nreadPtr, total, true);
+            }),
+        // On an error, what was written before it stays written; C's stdio
+        // sees the error.
+        fd_write: (fd, iovs, count, nwrittenPtr) =>
+            onFile(fd, (entry) => {
+                let total = 0;
                 for (const { ptr, len } of iovecs(iovs, count)) {
                     // A pipe may take part of a write; the rest follows.
-                    let done = 0;
-                    while (done < len) {
+                    for (let done = 0; done < len;) {
                         const put = files.write(handleOf(entry), bytesAt(ptr + done, len - done), entry.position);
                         done += put;
                         advance(entry, put);
                     }
                     total += len;
                 }
-            } catch (error) {
-                // What was written before the error stays written; C's stdio
-                // sees the error.
-                return errnoOf(error);
-            }
-            view().setUint32(nwrittenPtr, total, true);
-            return SUCCESS;
-        },
-        fd_seek(fd, offset, whence, newOffsetPtr) {
-            const entry = fileAt(fd);
-            if (entry === null) {
-                return EBADF;
-            }
-            if (entry.position === null) {
-                return ESPIPE;
-            }
-            let base;
-            try {
-                base = [0n, BigInt(entry.position), BigInt(files.size(handleOf(entry)))][whence];
-            } catch (error) {
-                return errnoOf(error);
-            }
-            if (base === undefined || base + offset < 0n) {
-                return EINVAL;
-            }
-            entry.position = Number(base + offset);
-            view().setBigUint64(newOffsetPtr, base + offset, true);
-            return SUCCESS;
-        },
-        fd_close(fd) {
-            const entry = fileAt(fd);
-            if (entry === null) {
-                return EBADF;
-            }
-            fds.delete(fd);
-            if (entry.stdio !== undefined) {
+                view().setUint32(nwrittenPtr, total, true);
+            }),
+        fd_seek: (fd, offset, whence, newOffsetPtr) =>
+            onFile(fd, (entry) => {
+                if (entry.position === null) {
+                    return ESPIPE;
+                }
+                // The file's size is asked for only where the seek is from its end.
+                const from = [() => 0n, () => BigInt(entry.position), () => BigInt(files.size(handleOf(entry)))][whence];
+                const position = from === undefined ? -1n : from() + offset;
+                if (position < 0n) {
+                    return EINVAL;
+                }
+                entry.position = Number(position);
+                view().setBigUint64(newOffsetPtr, position, true);
                 return SUCCESS;
-            }
-            try {
-                files.close(entry.handle);
-                return SUCCESS;
-            } catch (error) {
-                return errnoOf(error);
-            }
-        },
+            }),
+        fd_close: (fd) =>
+            onFile(fd, (entry) => {
+                fds.delete(fd);
+                if (entry.stdio === undefined) {
+                    files.close(entry.handle);
+                }
+            }),
         proc_exit(code) {
             throw new WasiExit(code);
         },

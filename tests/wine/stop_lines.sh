@@ -14,13 +14,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$here/../docs/doc_file.sh" "$readme" stop.bat | sed 's/$/\r/' >"$work/stop.bat"
 cp "$exe" "$work/tarvok.exe"
-status=0
-(cd "$work" && "$@" cmd /c stop.bat) >"$work/missing.log" 2>&1 || status=$?
-[ "$status" = 1 ] || { cat "$work/missing.log"; echo "FAIL a failed run: the batch file ended with $status"; exit 1; }
+# NAME STATUS: runs the batch file, which must end with STATUS; its output is
+# in NAME.log.
+batch() {
+  local status=0
+  (cd "$work" && "${launcher[@]}" cmd /c stop.bat) >"$work/$1.log" 2>&1 || status=$?
+  [ "$status" = "$2" ] || { cat "$work/$1.log"; echo "FAIL $1: the batch file ended with $status"; exit 1; }
+}
+launcher=("$@")
+batch missing 1
 echo "ok   a failed run stops the batch file (status 1)"
 cp "$image" "$work/game.gba"
-status=0
-(cd "$work" && "$@" cmd /c stop.bat) >"$work/good.log" 2>&1 || status=$?
-[ "$status" = 0 ] || { cat "$work/good.log"; echo "FAIL a good run: the batch file ended with $status"; exit 1; }
-grep -q '^done' "$work/good.log" || { cat "$work/good.log"; echo "FAIL a good run: tarvok did not run"; exit 1; }
+batch good 0
+grep -q '^done' "$work/good.log" || { cat "$work/good.log"; echo "FAIL good: tarvok did not run"; exit 1; }
 echo "ok   a good run lets the batch file go on (status 0)"

@@ -25,6 +25,14 @@ die() {
   echo "FAIL $1"
   exit 1
 }
+# SRC BUILD LOG [ARGUMENTS...]: configures the game in SRC with its toolchain
+# file into BUILD, finding tarvok by the prefix path; CMake's lines go to LOG.
+configure() {
+  local src=$1 build=$2 log=$3
+  shift 3
+  cmake -S "$src" -B "$build" --toolchain "$src/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix" "$@" \
+    >"$log" 2>&1
+}
 # NAME [LINES]: a game's source folder as the README has it, LINES added to its
 # CMakeLists.txt.
 game() {
@@ -58,8 +66,7 @@ echo "ok   the README's example builds quietly, keeps the report in a log, and h
 
 # A broken header fails the build (FAIL_ON_BROKEN_HEADER), shows the report and
 # leaves no image.
-cmake -S "$src" -B "$work/broken" --toolchain "$src/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_ASM_FLAGS="--defsym BROKEN=1" >"$work/broken.log" 2>&1
+configure "$src" "$work/broken" "$work/broken.log" -DCMAKE_ASM_FLAGS="--defsym BROKEN=1"
 cmake --build "$work/broken" >"$work/broken.log" 2>&1 && die "the build went on past a broken header" "$work/broken.log"
 grep -q 'found the header .* broken' "$work/broken.log" || die "no message" "$work/broken.log"
 grep -q 'GBA file head broken. (cheksum error data=52 sum=51) ' "$work/broken.log" \
@@ -75,8 +82,7 @@ add_executable(short_game short.s)
 set_target_properties(short_game PROPERTIES LINK_FLAGS \"-T \${CMAKE_CURRENT_SOURCE_DIR}/gba.ld\")
 tarvok_add_image(short_image short_game CODE SHRT)")
 printf '.section .text.start, "ax"\n.word 0\n' >"$src/short.s"
-cmake -S "$src" -B "$work/cases" --toolchain "$src/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix" \
-  >"$work/cases.log" 2>&1 || die "the cases do not configure" "$work/cases.log"
+configure "$src" "$work/cases" "$work/cases.log" || die "the cases do not configure" "$work/cases.log"
 cmake --build "$work/cases" --target rel_image >"$work/cases.log" 2>&1 || die "OUTPUT in a new folder" "$work/cases.log"
 [ "$(wc -c <"$work/cases/out/rel.gba")" -eq 65536 ] || die "out/rel.gba is not padded"
 [ "$(fields "$work/cases/out/rel.gba")" = "REL         RELG" ] || die "out/rel.gba: title and code"
@@ -98,8 +104,7 @@ refused=(
 for row in "${refused[@]}"; do
   IFS='|' read -r name line message <<<"$row"
   src=$(game "code-$name" "$line")
-  if cmake -S "$src" -B "$work/code-$name/build" --toolchain "$src/arm-none-eabi.cmake" \
-      -DCMAKE_PREFIX_PATH="$prefix" >"$work/code-$name.log" 2>&1; then
+  if configure "$src" "$work/code-$name/build" "$work/code-$name.log"; then
     die "code-$name: a code that is not four letters was accepted" "$work/code-$name.log"
   fi
   said=$(tr -s ' \n' ' ' <"$work/code-$name.log") # CMake folds the message's lines
@@ -107,13 +112,12 @@ for row in "${refused[@]}"; do
   grep -qF 'Pass CODE' <<<"$said" || die "code-$name: does not ask for CODE" "$work/code-$name.log"
 done
 src=$(game code-letters "tarvok_add_image(letters_image demo_game TITLE mygame)")
-cmake -S "$src" -B "$work/code-letters/build" --toolchain "$src/arm-none-eabi.cmake" \
-  -DCMAKE_PREFIX_PATH="$prefix" >"$work/code-letters.log" 2>&1 \
+configure "$src" "$work/code-letters/build" "$work/code-letters.log" \
   || die "code-letters: a code of four letters was refused" "$work/code-letters.log"
 echo "ok   a game code with a digit or a space is refused at configure time; small letters pass"
 
 # A toolchain file that keeps find_package inside the target's root: the
-# prefix path alone does not find the tool, its package folder does.
+# prefix path does not find the tool, its package folder does.
 src=$(game root-only)
 cat >>"$src/arm-none-eabi.cmake" <<'CMAKE'
 set(CMAKE_FIND_ROOT_PATH "${CMAKE_CURRENT_LIST_DIR}/sysroot")
@@ -122,12 +126,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 CMAKE
-if cmake -S "$src" -B "$work/root-only/prefix-path" --toolchain "$src/arm-none-eabi.cmake" \
-    -DCMAKE_PREFIX_PATH="$prefix" >"$work/root-only.log" 2>&1; then
+if configure "$src" "$work/root-only/prefix-path" "$work/root-only.log"; then
   die "root-only: found through the prefix path, so the case shows nothing" "$work/root-only.log"
 fi
-cmake -S "$src" -B "$work/root-only/build" --toolchain "$src/arm-none-eabi.cmake" \
-  -Dtarvok_DIR="$prefix/lib/cmake/tarvok" >"$work/root-only.log" 2>&1 \
+configure "$src" "$work/root-only/build" "$work/root-only.log" -Dtarvok_DIR="$prefix/lib/cmake/tarvok" \
   || die "root-only: tarvok_DIR did not find the package" "$work/root-only.log"
 cmake --build "$work/root-only/build" >"$work/root-only.log" 2>&1 || die "root-only: the build" "$work/root-only.log"
 [ "$(fields "$work/root-only/build/demo_game_image.gba")" = "TARVOKDEMO  TVOK" ] || die "root-only: title and code"

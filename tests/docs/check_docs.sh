@@ -13,13 +13,7 @@ version=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-step_failed=0
-fail() { echo "FAIL $1"; failed=1; step_failed=1; }
-ok() { # what the checks since the last ok showed, if none of them failed
-  [ "$step_failed" = 1 ] || echo "ok   $1"
-  step_failed=0
-}
+. "$here/../support/steps.sh"
 
 for name in "demo run" "Makefile (prepare)" "Makefile (strict)" "CMakeLists.txt" stop.bat stop.ps1; do
   "$here/doc_file.sh" "$src/README.md" "$name" >"$work/readme" || fail "README.md shows no '$name'"
@@ -52,4 +46,4 @@ for doc in README.md CONTRIBUTING.md bench/README.md; do
   done < <(grep -o '](\([^)#:]*\))' "$src/$doc" | sed 's/^](\(.*\))$/\1/')
 done
 ok "the documents' links lead to files"
-[ "$failed" = 0 ]
+finish

@@ -19,7 +19,6 @@ for tool in make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
 
 # The programs the cases link: the test program, the same with its check byte
 # off by one, a 4-byte program (too short for a header), and a file that is no
@@ -36,16 +35,11 @@ for recipe in prepare strict; do
   "$here/../docs/doc_file.sh" "$readme" "Makefile ($recipe)" >"$work/$recipe.mk"
 done
 
-fail() {
-  echo "FAIL $1"
+. "$here/../support/steps.sh"
+# Says what make printed too.
+show_fail() {
+  fail "$1"
   sed 's/^/    /' "$dir/make.log"
-  failed=1
-  step_failed=1
-}
-step_failed=0
-ok() { # what the cases since the last ok showed, if none of them failed
-  [ "$step_failed" = 1 ] || echo "ok   $1"
-  step_failed=0
 }
 # make [ARGUMENTS...]: runs make in the case's folder, as a user would; the
 # status goes to $status and what it printed to make.log.
@@ -65,7 +59,7 @@ new_case() {
 fields() { tail -c +161 "$1" | head -c 16; } # title and game code, 0xA0-0xAF
 expect_status() { # 0, or "failed"
   if { [ "$1" = 0 ] && [ "$status" != 0 ]; } || { [ "$1" != 0 ] && [ "$status" = 0 ]; }; then
-    fail "$name: make ended with $status"
+    show_fail "$name: make ended with $status"
   fi
 }
 
@@ -73,12 +67,12 @@ for recipe in prepare strict; do
   new_case "$recipe-prepared" "$recipe" good
   make_in_case
   expect_status 0
-  [ "$(wc -c <"$dir/game.gba")" -eq 65536 ] || fail "$name: the image is not padded"
-  [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || fail "$name: title and code"
-  grep -q '^done$' "$dir/make.log" || fail "$name: tarvok's lines were not shown"
+  [ "$(wc -c <"$dir/game.gba")" -eq 65536 ] || show_fail "$name: the image is not padded"
+  [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || show_fail "$name: title and code"
+  grep -q '^done$' "$dir/make.log" || show_fail "$name: tarvok's lines were not shown"
   make_in_case
   expect_status 0
-  grep -q "'game.gba' is up to date" "$dir/make.log" || fail "$name: a second make did work"
+  grep -q "'game.gba' is up to date" "$dir/make.log" || show_fail "$name: a second make did work"
   ok "$recipe: a fresh build prepares the image; a second make has nothing to do"
 
   # A step that fails leaves no image, and the next make runs it again rather
@@ -88,11 +82,11 @@ for recipe in prepare strict; do
     for attempt in first second; do
       make_in_case
       expect_status failed
-      [ ! -e "$dir/game.gba" ] || fail "$name: the $attempt make left an image"
-      grep -q 'up to date' "$dir/make.log" && fail "$name: the $attempt make found the image up to date"
+      [ ! -e "$dir/game.gba" ] || show_fail "$name: the $attempt make left an image"
+      grep -q 'up to date' "$dir/make.log" && show_fail "$name: the $attempt make found the image up to date"
     done
     if [ "$elf" = short ]; then
-      grep -q 'GBA file too short !! size=4 ' "$dir/make.log" || fail "$name: tarvok's failure not shown"
+      grep -q 'GBA file too short !! size=4 ' "$dir/make.log" || show_fail "$name: tarvok's failure not shown"
     fi
   done
   ok "$recipe: after a failed objcopy and a failed tarvok run, no image, and the next make fails again"
@@ -112,32 +106,32 @@ done
 
 if [ -n "$check" ]; then
   dir="$work/prepare-prepared"
-  "$check" "$dir/game.gba" MYGAME AMGE >"$dir/make.log" 2>&1 || fail "prepared: mGBA"
+  "$check" "$dir/game.gba" MYGAME AMGE >"$dir/make.log" 2>&1 || show_fail "prepared: mGBA"
   # The control: the same program as the linker left it does not pass.
   arm-none-eabi-objcopy -O binary "$dir/game.elf" "$dir/raw.gba"
-  "$check" "$dir/raw.gba" MYGAME AMGE >"$dir/make.log" 2>&1 && fail "unprepared image passed in mGBA"
+  "$check" "$dir/raw.gba" MYGAME AMGE >"$dir/make.log" 2>&1 && show_fail "unprepared image passed in mGBA"
   ok "mGBA runs the prepared image and sees its header; the unprepared one fails the check"
 fi
 
 new_case empty-image prepare good
 make_in_case IMAGE=
 expect_status failed
-grep -q 'IMAGE is empty' "$dir/make.log" || fail "empty-image: no message"
-grep -q 'Usage: TARVOK' "$dir/make.log" && fail "empty-image: tarvok ran without a file"
+grep -q 'IMAGE is empty' "$dir/make.log" || show_fail "empty-image: no message"
+grep -q 'Usage: TARVOK' "$dir/make.log" && show_fail "empty-image: tarvok ran without a file"
 ok "prepare: an empty IMAGE stops make before tarvok runs"
 
 new_case broken-let-through prepare broken
 make_in_case
 expect_status 0
-grep -q 'head broken' "$dir/make.log" || fail "$name: no warning"
-[ "$(fields "$dir/game.gba" | tr -d '\0')" = "" ] || fail "$name: the header was written"
+grep -q 'head broken' "$dir/make.log" || show_fail "$name: no warning"
+[ "$(fields "$dir/game.gba" | tr -d '\0')" = "" ] || show_fail "$name: the header was written"
 ok "prepare: a broken header goes through, as tarvok's status is 0"
 
 new_case broken-stopped strict broken
 make_in_case
 expect_status failed
-grep -q 'head broken' "$dir/make.log" || fail "$name: no warning shown"
-[ ! -e "$dir/game.gba" ] || fail "$name: .DELETE_ON_ERROR left the image"
+grep -q 'head broken' "$dir/make.log" || show_fail "$name: no warning shown"
+[ ! -e "$dir/game.gba" ] || show_fail "$name: .DELETE_ON_ERROR left the image"
 ok "strict: a broken header stops make and removes the image"
 
-[ "$failed" = 0 ]
+finish

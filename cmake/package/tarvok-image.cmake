@@ -23,18 +23,18 @@ else()
                   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
 endif()
 file(WRITE "${log}" "${report}")
-# A failed step shows the report as tarvok wrote it: message(FATAL_ERROR) would
-# fold its lines and spaces.
-string(REGEX REPLACE "\n$" "" shown "${report}")
-if(NOT status EQUAL 0)
+# Ends a failed step: no work file left, the report shown as tarvok wrote it
+# (message(FATAL_ERROR) would fold its lines and spaces), then why.
+function(fail_step why)
   file(REMOVE "${work}")
+  string(REGEX REPLACE "\n$" "" shown "${report}")
   message("${shown}")
-  message(FATAL_ERROR "tarvok failed on ${IMAGE} (status ${status}); its report above is kept in ${log}")
+  message(FATAL_ERROR "${why}; its report above is kept in ${log}")
+endfunction()
+if(NOT status EQUAL 0)
+  fail_step("tarvok failed on ${IMAGE} (status ${status})")
 endif()
 if(FAIL_ON_BROKEN_HEADER AND report MATCHES "head broken")
-  file(REMOVE "${work}")
-  message("${shown}")
-  message(FATAL_ERROR "tarvok found the header of ${ELF} broken, and left it as it was; its report "
-                      "above is kept in ${log}")
+  fail_step("tarvok found the header of ${ELF} broken, and left it as it was")
 endif()
 file(RENAME "${work}" "${IMAGE}")

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The README and the manual page agree with each other and with the tool: each
 # example that both show is the same text, the run they show is what the tool
-# prints on the sample image, the manual's footer names this version, and the
-# README's links lead to files that exist.
+# prints on a sample image fresh from the generator (not build/demo.gba, which
+# the Quick start prepares in place), the manual's footer names this version,
+# and the README's links lead to files that exist.
 #
-# usage: check_docs.sh SOURCE_DIR TARVOK SAMPLE_IMAGE VERSION
+# usage: check_docs.sh SOURCE_DIR TARVOK MAKE_SAMPLE_IMAGE VERSION
 set -euo pipefail
 src=$1
 tool=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-sample=$3
+generator=$3
 version=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -24,12 +25,12 @@ done
 ok "README.md and doc/tarvok.1 show the same examples"
 
 mkdir "$work/run"
-cp "$sample" "$work/run/demo.gba"
+"$generator" "$work/run/demo.gba" || fail "the sample generator ended with $?"
 (cd "$work/run" && "$tool" demo.gba) >"$work/printed" || fail "tarvok demo.gba ended with $?"
 "$here/doc_file.sh" "$src/doc/tarvok.1" "demo run" >"$work/shown"
 diff -u --label "doc/tarvok.1: demo run" --label "tarvok demo.gba" "$work/shown" "$work/printed" \
   || fail "the run the documents show is not what tarvok prints"
-ok "the run shown is what tarvok prints on the sample image, to the byte"
+ok "the run shown is what tarvok prints on a fresh sample image, to the byte"
 
 if command -v man >/dev/null; then
   footer=$(MANWIDTH=80 man -l "$src/doc/tarvok.1" 2>/dev/null | tail -n 1)

@@ -16,10 +16,14 @@ command -v arm-none-eabi-as >/dev/null || {
   echo "SKIPPED: arm-none-eabi-as is not installed (apt-get install binutils-arm-none-eabi)"
   exit 77
 }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# Every game folder's path holds a space and letters outside ASCII, as a
+# user's may ("My Games/Spiel für Zwei").
+work="$scratch/Spiel für Zwei"
+mkdir "$work"
 doc_file() { "$here/../docs/doc_file.sh" "$readme" "$1"; }
-fields() { tail -c +161 "$1" | head -c 16; } # title and game code, 0xA0-0xAF
+. "$here/../support/fields.sh"
 die() {
   [ -z "${2:-}" ] || sed 's/^/    /' "$2"
   echo "FAIL $1"
@@ -65,30 +69,39 @@ grep -q 'Preparing' "$work/again.log" && die "a second build prepared the image 
 echo "ok   the README's example builds quietly, keeps the report in a log, and has nothing to do twice"
 
 # A broken header fails the build (FAIL_ON_BROKEN_HEADER), shows the report and
-# leaves no image.
+# leaves no image: in a fresh build, and in one whose earlier build made one.
 configure "$src" "$work/broken" "$work/broken.log" -DCMAKE_ASM_FLAGS="--defsym BROKEN=1"
 cmake --build "$work/broken" >"$work/broken.log" 2>&1 && die "the build went on past a broken header" "$work/broken.log"
-grep -q 'found the header .* broken' "$work/broken.log" || die "no message" "$work/broken.log"
+tr -s ' \n' ' ' <"$work/broken.log" | grep -q 'found the header .* broken' || die "no message" "$work/broken.log"
 grep -q 'GBA file head broken. (cheksum error data=52 sum=51) ' "$work/broken.log" \
   || die "the report was not shown" "$work/broken.log"
 [ ! -e "$work/broken/demo_game_image.gba" ] || die "the failed step left an image"
 [ ! -e "$work/broken/demo_game_image.gba.part" ] || die "the failed step left its work file"
-echo "ok   a broken header stops the build, shows tarvok's report, leaves no image"
+configure "$src" "$src/build" "$work/rebuild.log" -DCMAKE_ASM_FLAGS="--defsym BROKEN=1" \
+  || die "the example does not configure again" "$work/rebuild.log"
+cmake --build "$src/build" >"$work/rebuild.log" 2>&1 && die "a rebuild went on past a broken header" "$work/rebuild.log"
+[ ! -e "$image" ] || die "a failed rebuild left the earlier build's image"
+echo "ok   a broken header stops the build, shows tarvok's report, leaves no image, not even an earlier one"
 
 # OUTPUT in a folder that does not exist yet; a program too short for a header,
 # whose failed run shows the report.
 src=$(game cases "tarvok_add_image(rel_image demo_game TITLE REL CODE RELG OUTPUT out/rel.gba)
 add_executable(short_game short.s)
-set_target_properties(short_game PROPERTIES LINK_FLAGS \"-T \${CMAKE_CURRENT_SOURCE_DIR}/gba.ld\")
-tarvok_add_image(short_image short_game CODE SHRT)")
+target_link_options(short_game PRIVATE -T \"\${CMAKE_CURRENT_SOURCE_DIR}/gba.ld\")
+tarvok_add_image(short_image short_game CODE SHRT)
+tarvok_add_image(blank_image demo_game TITLE \"\" CODE BLNK)")
 printf '.section .text.start, "ax"\n.word 0\n' >"$src/short.s"
 configure "$src" "$work/cases" "$work/cases.log" || die "the cases do not configure" "$work/cases.log"
 cmake --build "$work/cases" --target rel_image >"$work/cases.log" 2>&1 || die "OUTPUT in a new folder" "$work/cases.log"
 [ "$(wc -c <"$work/cases/out/rel.gba")" -eq 65536 ] || die "out/rel.gba is not padded"
 [ "$(fields "$work/cases/out/rel.gba")" = "REL         RELG" ] || die "out/rel.gba: title and code"
 echo "ok   OUTPUT in a new subfolder: the folder is made"
+cmake --build "$work/cases" --target blank_image >"$work/cases.log" 2>&1 || die "an empty TITLE" "$work/cases.log"
+[ "$(fields "$work/cases/blank_image.gba")" = "            BLNK" ] || die "TITLE \"\": title and code"
+echo "ok   an empty TITLE is given, as to tarvok: a title of spaces, not the target's name"
 cmake --build "$work/cases" --target short_image >"$work/cases.log" 2>&1 && die "a failed tarvok run passed" "$work/cases.log"
-grep -q 'tarvok failed on .*short_image.gba (status 255)' "$work/cases.log" || die "no message" "$work/cases.log"
+tr -s ' \n' ' ' <"$work/cases.log" | grep -q 'tarvok failed on .*short_image.gba (status 255)' \
+  || die "no message" "$work/cases.log"
 grep -q 'GBA file too short !! size=4 ' "$work/cases.log" || die "the report was not shown" "$work/cases.log"
 [ ! -e "$work/cases/short_image.gba" ] || die "the failed step left an image"
 grep -q 'too short' "$work/cases/short_image.gba.log" || die "the report was not kept"
@@ -100,6 +113,8 @@ refused=(
   "img2|tarvok_add_image(img2 demo_game)|'img2', from the first 4 bytes of the target name"
   "space|tarvok_add_image(space_image demo_game TITLE \"MY GAME\")|'MY G', from the first 4 bytes of TITLE"
   "digit|tarvok_add_image(digit_image demo_game TITLE MYGAME CODE AB1)|'AB1 ', from CODE"
+  "empty|tarvok_add_image(empty_image demo_game TITLE MYGAME CODE \"\")|' ', from CODE"
+  "blank-title|tarvok_add_image(blank_title demo_game TITLE \"\")|' ', from the first 4 bytes of TITLE"
 )
 for row in "${refused[@]}"; do
   IFS='|' read -r name line message <<<"$row"

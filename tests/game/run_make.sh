@@ -9,7 +9,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 readme=$1
-export PATH="$2:$PATH"
+tarvok_dir=$(cd "$2" && pwd)
+export PATH="$tarvok_dir:$PATH"
 check=${3:-}
 for tool in make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy; do
   command -v "$tool" >/dev/null || {
@@ -34,6 +35,13 @@ printf 'not an ELF\n' >"$work/elf/garbage.elf"
 for recipe in prepare strict; do
   "$here/../docs/doc_file.sh" "$readme" "Makefile ($recipe)" >"$work/$recipe.mk"
 done
+# The commands the recipes need, tarvok left out, for the cases where it is
+# not on the PATH.
+tools="$work/tools"
+mkdir "$tools"
+for tool in make arm-none-eabi-objcopy sh rm mv cat grep; do
+  ln -s "$(command -v "$tool")" "$tools/$tool"
+done
 
 . "$here/../support/steps.sh"
 # Says what make printed too.
@@ -41,12 +49,13 @@ show_fail() {
   fail "$1"
   sed 's/^/    /' "$dir/make.log"
 }
-# make [ARGUMENTS...]: runs make in the case's folder, as a user would; the
-# status goes to $status and what it printed to make.log.
+# make [ARGUMENTS...]: runs make in the case's folder, as a user would, with
+# $case_path as the PATH where it is set; the status goes to $status and what
+# it printed to make.log.
 make_in_case() {
   status=0
-  (cd "$dir" && env -u OBJCOPY -u IMAGE -u MAKEFLAGS -u MAKELEVEL make --no-print-directory "$@") \
-    >"$dir/make.log" 2>&1 || status=$?
+  (cd "$dir" && env -u OBJCOPY -u IMAGE -u MAKEFLAGS -u MAKELEVEL PATH="${case_path:-$PATH}" \
+    make --no-print-directory "$@") >"$dir/make.log" 2>&1 || status=$?
 }
 # CASE RECIPE ELF: a fresh folder with the recipe as its Makefile and the ELF.
 new_case() {
@@ -56,7 +65,7 @@ new_case() {
   cp "$work/$2.mk" "$dir/Makefile"
   cp "$work/elf/$3.elf" "$dir/game.elf"
 }
-fields() { tail -c +161 "$1" | head -c 16; } # title and game code, 0xA0-0xAF
+. "$here/../support/fields.sh"
 expect_status() { # 0, or "failed"
   if { [ "$1" = 0 ] && [ "$status" != 0 ]; } || { [ "$1" != 0 ] && [ "$status" = 0 ]; }; then
     show_fail "$name: make ended with $status"
@@ -70,6 +79,7 @@ for recipe in prepare strict; do
   [ "$(wc -c <"$dir/game.gba")" -eq 65536 ] || show_fail "$name: the image is not padded"
   [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || show_fail "$name: title and code"
   grep -q '^done$' "$dir/make.log" || show_fail "$name: tarvok's lines were not shown"
+  [ ! -e "$dir/game.gba.part" ] || show_fail "$name: the work file was left"
   make_in_case
   expect_status 0
   grep -q "'game.gba' is up to date" "$dir/make.log" || show_fail "$name: a second make did work"
@@ -91,8 +101,8 @@ for recipe in prepare strict; do
   done
   ok "$recipe: after a failed objcopy and a failed tarvok run, no image, and the next make fails again"
 
-  # The image of an earlier build stays behind a failed objcopy, but is never
-  # taken for up to date.
+  # A failed step after a good build leaves no image either, not the earlier
+  # build's.
   new_case "$recipe-stale" "$recipe" good
   make_in_case
   cp "$work/elf/garbage.elf" "$dir/game.elf"
@@ -100,8 +110,47 @@ for recipe in prepare strict; do
   for attempt in first second; do
     make_in_case
     expect_status failed
+    [ ! -e "$dir/game.gba" ] || show_fail "$name: the $attempt make left the earlier build's image"
   done
-  ok "$recipe: a failed objcopy stops make though an older image is there"
+  ok "$recipe: a failed objcopy after a good build stops make and leaves no image"
+
+  # A tarvok that make cannot start (not on the PATH: status 127; not
+  # executable: Permission denied) fails the step without leaving an image, so
+  # that the make after it, with tarvok in place, prepares the image.
+  for kind in missing not-executable; do
+    new_case "$recipe-tarvok-$kind" "$recipe" good
+    mkdir "$dir/bin"
+    case_path="$dir/bin:$tools"
+    if [ "$kind" = not-executable ]; then
+      cp "$tarvok_dir/tarvok" "$dir/bin/tarvok"
+      chmod a-x "$dir/bin/tarvok"
+    fi
+    make_in_case
+    expect_status failed
+    grep -q 'tarvok' "$dir/make.log" || show_fail "$name: make did not say what failed"
+    [ ! -e "$dir/game.gba" ] || show_fail "$name: a make that could not start tarvok left an image"
+    rm -f "$dir/bin/tarvok"
+    ln -s "$tarvok_dir/tarvok" "$dir/bin/tarvok"
+    make_in_case
+    expect_status 0
+    grep -q 'up to date' "$dir/make.log" && show_fail "$name: the make after it found the image up to date"
+    [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || show_fail "$name: the make after it did not prepare the image"
+    unset case_path
+  done
+  ok "$recipe: with tarvok missing, then not executable, no image; the next make with tarvok prepares it"
+
+  # make splits a name at its spaces: an IMAGE with one is refused, as an
+  # empty one is, before anything runs.
+  for image in "" "my game.gba"; do
+    new_case "$recipe-image-${image// /-}" "$recipe" good
+    make_in_case "IMAGE=$image"
+    expect_status failed
+    grep -qF "IMAGE must be one file name with no space, not '$image'" "$dir/make.log" \
+      || show_fail "$name: no message"
+    grep -q 'Usage: TARVOK' "$dir/make.log" && show_fail "$name: tarvok ran without a file"
+    [ "$(ls "$dir")" = "$(printf 'Makefile\ngame.elf\nmake.log')" ] || show_fail "$name: make wrote a file"
+  done
+  ok "$recipe: an empty IMAGE, and one with a space, stop make before anything runs"
 done
 
 if [ -n "$check" ]; then
@@ -112,13 +161,6 @@ if [ -n "$check" ]; then
   "$check" "$dir/raw.gba" MYGAME AMGE >"$dir/make.log" 2>&1 && show_fail "unprepared image passed in mGBA"
   ok "mGBA runs the prepared image and sees its header; the unprepared one fails the check"
 fi
-
-new_case empty-image prepare good
-make_in_case IMAGE=
-expect_status failed
-grep -q 'IMAGE is empty' "$dir/make.log" || show_fail "empty-image: no message"
-grep -q 'Usage: TARVOK' "$dir/make.log" && show_fail "empty-image: tarvok ran without a file"
-ok "prepare: an empty IMAGE stops make before tarvok runs"
 
 new_case broken-let-through prepare broken
 make_in_case
@@ -131,7 +173,7 @@ new_case broken-stopped strict broken
 make_in_case
 expect_status failed
 grep -q 'head broken' "$dir/make.log" || show_fail "$name: no warning shown"
-[ ! -e "$dir/game.gba" ] || show_fail "$name: .DELETE_ON_ERROR left the image"
+[ ! -e "$dir/game.gba" ] || show_fail "$name: the failed step left the image"
 ok "strict: a broken header stops make and removes the image"
 
 finish

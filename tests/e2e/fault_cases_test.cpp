@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,10 +28,17 @@ using e2e::titleLine;
 // What the image holds after the run.
 enum class Left {
     Unchanged,    // as it was
-    HeaderCut,    // the first `cutAt` bytes of the new header, then the file as it was
+    HeaderCut,    // the first `cutAt` bytes of the new header, then the file as it was;
+                  // a second run then does what `again` says
     Rewritten,    // the new header, not padded
     PartlyPadded, // the new header and some 0xFF bytes, short of the next 64 KiB
     Prepared,     // the new header and all the padding: a whole run's work
+};
+
+// What a second run, with nothing failing, does to a header cut short.
+enum class Again {
+    Prepares,      // the cut fell in the logo block, which the check byte does not cover
+    ReportsBroken, // the cut fell in the title: the check byte found no longer fits
 };
 
 struct Fault {
@@ -45,6 +53,7 @@ struct Fault {
     std::string err{};
     Left left = Left::Unchanged;
     std::size_t cutAt = 0;
+    Again again = Again::Prepares;
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
@@ -79,8 +88,12 @@ std::vector<Fault> faults()
         // Real faults of the kernel: a file-size limit (ulimit -f), whose signal
         // the tool must ignore to report it, standard output on a full device, and
         // standard output a pipe whose reader has gone, whose signal it ignores too.
-        {.name = "HeaderPastFileSizeLimit", .fileSizeLimit = 100, .size = 0x10000,
-         .out = opened("demo.gba"), .err = "write error\n", .left = Left::HeaderCut, .cutAt = 100},
+        {.name = "HeaderCutInLogoBlock", .fileSizeLimit = 100, .size = 0x10000,
+         .out = opened("demo.gba"), .err = "write error\n", .left = Left::HeaderCut, .cutAt = 100,
+         .again = Again::Prepares},
+        {.name = "HeaderCutInTitle", .fileSizeLimit = 168, .size = 0x10000,
+         .out = opened("demo.gba"), .err = "write error\n", .left = Left::HeaderCut, .cutAt = 168,
+         .again = Again::ReportsBroken},
         {.name = "PaddingFlushPastFileSizeLimit", .fileSizeLimit = 0xFFFF,
          .out = opened("demo.gba") + title, .err = "write error\n", .left = Left::Rewritten},
         {.name = "PaddingWritePastFileSizeLimit", .fileSizeLimit = 0x3B000, .size = 0x3A123,
@@ -97,6 +110,20 @@ std::vector<Fault> faults()
 // itself where it is one already.
 std::size_t paddedSize(std::size_t size) { return (size + 0xFFFF) / 0x10000 * 0x10000; }
 
+// The image as a run with nothing failing leaves it: `before` with the whole
+// new header, taken from such a run of the tool under test, whose logo block
+// and fields are checked first.
+Bytes preparedByAWholeRun(const Bytes& before)
+{
+    e2e::ScratchDir dir;
+    e2e::writeFile(dir.path() / "demo.gba", before);
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"});
+    EXPECT_EQ(run.status, 0) << "the control run";
+    const e2e::After rewritten = e2e::rewritten("demo.gba", before, "demo        ", "DEMO");
+    e2e::expectFile(dir, e2e::paddedTo(rewritten, paddedSize(before.size())));
+    return e2e::readFile(dir.path() / "demo.gba");
+}
+
 void expectLeft(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
 {
     const fs::path file = dir.path() / "demo.gba";
@@ -107,11 +134,13 @@ void expectLeft(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
         break;
     case Left::HeaderCut: {
         const Bytes after = e2e::readFile(file);
+        const Bytes whole = preparedByAWholeRun(before);
         ASSERT_EQ(after.size(), before.size());
-        EXPECT_FALSE(std::equal(before.begin(), before.begin() + 0xA0, after.begin()))
-            << "the part of the header that fitted was written";
-        EXPECT_TRUE(std::equal(before.begin() + static_cast<std::ptrdiff_t>(f.cutAt), before.end(),
-                               after.begin() + static_cast<std::ptrdiff_t>(f.cutAt)));
+        const auto cut = static_cast<std::ptrdiff_t>(f.cutAt);
+        EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + cut, after.begin()))
+            << "the bytes before the cut are the new header's";
+        EXPECT_TRUE(std::equal(before.begin() + cut, before.end(), after.begin() + cut))
+            << "the bytes from the cut on are as they were";
         break;
     }
     case Left::Rewritten:
@@ -126,6 +155,35 @@ void expectLeft(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
     }
     // Nothing else appeared beside the image.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// A header cut short, run again with nothing failing: where the cut fell in the
+// logo block, the check byte found still fits the bytes it covers, and the run
+// writes the whole header; where it fell in the title, the check byte no longer
+// fits, and the run reports the header broken and leaves it as the cut left it.
+void expectSecondRun(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
+{
+    SCOPED_TRACE("the second run");
+    const Bytes cut = e2e::readFile(dir.path() / "demo.gba");
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"});
+    const std::string title = titleLine("demo        ", "DEMO");
+    if (f.again == Again::Prepares) {
+        ASSERT_NO_FATAL_FAILURE(
+            e2e::expectReport(run, opened("demo.gba") + title + "done\n", "", 0));
+        const Bytes whole = preparedByAWholeRun(before);
+        EXPECT_TRUE(e2e::readFile(dir.path() / "demo.gba") == whole)
+            << "the second run wrote the whole header";
+    } else {
+        char broken[80];
+        (void)std::snprintf(broken, sizeof broken,
+                            "GBA file head broken. (cheksum error data=%X sum=%X) \n", cut[0xBD],
+                            oracle::checkByte(cut.data()));
+        ASSERT_NE(cut[0xBD], oracle::checkByte(cut.data()))
+            << "the cut left a check byte that fits";
+        ASSERT_NO_FATAL_FAILURE(
+            e2e::expectReport(run, opened("demo.gba") + broken + title + "done\n", "", 0));
+        e2e::expectFile(dir, e2e::unchanged("demo.gba", cut));
+    }
 }
 
 class FaultRun : public ::testing::TestWithParam<Fault> {};
@@ -159,6 +217,9 @@ TEST_P(FaultRun, ReportStatusAndBytes)
         ASSERT_NO_FATAL_FAILURE(
             e2e::expectReport(run, merged ? f.out + f.err : f.out, merged ? "" : f.err, kFailed));
         expectLeft(dir, f, before);
+        if (f.left == Left::HeaderCut) {
+            ASSERT_NO_FATAL_FAILURE(expectSecondRun(dir, f, before));
+        }
     }
 }
 

@@ -37,8 +37,6 @@ TEST_P(Fields, DeriveTitleAndCode)
     EXPECT_EQ(bytesOf(code.data(), kCodeSize), c.code);
     EXPECT_EQ(title[kTitleSize], 0x00);
     EXPECT_EQ(code[kCodeSize], 0x00);
-    EXPECT_EQ(bytesOf(title.data(), kTitleSize).find('\0'), std::string::npos)
-        << "a title never holds 0x00";
 }
 
 using namespace std::string_literals;

@@ -1,7 +1,10 @@
 // Fuzz target: the real driver on a real file built from the input, with random
 // arguments. Whatever the input, the run ends with 0 or -1, never changes a byte
 // from 0xC0 up to the old end of the file, and appends nothing but 0xFF, up to
-// the next multiple of 0x10000 at the most.
+// the next multiple of 0x10000 at the most. The header as found decides the
+// rest: with a check byte right by the format's sum, the header is rewritten
+// (the logo block, a check byte that fits, the untouched bytes kept); with a
+// wrong one, it is left byte for byte.
 //
 // Input: byte 0 picks the argument count (1 to 5); byte 1 bit 0 points the path
 // at a file that does not exist; bytes 2-4 give how many filler bytes follow the
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/image_oracle.hpp"
 #include "driver.hpp"
 #include "fuzz_check.hpp"
 #include "header_image.hpp"
@@ -159,10 +163,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               after.begin() + kHeaderSize));
         FUZZ_CHECK(std::all_of(after.begin() + static_cast<std::ptrdiff_t>(oldSize), after.end(),
                                [](std::uint8_t b) { return b == 0xFF; }));
-        HeaderImage header{};
-        std::copy_n(after.begin(), kHeaderSize, header.begin());
-        FUZZ_CHECK(verifyHeaderCheck(header) ||
-                   std::equal(original.begin(), original.begin() + kHeaderSize, after.begin()));
+        const bool foundRight = original[0xBD] == oracle::checkByte(original.data());
+        if (foundRight) {
+            FUZZ_CHECK(oracle::crc16Modbus(after.data() + 0x04, 0x9C) == oracle::kLogoCrc);
+            FUZZ_CHECK(after[0xBD] == oracle::checkByte(after.data()));
+            FUZZ_CHECK(std::equal(original.begin(), original.begin() + 0x04, after.begin()));
+            FUZZ_CHECK(std::equal(original.begin() + 0xB0, original.begin() + 0xBD,
+                                  after.begin() + 0xB0));
+            FUZZ_CHECK(original[0xBE] == after[0xBE] && original[0xBF] == after[0xBF]);
+        } else {
+            FUZZ_CHECK(std::equal(original.begin(), original.begin() + kHeaderSize, after.begin()));
+        }
     }
     FUZZ_CHECK(std::remove(path.c_str()) == 0);
     return 0;

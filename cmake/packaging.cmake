@@ -31,9 +31,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
 elseif(WIN32)
   # Laid out for Windows: everything at the top of the folder, the manual as a
   # page that a browser shows.
-  install(TARGETS tarvok RUNTIME DESTINATION .)
-  install(FILES README.md DESTINATION .)
-  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  # The manual is the reference: without mandoc the exe still builds, but the
+  # install, and so the zip, stops rather than go out without tarvok.html.
   find_program(MANDOC mandoc)
   if(MANDOC)
     add_custom_command(OUTPUT tarvok.html
@@ -41,9 +40,18 @@ elseif(WIN32)
       DEPENDS doc/tarvok.1
       COMMENT "Rendering the manual page as tarvok.html")
     add_custom_target(manual_html ALL DEPENDS tarvok.html)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.html DESTINATION .)
   else()
-    message(WARNING "mandoc not found: the Windows package will not hold the manual (apt-get install mandoc)")
+    message(WARNING "mandoc not found: tarvok.exe builds, but its install and package fail without the "
+                    "manual (apt-get install mandoc, then configure again)")
+    install(CODE [[message(FATAL_ERROR "mandoc was not found when this build was configured, so there is no "
+                                      "tarvok.html: no install or package without the manual (apt-get "
+                                      "install mandoc, then configure again)")]])
+  endif()
+  install(TARGETS tarvok RUNTIME DESTINATION .)
+  install(FILES README.md DESTINATION .)
+  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  if(MANDOC)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.html DESTINATION .)
   endif()
 else()
   install(TARGETS tarvok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

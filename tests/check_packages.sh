@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Each package in the folders given holds what the README's Install table says
+# it holds, no more and no less, and each package the table names is there: the
+# Linux archives, the Debian packages, the Windows and the WebAssembly zip. The
+# names come from the table as it stands (its backquoted names, <version> put
+# in); the source package is no install and is not in it.
+#
+# usage: tests/check_packages.sh README VERSION PACKAGES_FOLDER...
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+readme=$1
+version=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$here/support/steps.sh"
+
+# The Install table's row whose first column begins with WORDS.
+row() {
+  awk -v key="| $1" '/^## /{t = ($0 == "## Install")} t && index($0, key) == 1 {print; found = 1; exit}
+                     END {exit !found}' "$readme"
+}
+# COLUMN: the backquoted names in that column of the row on standard input,
+# one a line, <version> put in and a Windows folder's backslash made a slash.
+names() {
+  awk -F'|' -v n="$(($1 + 1))" '{print $n}' | grep -o '`[^`]*`' | tr -d '`' \
+    | sed -e "s/<version>/$version/g" -e 's|\\$|/|'
+}
+# ARCHIVE: its files, one a line, without folders and a leading ./.
+files_of() {
+  case "$1" in
+    *.deb) dpkg-deb --fsys-tarfile "$1" | tar -t ;;
+    *) cmake -E tar tf "$1" ;;
+  esac | sed 's|^\./||' | grep -v '/$' | sort
+}
+# LIST PREFIX NAME...: the files of LIST are the NAMEs under PREFIX, a NAME that
+# ends in / standing for the files under that folder, at least one.
+holds_just() {
+  local list=$1 prefix=$2 name file
+  shift 2
+  for name in "$@"; do
+    grep -qxF "$prefix$name" "$list" || [[ "$name" == */ ]] || fail "$(basename "$list"): no $prefix$name"
+    [[ "$name" != */ ]] || grep -q "^$prefix$name" "$list" || fail "$(basename "$list"): no file under $prefix$name"
+  done
+  while read -r file; do
+    for name in "$@"; do
+      [ "$file" = "$prefix$name" ] && continue 2
+      [[ "$name" == */ && "$file" == "$prefix$name"* ]] && continue 2
+    done
+    fail "$(basename "$list") holds $file, which the Install table does not name"
+  done <"$list"
+}
+
+source_row=$(row source) || fail "the Install table has no row for the source install"
+mapfile -t installed < <(names 2 <<<"$source_row")
+# Of a folder named with its files in parentheses, "(README, copyright,
+# changelog)": one file each, named so, and none besides.
+docs=$(grep -o '`share/doc/tarvok/` ([^)]*)' <<<"$source_row" | sed 's/.*(\(.*\))/\1/; s/, /\n/g')
+[ -n "$docs" ] || fail "the Install table names no files of share/doc/tarvok/"
+# What a source install holds, as the table names it, laid into LIST under PREFIX.
+holds_source_install() {
+  local list=$1 prefix=$2 doc
+  holds_just "$list" "$prefix" "${installed[@]}"
+  [ "$(grep -c "^${prefix}share/doc/tarvok/" "$list")" = "$(wc -l <<<"$docs")" ] \
+    || fail "$(basename "$list"): share/doc/tarvok/ holds other files than ($(echo $docs))"
+  while read -r doc; do
+    grep -q "^${prefix}share/doc/tarvok/$doc" "$list" || fail "$(basename "$list"): no $doc in share/doc/tarvok/"
+  done <<<"$docs"
+  grep -qx "${prefix}lib/cmake/tarvok/tarvokConfig.cmake" "$list" \
+    || fail "$(basename "$list"): lib/cmake/tarvok/ holds no CMake package"
+}
+
+# Each row: the package's file names (the first backquoted name of its first
+# column, and the other architectures that it names with "also"), the folder
+# its files are in and what that holds.
+expected=()
+for kind in "the Debian package" "the Linux archive" "the Windows zip" "the WebAssembly zip"; do
+  line=$(row "$kind") || { fail "the Install table has no row for $kind"; continue; }
+  mapfile -t given < <(names 1 <<<"$line")
+  base=${given[0]}
+  expected+=("$base")
+  for other in "${given[@]:1}"; do # _arm64 for _amd64, -aarch64 for -x86_64
+    expected+=("$(sed -E "s/[-_][a-z0-9_]+(\.(deb|tar\.gz|zip))$/$other\1/" <<<"$base")")
+  done
+done
+for name in "${expected[@]}"; do
+  found=no
+  for folder in "$@"; do
+    [ -e "$folder/$name" ] && found=yes
+  done
+  [ "$found" = yes ] || fail "no $name, which the Install table names, in $*"
+done
+ok "every package the Install table names is there: ${expected[*]}"
+
+for folder in "$@"; do
+  for package in "$folder"/*; do
+    name=$(basename "$package")
+    case "$name" in SHA256SUMS | *-Source.tar.gz) continue ;; esac
+    printf '%s\n' "${expected[@]}" | grep -qxF "$name" || { fail "$name: the Install table names no such package"; continue; }
+    files_of "$package" >"$work/$name"
+    case "$name" in
+      *.deb)
+        # "the same under /usr"; besides, lintian's override, which Debian keeps
+        # in its own place for its checker and no user reads.
+        grep -q 'the same under `/usr`' <<<"$(row "the Debian package")" || fail "the Debian row changed"
+        grep -vx 'usr/share/lintian/overrides/tarvok' "$work/$name" >"$work/$name.usr" || true
+        mv "$work/$name.usr" "$work/$name"
+        holds_source_install "$work/$name" usr/ ;;
+      *.tar.gz)
+        # The folder is named as the archive is, for every architecture.
+        mapfile -t archive < <(row "the Linux archive" | names 2)
+        top=${name%.tar.gz}/
+        [ "${archive[0]}" = "tarvok-$version-Linux-x86_64/" ] || fail "the Linux archive's folder: ${archive[0]}"
+        [ "$(printf '%s\n' "${archive[@]:1}" | sort)" = "$(printf '%s\n' "${installed[@]}" | cut -d/ -f1 | sort -u | sed 's|$|/|')" ] \
+          || fail "the Linux archive's row names other folders than the source install's"
+        holds_source_install "$work/$name" "$top" ;;
+      *-Windows-*.zip)
+        mapfile -t zip < <(row "the Windows zip" | names 2)
+        holds_just "$work/$name" "${zip[0]}" "${zip[@]:1}" ;;
+      *-WASI-*.zip)
+        mapfile -t zip < <(row "the WebAssembly zip" | names 2)
+        holds_just "$work/$name" "${zip[0]}" "${zip[@]:1}" ;;
+    esac
+    ok "$name holds what the Install table says: $(wc -l <"$work/$name") files"
+  done
+done
+finish

@@ -168,8 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(oracle::crc16Modbus(after.data() + 0x04, 0x9C) == oracle::kLogoCrc);
             FUZZ_CHECK(after[0xBD] == oracle::checkByte(after.data()));
             FUZZ_CHECK(std::equal(original.begin(), original.begin() + 0x04, after.begin()));
-            FUZZ_CHECK(std::equal(original.begin() + 0xB0, original.begin() + 0xBD,
-                                  after.begin() + 0xB0));
+            FUZZ_CHECK(
+                std::equal(original.begin() + 0xB0, original.begin() + 0xBD, after.begin() + 0xB0));
             FUZZ_CHECK(original[0xBE] == after[0xBE] && original[0xBF] == after[0xBF]);
         } else {
             FUZZ_CHECK(std::equal(original.begin(), original.begin() + kHeaderSize, after.begin()));

@@ -369,6 +369,27 @@ TEST(ToolRunPermissions, OnlyAWritableFileIsOpened)
     }
 }
 
+// The file is changed in place: a second name for it (a hard link) sees the
+// prepared bytes, and nothing else appears in the folder, no temporary file and
+// no backup.
+TEST(ToolRunInPlace, NoTemporaryFileNoBackup)
+{
+    e2e::ScratchDir dir;
+    const Bytes image = oracle::validImage(0x10001);
+    e2e::writeFile(dir.path() / "game.gba", image);
+    fs::create_hard_link(dir.path() / "game.gba", dir.path() / "other-name");
+    const e2e::RunResult run = e2e::runTool(dir.path(), {"game.gba", "MYGAME", "AMGE"});
+    ASSERT_NO_FATAL_FAILURE(e2e::expectReport(run,
+                                              opened("game.gba", 4) +
+                                                  titleLine("MYGAME      ", "AMGE") +
+                                                  "size fix $10001 -> $20000 \n" + "done\n",
+                                              "", 0));
+    e2e::expectFile(dir,
+                    e2e::paddedTo(rewritten("game.gba", image, "MYGAME      ", "AMGE"), 0x20000));
+    EXPECT_EQ(e2e::readFile(dir.path() / "other-name"), e2e::readFile(dir.path() / "game.gba"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
 // Paths reach the system as given, and open what it resolves them to: from
 // the current folder, absolute, up with "..", through a link to a folder (whose
 // ".." is the linked folder's parent, not the current folder), through links to

@@ -80,6 +80,7 @@ for recipe in prepare strict; do
   [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || show_fail "$name: title and code"
   grep -q '^done$' "$dir/make.log" || show_fail "$name: tarvok's lines were not shown"
   [ ! -e "$dir/game.gba.part" ] || show_fail "$name: the work file was left"
+  grep -qx "file open:'game.gba.part'" "$dir/make.log" || show_fail "$name: tarvok did not work on game.gba.part"
   make_in_case
   expect_status 0
   grep -q "'game.gba' is up to date" "$dir/make.log" || show_fail "$name: a second make did work"

@@ -6,7 +6,8 @@
 file(READ "${WEB}/wasi_host.js" host)
 if(WHAT STREQUAL "runner")
   file(READ "${WEB}/node_main.mjs" main)
-  file(WRITE "${OUT}" "${host}\n${main}")
+  # Run as a command (an npm package's bin) as well as by `node tarvok.mjs`.
+  file(WRITE "${OUT}" "#!/usr/bin/env node\n${host}\n${main}")
 elseif(WHAT STREQUAL "page")
   file(READ "${WEB}/page.html" page)
   file(READ "${WEB}/page.js" script)

@@ -26,12 +26,24 @@ function fromRoot(path) {
 }
 const startFolder = windows ? `/${process.cwd().replaceAll("\\", "/")}` : process.cwd();
 
+// The system's flag for each of the host's that asks for one; where this
+// system has none, the open is refused rather than done without it.
+const openFlags = {
+    create: "O_CREAT", exclusive: "O_EXCL", truncate: "O_TRUNC", directory: "O_DIRECTORY", append: "O_APPEND",
+    dsync: "O_DSYNC", nonblock: "O_NONBLOCK", sync: "O_SYNC", noFollow: "O_NOFOLLOW",
+};
 const nodeFiles = {
     open(path, how) {
         const c = fs.constants;
         let flags = how.read && how.write ? c.O_RDWR : how.write ? c.O_WRONLY : c.O_RDONLY;
-        flags |= (how.create ? c.O_CREAT : 0) | (how.exclusive ? c.O_EXCL : 0) |
-            (how.truncate ? c.O_TRUNC : 0) | (how.directory ? c.O_DIRECTORY : 0);
+        for (const [wanted, name] of Object.entries(openFlags)) {
+            if (how[wanted]) {
+                if (c[name] === undefined) {
+                    throw Object.assign(new Error(`${name} is not on this system`), { code: "ENOTSUP" });
+                }
+                flags |= c[name];
+            }
+        }
         return fs.openSync(fromRoot(path), flags);
     },
     stat(path, follow) {
@@ -49,7 +61,22 @@ const nodeFiles = {
     stdio: (fd) => ({ tty: tty.isatty(fd) }),
 };
 
-const module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
+// The program beside this file. Missing, unreadable or not a program: one
+// line, and the status of a failed run.
+let module;
+try {
+    module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
+} catch (error) {
+    process.stderr.write(`tarvok: cannot load tarvok.wasm: ${error.message.split("\n")[0]}\n`);
+    process.exit(255);
+}
 const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
 const host = createWasiHost(args, [Buffer.from(`PWD=${startFolder}`)], nodeFiles);
-process.exitCode = host.run(new WebAssembly.Instance(module, host.imports));
+try {
+    process.exitCode = host.run(new WebAssembly.Instance(module, host.imports));
+} catch (error) {
+    // A fault of this runner, not a result of the tool: said as one, with a
+    // status of its own (70, as sysexits.h's EX_SOFTWARE), never as the tool's.
+    process.stderr.write(`tarvok: internal error of tarvok.mjs, not of the image: ${error.stack ?? error}\n`);
+    process.exitCode = 70;
+}

@@ -7,14 +7,18 @@
 // and passes the rest on: an absolute path without its first "/", a relative
 // one after the folder the tool started in (PWD in its environment, which the
 // start-up code moves to). Each file system is an object with
-//   open(path, {read, write, create, exclusive, truncate, directory})
+//   open(path, {read, write, create, exclusive, truncate, directory,
+//               append, dsync, nonblock, sync, noFollow})
 //       path is a Uint8Array, taken from "/". Returns a handle, or throws an
-//       error whose `code` is a system error name;
+//       error whose `code` is a system error name; a flag that it cannot
+//       carry out throws ENOTSUP, so that no call succeeds doing less;
 //   stat(path, follow) -> {directory, size}, or throws as open does;
 //   read(handle, bytes, position), write(handle, bytes, position)
 //       position null for a stream that cannot seek; return the count;
 //   size(handle), seekable(handle), close(handle);
 //   stdio(fd) -> {tty}: what standard input, output and error are.
+// An error that is not a system error (a fault of the host or of the file
+// system) is not the tool's to report: it ends the run, out of run().
 
 /* exported createWasiHost, WasiExit */
 
@@ -29,6 +33,7 @@ const wasiErrno = {
 const SUCCESS = 0;
 const EBADF = 8;
 const EINVAL = 28;
+const ENOTSUP = 58;
 const ESPIPE = 70;
 
 const FILETYPE_CHARACTER_DEVICE = 2;
@@ -43,6 +48,12 @@ const OFLAGS_CREAT = 1;
 const OFLAGS_DIRECTORY = 2;
 const OFLAGS_EXCL = 4;
 const OFLAGS_TRUNC = 8;
+const FDFLAGS_APPEND = 1;
+const FDFLAGS_DSYNC = 2;
+const FDFLAGS_NONBLOCK = 4;
+const FDFLAGS_RSYNC = 8;
+const FDFLAGS_SYNC = 16;
+const LOOKUP_SYMLINK_FOLLOW = 1;
 
 // Thrown by proc_exit to end the run; `code` is the status the tool gave.
 class WasiExit extends Error {
@@ -52,17 +63,21 @@ class WasiExit extends Error {
     }
 }
 
-function errnoOf(error) {
-    return wasiErrno[error && error.code] ?? wasiErrno.EIO;
-}
+// A system error: the system's (Node's, with its name in `code`) or a file
+// system's own, named the same way.
+const isSystemError = (error) => error instanceof Error && /^E[A-Z0-9]+$/.test(error.code ?? "");
 
 // The result of `body()`, SUCCESS where it gives none; a system error that it
-// throws becomes its WASI number.
+// throws becomes its WASI number (EIO for one WASI has no number for). Any other
+// error is a fault of the host, not a result: it goes on up, out of the run.
 function guarded(body) {
     try {
         return body() ?? SUCCESS;
     } catch (error) {
-        return errnoOf(error);
+        if (!isSystemError(error)) {
+            throw error;
+        }
+        return wasiErrno[error.code] ?? wasiErrno.EIO;
     }
 }
 
@@ -79,7 +94,7 @@ function createWasiHost(args, environment, files) {
     const ROOT_NAME = new TextEncoder().encode("/");
     const fds = new Map();
     for (const fd of [0, 1, 2]) {
-        fds.set(fd, { stdio: fd, position: null, tty: files.stdio(fd).tty });
+        fds.set(fd, { stdio: fd, position: null, flags: 0, tty: files.stdio(fd).tty });
     }
     fds.set(ROOT_FD, { folder: true });
     let nextFd = ROOT_FD + 1;
@@ -151,23 +166,38 @@ function createWasiHost(args, environment, files) {
             let rights = ALL_RIGHTS;
             if (entry.folder) {
                 type = FILETYPE_DIRECTORY;
-            } else if (entry.tty) {
-                // What the C library takes for a terminal: no seek, no tell.
-                type = FILETYPE_CHARACTER_DEVICE;
+            } else if (entry.position === null) {
+                // A stream (the standard ones, a pipe): no seek, no tell. A
+                // terminal is a character device, as the C library takes it.
                 rights &= ~(RIGHT_FD_SEEK | RIGHT_FD_TELL);
+                if (entry.tty) {
+                    type = FILETYPE_CHARACTER_DEVICE;
+                }
             }
             const v = view();
             v.setUint8(ptr, type);
-            v.setUint16(ptr + 2, 0, true);
+            v.setUint16(ptr + 2, entry.flags ?? 0, true);
             v.setBigUint64(ptr + 8, rights, true);
             v.setBigUint64(ptr + 16, ALL_RIGHTS, true);
             return SUCCESS;
         },
-        fd_fdstat_set_flags(fd) {
-            return fds.has(fd) ? SUCCESS : EBADF;
+        // The flags stay as opened: a change would need fcntl, which node:fs
+        // lacks, so it is refused rather than reported done.
+        fd_fdstat_set_flags(fd, flags) {
+            const entry = fds.get(fd);
+            if (!entry || entry.folder) {
+                return EBADF;
+            }
+            return flags === entry.flags ? SUCCESS : ENOTSUP;
         },
-        path_open: (dirFd, _lookupFlags, pathPtr, pathLen, oflags, rightsBase, _rightsInheriting, _fdflags, fdPtr) =>
+        path_open: (dirFd, lookupFlags, pathPtr, pathLen, oflags, rightsBase, _rightsInheriting, fdflags, fdPtr) =>
             onRoot(dirFd, () => {
+                if ((lookupFlags & ~LOOKUP_SYMLINK_FOLLOW) !== 0 || (oflags & ~15) !== 0 || (fdflags & ~31) !== 0) {
+                    return EINVAL;
+                }
+                if ((fdflags & FDFLAGS_RSYNC) !== 0) {
+                    return ENOTSUP; // node:fs has no O_RSYNC
+                }
                 // A copy: the bytes are the tool's, as it gave them.
                 const handle = files.open(bytesAt(pathPtr, pathLen).slice(), {
                     read: (rightsBase & RIGHT_FD_READ) !== 0n,
@@ -176,9 +206,14 @@ function createWasiHost(args, environment, files) {
                     exclusive: (oflags & OFLAGS_EXCL) !== 0,
                     truncate: (oflags & OFLAGS_TRUNC) !== 0,
                     directory: (oflags & OFLAGS_DIRECTORY) !== 0,
+                    append: (fdflags & FDFLAGS_APPEND) !== 0,
+                    dsync: (fdflags & FDFLAGS_DSYNC) !== 0,
+                    nonblock: (fdflags & FDFLAGS_NONBLOCK) !== 0,
+                    sync: (fdflags & FDFLAGS_SYNC) !== 0,
+                    noFollow: (lookupFlags & LOOKUP_SYMLINK_FOLLOW) === 0,
                 });
                 const fd = nextFd++;
-                fds.set(fd, { handle, position: files.seekable(handle) ? 0 : null });
+                fds.set(fd, { handle, position: files.seekable(handle) ? 0 : null, flags: fdflags });
                 view().setUint32(fdPtr, fd, true);
             }),
         path_filestat_get: (dirFd, lookupFlags, pathPtr, pathLen, statPtr) =>
@@ -213,9 +248,17 @@ function createWasiHost(args, environment, files) {
                 for (const { ptr, len } of iovecs(iovs, count)) {
                     // A pipe may take part of a write; the rest follows.
                     for (let done = 0; done < len;) {
-                        const put = files.write(handleOf(entry), bytesAt(ptr + done, len - done), entry.position);
+                        // Appending, the system puts the bytes at the end, and
+                        // the position is the end after them.
+                        const append = (entry.flags & FDFLAGS_APPEND) !== 0 && entry.position !== null;
+                        const at = append ? null : entry.position;
+                        const put = files.write(handleOf(entry), bytesAt(ptr + done, len - done), at);
                         done += put;
-                        advance(entry, put);
+                        if (append) {
+                            entry.position = files.size(handleOf(entry));
+                        } else {
+                            advance(entry, put);
+                        }
                     }
                     total += len;
                 }

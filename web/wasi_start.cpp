@@ -19,7 +19,7 @@ namespace {
     const char* const folder = std::getenv("PWD");
     if (folder != nullptr && folder[0] == '/' && ::chdir(folder) != 0) {
         std::fprintf(stderr, "tarvok: cannot start in the folder '%s': %s\n", folder, std::strerror(errno));
-        std::_Exit(255);
+        std::_Exit(-1); // as every failure of the tool: 255 in a shell
     }
 }
 

@@ -1,0 +1,108 @@
+// The shipped tarvok.wasm under a WASI runtime that is not the project's: Node's
+// own node:wasi, given a preopened folder and PWD in the environment, as the
+// README tells another runtime to. Each case runs the native tool on the same
+// bytes and compares the lines, the status and the file afterwards.
+//
+// usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/node_wasi_test.mjs
+
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import { WASI } from "node:wasi";
+
+const program = new WebAssembly.Module(fs.readFileSync(process.env.TARVOK_WASM));
+const nativeTool = path.resolve(process.env.TARVOK_TOOL);
+
+// An image of `size` bytes whose header's check byte is right.
+function image(size) {
+    const bytes = Buffer.alloc(size);
+    let state = 0x2468ace1 + size;
+    for (let i = 0; i < size; ++i) {
+        state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+        bytes[i] = state >>> 16;
+    }
+    if (size >= 0xc0) {
+        let sum = 0;
+        for (let i = 0xa0; i <= 0xbc; ++i) {
+            sum += bytes[i];
+        }
+        bytes[0xbd] = (-sum - 0x19) & 0xff;
+    }
+    return bytes;
+}
+
+function scratch(name, bytes) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-node-wasi-"));
+    fs.writeFileSync(path.join(dir, name), bytes);
+    return dir;
+}
+
+// node:wasi with the folder preopened as /sandbox and PWD set to `pwd`; the
+// status as the runtime gives it, the streams as written to files.
+function wasiRun(dir, args, pwd = "/sandbox") {
+    const out = path.join(dir, ".out");
+    const err = path.join(dir, ".err");
+    const outFd = fs.openSync(out, "w");
+    const errFd = fs.openSync(err, "w");
+    let status;
+    try {
+        const wasi = new WASI({ version: "preview1", args: ["tarvok", ...args], env: { PWD: pwd },
+                                preopens: { "/sandbox": dir }, stdout: outFd, stderr: errFd, returnOnExit: true });
+        status = wasi.start(new WebAssembly.Instance(program, wasi.getImportObject()));
+    } finally {
+        fs.closeSync(outFd);
+        fs.closeSync(errFd);
+    }
+    const result = { out: fs.readFileSync(out, "utf8"), err: fs.readFileSync(err, "utf8"), status };
+    fs.rmSync(out);
+    fs.rmSync(err);
+    return result;
+}
+
+function nativeRun(dir, args) {
+    const run = spawnSync(nativeTool, args, { cwd: dir });
+    return { out: run.stdout.toString("utf8"), err: run.stderr.toString("utf8"), status: run.status };
+}
+
+const cases = [
+    { what: "a sample image, padded", name: "demo.gba", bytes: image(0x3a123), args: ["demo.gba"] },
+    { what: "TITLE and CODE", name: "game.gba", bytes: image(0x10000), args: ["game.gba", "MYGAME", "amge"] },
+    { what: "a file too short for a header", name: "short.gba", bytes: image(100), args: ["short.gba"] },
+    { what: "a missing file", name: "here.gba", bytes: image(0xc0), args: ["there.gba"] },
+];
+for (const c of cases) {
+    test(`under node:wasi as natively: ${c.what}`, () => {
+        const wasiDir = scratch(c.name, c.bytes);
+        const nativeDir = scratch(c.name, c.bytes);
+        try {
+            const wasi = wasiRun(wasiDir, c.args);
+            const native = nativeRun(nativeDir, c.args);
+            assert.equal(wasi.out, native.out);
+            assert.equal(wasi.err, native.err);
+            // The tool ends a failure with -1, which node:wasi gives as it is and
+            // a shell sees as 255.
+            assert.equal(wasi.status & 0xff, native.status);
+            assert.ok(fs.readFileSync(path.join(wasiDir, c.name)).equals(fs.readFileSync(path.join(nativeDir, c.name))),
+                      "the same bytes in the file");
+        } finally {
+            fs.rmSync(wasiDir, { recursive: true });
+            fs.rmSync(nativeDir, { recursive: true });
+        }
+    });
+}
+
+test("under node:wasi, a PWD that the program cannot enter stops it, saying so", () => {
+    const dir = scratch("demo.gba", image(0x10000));
+    try {
+        const run = wasiRun(dir, ["demo.gba"], "/no-such-folder");
+        assert.equal(run.out, "");
+        assert.equal(run.err, "tarvok: cannot start in the folder '/no-such-folder': No such file or directory\n");
+        assert.equal(run.status & 0xff, 255);
+        assert.ok(fs.readFileSync(path.join(dir, "demo.gba")).equals(image(0x10000)), "the image is untouched");
+    } finally {
+        fs.rmSync(dir, { recursive: true });
+    }
+});

@@ -1,0 +1,297 @@
+// The WASI host (web/wasi_host.js) alone, over a file system of the test's own
+// that records what it is asked and fails where a case says: each call's
+// result, what it leaves in memory, and what reaches the file system.
+//
+// usage: node --test tests/web/wasi_host_test.mjs
+
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { test } from "node:test";
+import vm from "node:vm";
+
+const hostSource = fs.readFileSync(new URL("../../web/wasi_host.js", import.meta.url), "utf8");
+const { createWasiHost, WasiExit } = vm.runInThisContext(
+    `(() => { ${hostSource}\n return { createWasiHost, WasiExit }; })()`);
+
+const errno = { SUCCESS: 0, EBADF: 8, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, ESPIPE: 70 };
+const systemError = (code) => Object.assign(new Error(code), { code });
+const shown = (value) => JSON.stringify(value, (_, v) => (typeof v === "bigint" ? `${v}n` : v));
+
+// Files in memory by name; `fail` maps a call name to the error it throws on
+// its n-th call, for example {write: [2, "ENOSPC"]}.
+function memoryFiles({ files = {}, fail = {}, tty = false } = {}) {
+    const calls = [];
+    const counts = {};
+    const open = new Map();
+    let nextHandle = 100;
+    const failing = (name) => {
+        counts[name] = (counts[name] ?? 0) + 1;
+        const [n, code] = fail[name] ?? [];
+        if (n === counts[name]) {
+            throw typeof code === "string" ? systemError(code) : code;
+        }
+    };
+    const data = Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Uint8Array.from(bytes)]));
+    return {
+        calls,
+        data,
+        open(path, how) {
+            const name = Buffer.from(path).toString();
+            calls.push({ open: name, how });
+            failing("open");
+            if (!(name in data)) {
+                if (!how.create) {
+                    throw systemError("ENOENT");
+                }
+                data[name] = new Uint8Array(0);
+            }
+            const handle = nextHandle++;
+            open.set(handle, name);
+            return handle;
+        },
+        stat(path) {
+            const name = Buffer.from(path).toString();
+            if (!(name in data)) {
+                throw systemError("ENOENT");
+            }
+            return { directory: false, size: data[name].length };
+        },
+        read(handle, into, position) {
+            failing("read");
+            if (typeof handle !== "number" || handle < 100) {
+                return 0;
+            }
+            const bytes = data[open.get(handle)];
+            const got = Math.max(0, Math.min(into.length, bytes.length - position));
+            into.set(bytes.subarray(position, position + got));
+            return got;
+        },
+        write(handle, from, position) {
+            calls.push({ write: Buffer.from(from).toString(), position });
+            failing("write");
+            if (handle < 100) {
+                return from.length;
+            }
+            const name = open.get(handle);
+            const at = position ?? data[name].length;
+            const grown = new Uint8Array(Math.max(data[name].length, at + from.length));
+            grown.set(data[name]);
+            grown.set(from, at);
+            data[name] = grown;
+            return from.length;
+        },
+        size: (handle) => data[open.get(handle)].length,
+        seekable: () => true,
+        close(handle) {
+            calls.push({ close: handle });
+            failing("close");
+            open.delete(handle);
+        },
+        stdio: () => ({ tty }),
+    };
+}
+
+// Runs `body(call, memory)` as the program: `call(name, ...args)` calls the
+// host's import; `memory` is a DataView of the program's memory.
+function runProgram(files, body) {
+    const host = createWasiHost([Buffer.from("tarvok")], [], files);
+    const memory = new WebAssembly.Memory({ initial: 1 });
+    const wasi = host.imports.wasi_snapshot_preview1;
+    const call = (name, ...args) => wasi[name](...args);
+    return host.run({ exports: { memory, _start: () => body(call, new DataView(memory.buffer), memory) } });
+}
+
+const PATH = 1024;
+const OUT = 2048;
+const IOVS = 3072;
+const BUF = 4096;
+// Opens `name` from the root folder (3) and returns [result, fd].
+function openAt(call, view, memory, name, { oflags = 0, rights = 0b1000110n, fdflags = 0, lookup = 1 } = {}) {
+    new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
+    const result = call("path_open", 3, lookup, PATH, name.length, oflags, rights, 0n, fdflags, OUT);
+    return [result, view.getUint32(OUT, true)];
+}
+// Lays out iovecs at IOVS, each of `len` bytes, from BUF on; `text` fills them.
+function iovecs(view, memory, lengths, text = "") {
+    let at = BUF;
+    lengths.forEach((len, i) => {
+        view.setUint32(IOVS + 8 * i, at, true);
+        view.setUint32(IOVS + 8 * i + 4, len, true);
+        at += len;
+    });
+    new Uint8Array(memory.buffer, BUF, text.length).set(Buffer.from(text));
+}
+
+test("a seek from each origin, and one to before the start", () => {
+    const files = memoryFiles({ files: { "img": new Uint8Array(100) } });
+    runProgram(files, (call, view, memory) => {
+        const [opened, fd] = openAt(call, view, memory, "img");
+        assert.equal(opened, errno.SUCCESS);
+        const seek = (offset, whence) => {
+            const result = call("fd_seek", fd, BigInt(offset), whence, OUT);
+            return [result, Number(view.getBigUint64(OUT, true))];
+        };
+        assert.deepEqual(seek(10, 0), [errno.SUCCESS, 10]);
+        assert.deepEqual(seek(5, 1), [errno.SUCCESS, 15]);
+        assert.deepEqual(seek(-20, 2), [errno.SUCCESS, 80]);
+        assert.equal(seek(-81, 1)[0], errno.EINVAL, "a position before the start");
+        assert.equal(seek(0, 3)[0], errno.EINVAL, "no such origin");
+        assert.deepEqual(seek(0, 1), [errno.SUCCESS, 80], "a refused seek leaves the position");
+        assert.equal(call("fd_seek", 1, 0n, 0, OUT), errno.ESPIPE, "standard output is a stream");
+    });
+});
+
+test("a read that ends at the end of the file comes short", () => {
+    const files = memoryFiles({ files: { "img": Buffer.from("0123456789") } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        call("fd_seek", fd, 8n, 0, OUT);
+        iovecs(view, memory, [4, 4]);
+        assert.equal(call("fd_read", fd, IOVS, 2, OUT), errno.SUCCESS);
+        assert.equal(view.getUint32(OUT, true), 2);
+        assert.equal(Buffer.from(memory.buffer, BUF, 2).toString(), "89");
+        assert.equal(call("fd_read", fd, IOVS, 2, OUT), errno.SUCCESS);
+        assert.equal(view.getUint32(OUT, true), 0, "at the end, nothing");
+    });
+});
+
+test("a write that fails midway reports the error and keeps what was written", () => {
+    const files = memoryFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [2, "ENOSPC"] } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        iovecs(view, memory, [3, 3], "abcdef");
+        assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.ENOSPC);
+    });
+    assert.equal(Buffer.from(files.data.img).toString(), "abc");
+});
+
+test("a closed descriptor is gone: EBADF for every call on it", () => {
+    const files = memoryFiles({ files: { "img": new Uint8Array(10) } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        assert.equal(call("fd_close", fd), errno.SUCCESS);
+        iovecs(view, memory, [4]);
+        assert.equal(call("fd_read", fd, IOVS, 1, OUT), errno.EBADF);
+        assert.equal(call("fd_write", fd, IOVS, 1, OUT), errno.EBADF);
+        assert.equal(call("fd_seek", fd, 0n, 0, OUT), errno.EBADF);
+        assert.equal(call("fd_fdstat_get", fd, OUT), errno.EBADF);
+        assert.equal(call("fd_close", fd), errno.EBADF);
+        assert.equal(call("fd_fdstat_set_flags", fd, 0), errno.EBADF);
+    });
+    assert.equal(files.calls.filter((c) => "close" in c).length, 1, "closed once");
+});
+
+test("each flag of an open reaches the file system, or the open is refused", () => {
+    const cases = [
+        { oflags: 1, expect: { create: true } },
+        { oflags: 2, expect: { directory: true } },
+        { oflags: 4, expect: { exclusive: true } },
+        { oflags: 8, expect: { truncate: true } },
+        { fdflags: 1, expect: { append: true } },
+        { fdflags: 2, expect: { dsync: true } },
+        { fdflags: 4, expect: { nonblock: true } },
+        { fdflags: 16, expect: { sync: true } },
+        { lookup: 0, expect: { noFollow: true } },
+        { rights: 0b10n, expect: { read: true, write: false } },
+        { rights: 0b1000000n, expect: { read: false, write: true } },
+    ];
+    for (const c of cases) {
+        const files = memoryFiles({ files: { "img": new Uint8Array(4) } });
+        runProgram(files, (call, view, memory) => {
+            const [result] = openAt(call, view, memory, "img", c);
+            assert.equal(result, errno.SUCCESS, shown(c));
+        });
+        const how = files.calls[0].how;
+        const plain = { read: true, write: true, create: false, exclusive: false, truncate: false, directory: false,
+                        append: false, dsync: false, nonblock: false, sync: false, noFollow: false };
+        assert.deepEqual(how, { ...plain, ...c.expect }, shown(c));
+    }
+    const refused = [
+        { fdflags: 8, result: errno.ENOTSUP, why: "RSYNC, which node:fs has not" },
+        { fdflags: 32, result: errno.EINVAL, why: "an fdflag WASI has not" },
+        { oflags: 16, result: errno.EINVAL, why: "an oflag WASI has not" },
+        { lookup: 3, result: errno.EINVAL, why: "a lookup flag WASI has not" },
+    ];
+    for (const c of refused) {
+        const files = memoryFiles({ files: { "img": new Uint8Array(4) } });
+        runProgram(files, (call, view, memory) => {
+            assert.equal(openAt(call, view, memory, "img", c)[0], c.result, c.why);
+        });
+        assert.equal(files.calls.length, 0, `${c.why}: the file system was not asked`);
+    }
+    // A file system that cannot carry out a flag refuses it, and so does the call.
+    const files = memoryFiles({ files: { "img": new Uint8Array(4) }, fail: { open: [1, "ENOTSUP"] } });
+    runProgram(files, (call, view, memory) => {
+        assert.equal(openAt(call, view, memory, "img", { fdflags: 2 })[0], errno.ENOTSUP);
+    });
+});
+
+test("writes on a file opened to append go to its end", () => {
+    const files = memoryFiles({ files: { "log": Buffer.from("old.") } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "log", { fdflags: 1 });
+        iovecs(view, memory, [4], "new.");
+        assert.equal(call("fd_write", fd, IOVS, 1, OUT), errno.SUCCESS);
+        assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getBigUint64(OUT, true), 8n, "the position is the end");
+    });
+    assert.equal(Buffer.from(files.data.log).toString(), "old.new.");
+    assert.equal(files.calls.find((c) => "write" in c).position, null, "the system chose where");
+});
+
+test("the flags of a descriptor stay as opened: a change is refused", () => {
+    const files = memoryFiles({ files: { "img": new Uint8Array(4) } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img", { fdflags: 1 });
+        assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
+        assert.equal(view.getUint16(OUT + 2, true), 1, "fdstat tells the flags");
+        assert.equal(call("fd_fdstat_set_flags", fd, 1), errno.SUCCESS, "the flags it has");
+        assert.equal(call("fd_fdstat_set_flags", fd, 0), errno.ENOTSUP);
+        assert.equal(call("fd_fdstat_set_flags", fd, 4), errno.ENOTSUP);
+        assert.equal(call("fd_fdstat_set_flags", 3, 0), errno.EBADF, "the root folder");
+    });
+});
+
+test("the standard streams have no seek or tell right; a terminal is a character device", () => {
+    const SEEK = 1n << 2n;
+    const TELL = 1n << 5n;
+    for (const tty of [false, true]) {
+        runProgram(memoryFiles({ tty }), (call, view) => {
+            for (const fd of [0, 1, 2]) {
+                assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
+                assert.equal(view.getUint8(OUT), tty ? 2 : 4, `fd ${fd}'s type`);
+                assert.equal(view.getBigUint64(OUT + 8, true) & (SEEK | TELL), 0n, `fd ${fd}'s rights`);
+            }
+        });
+    }
+    runProgram(memoryFiles({ files: { "img": new Uint8Array(4) } }), (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        call("fd_fdstat_get", fd, OUT);
+        assert.equal(view.getBigUint64(OUT + 8, true) & (SEEK | TELL), SEEK | TELL, "a file may seek");
+    });
+});
+
+test("a fault that is no system error ends the run instead of passing for EIO", () => {
+    const bug = new TypeError("a fault of the host");
+    const files = memoryFiles({ files: { "img": new Uint8Array(4) }, fail: { read: [1, bug] } });
+    assert.throws(() => runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        iovecs(view, memory, [4]);
+        call("fd_read", fd, IOVS, 1, OUT);
+        assert.fail("the read returned");
+    }), bug);
+    // A system error the host has no number for is an I/O error.
+    const odd = memoryFiles({ files: { "img": new Uint8Array(4) }, fail: { read: [1, "EWHATEVER"] } });
+    runProgram(odd, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        iovecs(view, memory, [4]);
+        assert.equal(call("fd_read", fd, IOVS, 1, OUT), errno.EIO);
+    });
+});
+
+test("the status: proc_exit's, as a signed number; 0 when _start returns", () => {
+    assert.equal(runProgram(memoryFiles(), () => {}), 0);
+    assert.equal(runProgram(memoryFiles(), (call) => call("proc_exit", 0xffffffff)), -1);
+    assert.equal(runProgram(memoryFiles(), (call) => call("proc_exit", 3)), 3);
+    assert.ok(new WasiExit(1) instanceof Error);
+});

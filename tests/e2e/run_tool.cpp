@@ -95,9 +95,13 @@ bool runningAsRoot() { return ::geteuid() == 0; }
 
 namespace {
 
+// The tool's own file: the one its name links to, where it is a link (the
+// command that npm installs).
+fs::path toolFile() { return fs::weakly_canonical(config().tool); }
+
 bool toolNameEndsWith(const std::string& suffix)
 {
-    const std::string& tool = config().tool;
+    const std::string tool = toolFile().string();
     return tool.size() > suffix.size() &&
         tool.compare(tool.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -300,11 +304,11 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args,
         toolCopyDir.emplace();
         fs::permissions(toolCopyDir->path(), open);
         // The tool under its own name; a Node runner with the program it loads.
-        const fs::path copy = toolCopyDir->path() / fs::path(tool).filename();
+        const fs::path copy = toolCopyDir->path() / fs::weakly_canonical(tool).filename();
         fs::copy_file(tool, copy);
         fs::permissions(copy, open);
         if (nodeTool() && !options.faulty) {
-            const fs::path program = fs::path(tool).replace_filename("tarvok.wasm");
+            const fs::path program = toolFile().replace_filename("tarvok.wasm");
             fs::copy_file(program, toolCopyDir->path() / program.filename());
             fs::permissions(toolCopyDir->path() / program.filename(), open);
         }

@@ -67,7 +67,8 @@ bool configure(int argc, char** argv);
 
 std::string toolPath();
 bool windowsTool();
-// The tool is a Node runner (a name ending in .mjs) of the WebAssembly build.
+// The tool is a Node runner of the WebAssembly build: a name ending in .mjs,
+// or a link to one.
 bool nodeTool();
 // Arguments reach the tool as the bytes given; Windows and Node take them as
 // text, so bytes that are not UTF-8 cannot arrive there as given.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each package in the folders given holds what the README's Install table says
 # it holds, no more and no less, and each package the table names is there: the
-# Linux archives, the Debian packages, the Windows and the WebAssembly zip. The
+# Linux archives, the Debian packages, the Windows and the WebAssembly zip, the
+# npm package. The
 # names come from the table as it stands (its backquoted names, <version> put
 # in); the source package is no install and is not in it.
 #
@@ -74,7 +75,7 @@ holds_source_install() {
 # column, and the other architectures that it names with "also"), the folder
 # its files are in and what that holds.
 expected=()
-for kind in "the Debian package" "the Linux archive" "the Windows zip" "the WebAssembly zip"; do
+for kind in "the Debian package" "the Linux archive" "the Windows zip" "the WebAssembly zip" "the npm package"; do
   line=$(row "$kind") || { fail "the Install table has no row for $kind"; continue; }
   mapfile -t given < <(names 1 <<<"$line")
   base=${given[0]}
@@ -120,6 +121,12 @@ for folder in "$@"; do
       *-WASI-*.zip)
         mapfile -t zip < <(row "the WebAssembly zip" | names 2)
         holds_just "$work/$name" "${zip[0]}" "${zip[@]:1}" ;;
+      *.tgz)
+        mapfile -t npm < <(row "the npm package" | names 2)
+        holds_just "$work/$name" "${npm[0]}" "${npm[@]:1}"
+        # Its command is the runner, which npm marks executable.
+        [ "$(tar -xzOf "$package" package/package.json | grep -c '"tarvok": "tarvok.mjs"')" = 1 ] \
+          || fail "$name: its package.json names no command tarvok" ;;
     esac
     ok "$name holds what the Install table says: $(wc -l <"$work/$name") files"
   done

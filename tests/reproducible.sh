@@ -3,7 +3,7 @@
 # and requires the same bytes from both: the Linux tool, its .tar.gz and .deb,
 # the source package, where MinGW-w64 is installed tarvok.exe and its .zip, and
 # where clang 14's WASI libraries are the WebAssembly build's three files and its
-# .zip, with the SHA256SUMS beside them. SOURCE_DATE_EPOCH defaults to the time of
+# .zip and npm package, with the SHA256SUMS beside them. SOURCE_DATE_EPOCH defaults to the time of
 # the last commit; it is what the usage line then shows as the build's date.
 #
 # usage: tests/reproducible.sh

@@ -84,7 +84,7 @@ for (const c of cases) {
             assert.equal(wasi.err, native.err);
             // The tool ends a failure with -1, which node:wasi gives as it is and
             // a shell sees as 255.
-            assert.equal(wasi.status & 0xff, native.status);
+            assert.equal(wasi.status, native.status === 255 ? -1 : native.status);
             assert.ok(fs.readFileSync(path.join(wasiDir, c.name)).equals(fs.readFileSync(path.join(nativeDir, c.name))),
                       "the same bytes in the file");
         } finally {
@@ -100,8 +100,27 @@ test("under node:wasi, a PWD that the program cannot enter stops it, saying so",
         const run = wasiRun(dir, ["demo.gba"], "/no-such-folder");
         assert.equal(run.out, "");
         assert.equal(run.err, "tarvok: cannot start in the folder '/no-such-folder': No such file or directory\n");
-        assert.equal(run.status & 0xff, 255);
+        assert.equal(run.status, -1);
         assert.ok(fs.readFileSync(path.join(dir, "demo.gba")).equals(image(0x10000)), "the image is untouched");
+    } finally {
+        fs.rmSync(dir, { recursive: true });
+    }
+});
+
+// Where node:wasi differs from the system: it takes "lnk/.." by name, as the
+// folder the link is in, where the system follows the link first.
+test("under node:wasi, a '..' after a linked folder is taken by name", () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-node-wasi-"));
+    try {
+        fs.mkdirSync(path.join(dir, "real", "sub"), { recursive: true });
+        fs.symlinkSync(path.join("real", "sub"), path.join(dir, "lnk"));
+        fs.writeFileSync(path.join(dir, "real", "t.gba"), image(0x10000));
+        fs.writeFileSync(path.join(dir, "t.gba"), image(0x10000));
+        const run = wasiRun(dir, ["lnk/../t.gba", "MYGAME", "AMGE"]);
+        assert.equal(run.status, 0, run.err);
+        const title = (file) => fs.readFileSync(path.join(dir, file)).subarray(0xa0, 0xb0).toString("latin1");
+        assert.equal(title("t.gba"), "MYGAME      AMGE", "node:wasi prepared the file beside the link");
+        assert.notEqual(title("real/t.gba"), "MYGAME      AMGE", "the system's lnk/../t.gba is left as it was");
     } finally {
         fs.rmSync(dir, { recursive: true });
     }

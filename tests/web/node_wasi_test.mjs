@@ -13,26 +13,10 @@ import path from "node:path";
 import { test } from "node:test";
 import { WASI } from "node:wasi";
 
+import { image } from "./images.mjs";
+
 const program = new WebAssembly.Module(fs.readFileSync(process.env.TARVOK_WASM));
 const nativeTool = path.resolve(process.env.TARVOK_TOOL);
-
-// An image of `size` bytes whose header's check byte is right.
-function image(size) {
-    const bytes = Buffer.alloc(size);
-    let state = 0x2468ace1 + size;
-    for (let i = 0; i < size; ++i) {
-        state = (Math.imul(state, 1103515245) + 12345) >>> 0;
-        bytes[i] = state >>> 16;
-    }
-    if (size >= 0xc0) {
-        let sum = 0;
-        for (let i = 0xa0; i <= 0xbc; ++i) {
-            sum += bytes[i];
-        }
-        bytes[0xbd] = (-sum - 0x19) & 0xff;
-    }
-    return bytes;
-}
 
 function scratch(name, bytes) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-node-wasi-"));

@@ -21,29 +21,13 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
+import { image } from "./images.mjs";
+
 const pagePath = process.env.TARVOK_PAGE;
 const nativeTool = process.env.TARVOK_TOOL;
 const screenshot = process.env.TARVOK_SCREENSHOT;
 const pageUrl = pathToFileURL(pagePath).href;
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-
-// An image of `size` bytes whose header's check byte is right, or off by one.
-function image(size, { broken = false } = {}) {
-    const bytes = Buffer.alloc(size);
-    let state = 0x1234567 + size;
-    for (let i = 0; i < size; ++i) {
-        state = (Math.imul(state, 1103515245) + 12345) >>> 0;
-        bytes[i] = state >>> 16;
-    }
-    if (size >= 0xc0) {
-        let sum = 0;
-        for (let i = 0xa0; i <= 0xbc; ++i) {
-            sum += bytes[i];
-        }
-        bytes[0xbd] = (-sum - 0x19 + (broken ? 1 : 0)) & 0xff;
-    }
-    return bytes;
-}
 
 // The native tool on the same bytes, under the same name, with the same
 // arguments as the page gives: TITLE when TITLE or CODE is given, CODE after it.

@@ -114,7 +114,17 @@ for folder in "$@"; do
         [ "${archive[0]}" = "tarvok-$version-Linux-x86_64/" ] || fail "the Linux archive's folder: ${archive[0]}"
         [ "$(printf '%s\n' "${archive[@]:1}" | sort)" = "$(printf '%s\n' "${installed[@]}" | cut -d/ -f1 | sort -u | sed 's|$|/|')" ] \
           || fail "the Linux archive's row names other folders than the source install's"
-        holds_source_install "$work/$name" "$top" ;;
+        holds_source_install "$work/$name" "$top"
+        # This machine's archive as the table says to use it: unpacked, its
+        # bin/ on the PATH; with no file the tool shows its usage and ends with 0.
+        if [ "$name" = "tarvok-$version-Linux-$(uname -m).tar.gz" ]; then
+          mkdir "$work/unpacked"
+          tar -xzf "$package" -C "$work/unpacked"
+          status=0
+          PATH="$work/unpacked/$top/bin:$PATH" tarvok >/dev/null 2>"$work/usage" || status=$?
+          [ "$status" = 0 ] && grep -q '^Usage: TARVOK ' "$work/usage" \
+            || fail "$name: unpacked, tarvok on the PATH did not run (status $status)"
+        fi ;;
       *-Windows-*.zip)
         mapfile -t zip < <(row "the Windows zip" | names 2)
         holds_just "$work/$name" "${zip[0]}" "${zip[@]:1}" ;;

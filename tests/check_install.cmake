@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1.gz share/doc/tarvok/copyright
+foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1.gz share/doc/tarvok/README.md share/doc/tarvok/copyright
                      share/doc/tarvok/changelog.gz lib/cmake/tarvok/tarvokConfig.cmake
                      lib/cmake/tarvok/tarvokConfigVersion.cmake lib/cmake/tarvok/tarvok-image.cmake)
   if(NOT EXISTS ${PREFIX}/${file})

@@ -18,7 +18,8 @@ namespace {
 {
     const char* const folder = std::getenv("PWD");
     if (folder != nullptr && folder[0] == '/' && ::chdir(folder) != 0) {
-        std::fprintf(stderr, "tarvok: cannot start in the folder '%s': %s\n", folder, std::strerror(errno));
+        std::fprintf(stderr, "tarvok: cannot start in the folder '%s': %s\n", folder,
+                     std::strerror(errno));
         std::_Exit(-1); // as every failure of the tool: 255 in a shell
     }
 }

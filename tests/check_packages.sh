@@ -2,9 +2,8 @@
 # Each package in the folders given holds what the README's Install table says
 # it holds, no more and no less, and each package the table names is there: the
 # Linux archives, the Debian packages, the Windows and the WebAssembly zip, the
-# npm package. The
-# names come from the table as it stands (its backquoted names, <version> put
-# in); the source package is no install and is not in it.
+# npm package. The names come from the table as it stands (its backquoted
+# names, <version> put in); the source package is no install and is not in it.
 #
 # usage: tests/check_packages.sh README VERSION PACKAGES_FOLDER...
 set -euo pipefail
@@ -71,9 +70,24 @@ holds_source_install() {
     || fail "$(basename "$list"): lib/cmake/tarvok/ holds no CMake package"
 }
 
-# Each row: the package's file names (the first backquoted name of its first
-# column, and the other architectures that it names with "also"), the folder
-# its files are in and what that holds.
+# LIST KIND: LIST holds the files that the row of KIND names, under the folder
+# it names first.
+holds_row() {
+  local named
+  mapfile -t named < <(row "$2" | names 2)
+  holds_just "$1" "${named[0]}" "${named[@]:1}"
+}
+
+# What the rows say of the Debian package and the Linux archive, which the
+# checks of each such package below rest on.
+grep -q 'the same under `/usr`' <<<"$(row "the Debian package")" || fail "the Debian package's row changed"
+mapfile -t archive < <(row "the Linux archive" | names 2)
+[ "${archive[0]}" = "tarvok-$version-Linux-x86_64/" ] || fail "the Linux archive's folder: ${archive[0]}"
+[ "$(printf '%s\n' "${archive[@]:1}" | sort)" = "$(printf '%s\n' "${installed[@]}" | cut -d/ -f1 | sort -u | sed 's|$|/|')" ] \
+  || fail "the Linux archive's row names other folders than the source install's"
+
+# Each row's package file names: the first backquoted name of its first column,
+# and the other architectures that it names with "also".
 expected=()
 for kind in "the Debian package" "the Linux archive" "the Windows zip" "the WebAssembly zip" "the npm package"; do
   line=$(row "$kind") || { fail "the Install table has no row for $kind"; continue; }
@@ -103,17 +117,12 @@ for folder in "$@"; do
       *.deb)
         # "the same under /usr"; besides, lintian's override, which Debian keeps
         # in its own place for its checker and no user reads.
-        grep -q 'the same under `/usr`' <<<"$(row "the Debian package")" || fail "the Debian row changed"
         grep -vx 'usr/share/lintian/overrides/tarvok' "$work/$name" >"$work/$name.usr" || true
         mv "$work/$name.usr" "$work/$name"
         holds_source_install "$work/$name" usr/ ;;
       *.tar.gz)
         # The folder is named as the archive is, for every architecture.
-        mapfile -t archive < <(row "the Linux archive" | names 2)
         top=${name%.tar.gz}/
-        [ "${archive[0]}" = "tarvok-$version-Linux-x86_64/" ] || fail "the Linux archive's folder: ${archive[0]}"
-        [ "$(printf '%s\n' "${archive[@]:1}" | sort)" = "$(printf '%s\n' "${installed[@]}" | cut -d/ -f1 | sort -u | sed 's|$|/|')" ] \
-          || fail "the Linux archive's row names other folders than the source install's"
         holds_source_install "$work/$name" "$top"
         # This machine's archive as the table says to use it: unpacked, its
         # bin/ on the PATH; with no file the tool shows its usage and ends with 0.
@@ -125,16 +134,11 @@ for folder in "$@"; do
           [ "$status" = 0 ] && grep -q '^Usage: TARVOK ' "$work/usage" \
             || fail "$name: unpacked, tarvok on the PATH did not run (status $status)"
         fi ;;
-      *-Windows-*.zip)
-        mapfile -t zip < <(row "the Windows zip" | names 2)
-        holds_just "$work/$name" "${zip[0]}" "${zip[@]:1}" ;;
-      *-WASI-*.zip)
-        mapfile -t zip < <(row "the WebAssembly zip" | names 2)
-        holds_just "$work/$name" "${zip[0]}" "${zip[@]:1}" ;;
+      *-Windows-*.zip) holds_row "$work/$name" "the Windows zip" ;;
+      *-WASI-*.zip) holds_row "$work/$name" "the WebAssembly zip" ;;
       *.tgz)
-        mapfile -t npm < <(row "the npm package" | names 2)
-        holds_just "$work/$name" "${npm[0]}" "${npm[@]:1}"
-        # Its command is the runner, which npm marks executable.
+        holds_row "$work/$name" "the npm package"
+        # Its package.json makes the runner the command tarvok.
         [ "$(tar -xzOf "$package" package/package.json | grep -c '"tarvok": "tarvok.mjs"')" = 1 ] \
           || fail "$name: its package.json names no command tarvok" ;;
     esac

@@ -124,53 +124,29 @@ Bytes preparedByAWholeRun(const Bytes& before)
     return e2e::readFile(dir.path() / "demo.gba");
 }
 
-void expectLeft(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
+// A header cut short: the bytes before the cut are a whole run's new header,
+// those from the cut on as they were. Then a run with nothing failing: where
+// the cut fell in the logo block, the check byte found still fits the bytes it
+// covers, and the run writes the whole header; where it fell in the title, the
+// check byte no longer fits, and the run reports the header broken and leaves
+// it as the cut left it.
+void expectCutThenRunAgain(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
 {
-    const fs::path file = dir.path() / "demo.gba";
-    const e2e::After rewritten = e2e::rewritten("demo.gba", before, "demo        ", "DEMO");
-    switch (f.left) {
-    case Left::Unchanged:
-        e2e::expectFile(dir, e2e::unchanged("demo.gba", before));
-        break;
-    case Left::HeaderCut: {
-        const Bytes after = e2e::readFile(file);
-        const Bytes whole = preparedByAWholeRun(before);
-        ASSERT_EQ(after.size(), before.size());
-        const auto cut = static_cast<std::ptrdiff_t>(f.cutAt);
-        EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + cut, after.begin()))
-            << "the bytes before the cut are the new header's";
-        EXPECT_TRUE(std::equal(before.begin() + cut, before.end(), after.begin() + cut))
-            << "the bytes from the cut on are as they were";
-        break;
-    }
-    case Left::Rewritten:
-        e2e::expectFile(dir, rewritten);
-        break;
-    case Left::PartlyPadded:
-        e2e::expectPartlyPadded(e2e::readFile(file), rewritten.bytes, paddedSize(before.size()));
-        break;
-    case Left::Prepared:
-        e2e::expectFile(dir, e2e::paddedTo(rewritten, paddedSize(before.size())));
-        break;
-    }
-    // Nothing else appeared beside the image.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-}
-
-// A header cut short, run again with nothing failing: where the cut fell in the
-// logo block, the check byte found still fits the bytes it covers, and the run
-// writes the whole header; where it fell in the title, the check byte no longer
-// fits, and the run reports the header broken and leaves it as the cut left it.
-void expectSecondRun(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
-{
-    SCOPED_TRACE("the second run");
     const Bytes cut = e2e::readFile(dir.path() / "demo.gba");
+    const Bytes whole = preparedByAWholeRun(before);
+    ASSERT_EQ(cut.size(), before.size());
+    const auto at = static_cast<std::ptrdiff_t>(f.cutAt);
+    EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + at, cut.begin()))
+        << "the bytes before the cut are the new header's";
+    EXPECT_TRUE(std::equal(before.begin() + at, before.end(), cut.begin() + at))
+        << "the bytes from the cut on are as they were";
+
+    SCOPED_TRACE("the second run");
     const e2e::RunResult run = e2e::runTool(dir.path(), {"demo.gba"});
     const std::string title = titleLine("demo        ", "DEMO");
     if (f.again == Again::Prepares) {
         ASSERT_NO_FATAL_FAILURE(
             e2e::expectReport(run, opened("demo.gba") + title + "done\n", "", 0));
-        const Bytes whole = preparedByAWholeRun(before);
         EXPECT_TRUE(e2e::readFile(dir.path() / "demo.gba") == whole)
             << "the second run wrote the whole header";
     } else {
@@ -184,6 +160,31 @@ void expectSecondRun(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
             e2e::expectReport(run, opened("demo.gba") + broken + title + "done\n", "", 0));
         e2e::expectFile(dir, e2e::unchanged("demo.gba", cut));
     }
+}
+
+void expectLeft(e2e::ScratchDir& dir, const Fault& f, const Bytes& before)
+{
+    const fs::path file = dir.path() / "demo.gba";
+    const e2e::After rewritten = e2e::rewritten("demo.gba", before, "demo        ", "DEMO");
+    switch (f.left) {
+    case Left::Unchanged:
+        e2e::expectFile(dir, e2e::unchanged("demo.gba", before));
+        break;
+    case Left::HeaderCut:
+        expectCutThenRunAgain(dir, f, before);
+        break;
+    case Left::Rewritten:
+        e2e::expectFile(dir, rewritten);
+        break;
+    case Left::PartlyPadded:
+        e2e::expectPartlyPadded(e2e::readFile(file), rewritten.bytes, paddedSize(before.size()));
+        break;
+    case Left::Prepared:
+        e2e::expectFile(dir, e2e::paddedTo(rewritten, paddedSize(before.size())));
+        break;
+    }
+    // Nothing else appeared beside the image.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 class FaultRun : public ::testing::TestWithParam<Fault> {};
@@ -217,9 +218,6 @@ TEST_P(FaultRun, ReportStatusAndBytes)
         ASSERT_NO_FATAL_FAILURE(
             e2e::expectReport(run, merged ? f.out + f.err : f.out, merged ? "" : f.err, kFailed));
         expectLeft(dir, f, before);
-        if (f.left == Left::HeaderCut) {
-            ASSERT_NO_FATAL_FAILURE(expectSecondRun(dir, f, before));
-        }
     }
 }
 

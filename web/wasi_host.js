@@ -54,6 +54,9 @@ const FDFLAGS_NONBLOCK = 4;
 const FDFLAGS_RSYNC = 8;
 const FDFLAGS_SYNC = 16;
 const LOOKUP_SYMLINK_FOLLOW = 1;
+// Every flag WASI defines of each kind; a bit beyond them is no flag at all.
+const OFLAGS_ALL = OFLAGS_CREAT | OFLAGS_DIRECTORY | OFLAGS_EXCL | OFLAGS_TRUNC;
+const FDFLAGS_ALL = FDFLAGS_APPEND | FDFLAGS_DSYNC | FDFLAGS_NONBLOCK | FDFLAGS_RSYNC | FDFLAGS_SYNC;
 
 // Thrown by proc_exit to end the run; `code` is the status the tool gave.
 class WasiExit extends Error {
@@ -192,7 +195,8 @@ function createWasiHost(args, environment, files) {
         },
         path_open: (dirFd, lookupFlags, pathPtr, pathLen, oflags, rightsBase, _rightsInheriting, fdflags, fdPtr) =>
             onRoot(dirFd, () => {
-                if ((lookupFlags & ~LOOKUP_SYMLINK_FOLLOW) !== 0 || (oflags & ~15) !== 0 || (fdflags & ~31) !== 0) {
+                if ((lookupFlags & ~LOOKUP_SYMLINK_FOLLOW) !== 0 || (oflags & ~OFLAGS_ALL) !== 0 ||
+                    (fdflags & ~FDFLAGS_ALL) !== 0) {
                     return EINVAL;
                 }
                 if ((fdflags & FDFLAGS_RSYNC) !== 0) {
@@ -218,7 +222,7 @@ function createWasiHost(args, environment, files) {
             }),
         path_filestat_get: (dirFd, lookupFlags, pathPtr, pathLen, statPtr) =>
             onRoot(dirFd, () => {
-                const stat = files.stat(bytesAt(pathPtr, pathLen).slice(), (lookupFlags & 1) !== 0);
+                const stat = files.stat(bytesAt(pathPtr, pathLen).slice(), (lookupFlags & LOOKUP_SYMLINK_FOLLOW) !== 0);
                 const v = view();
                 for (let at = 0; at < 64; at += 8) {
                     v.setBigUint64(statPtr + at, 0n, true);

@@ -111,7 +111,7 @@ for folder in "$@"; do
   for package in "$folder"/*; do
     name=$(basename "$package")
     case "$name" in SHA256SUMS | *-Source.tar.gz) continue ;; esac
-    printf '%s\n' "${expected[@]}" | grep -qxF "$name" || { fail "$name: the Install table names no such package"; continue; }
+    grep -qxF "$name" <<<"$(printf '%s\n' "${expected[@]}")" || { fail "$name: the Install table names no such package"; continue; }
     files_of "$package" >"$work/$name"
     case "$name" in
       *.deb)

@@ -72,7 +72,7 @@ echo "ok   the README's example builds quietly, keeps the report in a log, and h
 # leaves no image: in a fresh build, and in one whose earlier build made one.
 configure "$src" "$work/broken" "$work/broken.log" -DCMAKE_ASM_FLAGS="--defsym BROKEN=1"
 cmake --build "$work/broken" >"$work/broken.log" 2>&1 && die "the build went on past a broken header" "$work/broken.log"
-tr -s ' \n' ' ' <"$work/broken.log" | grep -q 'found the header .* broken' || die "no message" "$work/broken.log"
+grep -q 'found the header .* broken' <<<"$(tr -s ' \n' ' ' <"$work/broken.log")" || die "no message" "$work/broken.log"
 grep -q 'GBA file head broken. (cheksum error data=52 sum=51) ' "$work/broken.log" \
   || die "the report was not shown" "$work/broken.log"
 [ ! -e "$work/broken/demo_game_image.gba" ] || die "the failed step left an image"
@@ -100,7 +100,7 @@ cmake --build "$work/cases" --target blank_image >"$work/cases.log" 2>&1 || die 
 [ "$(fields "$work/cases/blank_image.gba")" = "            BLNK" ] || die "TITLE \"\": title and code"
 echo "ok   an empty TITLE is given, as to tarvok: a title of spaces, not the target's name"
 cmake --build "$work/cases" --target short_image >"$work/cases.log" 2>&1 && die "a failed tarvok run passed" "$work/cases.log"
-tr -s ' \n' ' ' <"$work/cases.log" | grep -q 'tarvok failed on .*short_image.gba (status 255)' \
+grep -q 'tarvok failed on .*short_image.gba (status 255)' <<<"$(tr -s ' \n' ' ' <"$work/cases.log")" \
   || die "no message" "$work/cases.log"
 grep -q 'GBA file too short !! size=4 ' "$work/cases.log" || die "the report was not shown" "$work/cases.log"
 [ ! -e "$work/cases/short_image.gba" ] || die "the failed step left an image"

@@ -31,10 +31,7 @@ const wasiErrno = {
     EDQUOT: 19,
 };
 const SUCCESS = 0;
-const EBADF = 8;
-const EINVAL = 28;
-const ENOTSUP = 58;
-const ESPIPE = 70;
+const { EBADF, EINVAL, ENOTSUP, ESPIPE } = wasiErrno;
 
 const FILETYPE_CHARACTER_DEVICE = 2;
 const FILETYPE_DIRECTORY = 3;
@@ -249,12 +246,12 @@ function createWasiHost(args, environment, files) {
         fd_write: (fd, iovs, count, nwrittenPtr) =>
             onFile(fd, (entry) => {
                 let total = 0;
+                // Appending, the system puts the bytes at the end, and the
+                // position is the end after them.
+                const append = (entry.flags & FDFLAGS_APPEND) !== 0 && entry.position !== null;
                 for (const { ptr, len } of iovecs(iovs, count)) {
                     // A pipe may take part of a write; the rest follows.
                     for (let done = 0; done < len;) {
-                        // Appending, the system puts the bytes at the end, and
-                        // the position is the end after them.
-                        const append = (entry.flags & FDFLAGS_APPEND) !== 0 && entry.position !== null;
                         const at = append ? null : entry.position;
                         const put = files.write(handleOf(entry), bytesAt(ptr + done, len - done), at);
                         done += put;

@@ -18,8 +18,9 @@ const systemError = (code) => Object.assign(new Error(code), { code });
 const shown = (value) => JSON.stringify(value, (_, v) => (typeof v === "bigint" ? `${v}n` : v));
 
 // Files in memory by name; `fail` maps a call name to the error it throws on
-// its n-th call, for example {write: [2, "ENOSPC"]}.
-function memoryFiles({ files = {}, fail = {}, tty = false } = {}) {
+// its n-th call, for example {write: [2, "ENOSPC"]}; a write to a file takes
+// `most` bytes at the most, as a system may.
+function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity } = {}) {
     const calls = [];
     const counts = {};
     const open = new Map();
@@ -66,12 +67,13 @@ function memoryFiles({ files = {}, fail = {}, tty = false } = {}) {
             into.set(bytes.subarray(position, position + got));
             return got;
         },
-        write(handle, from, position) {
-            calls.push({ write: Buffer.from(from).toString(), position });
+        write(handle, all, position) {
+            calls.push({ write: Buffer.from(all).toString(), position });
             failing("write");
             if (handle < 100) {
-                return from.length;
+                return all.length;
             }
+            const from = all.subarray(0, most);
             const name = open.get(handle);
             const at = position ?? data[name].length;
             const grown = new Uint8Array(Math.max(data[name].length, at + from.length));
@@ -163,6 +165,22 @@ test("a write that fails midway reports the error and keeps what was written", (
         assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.ENOSPC);
     });
     assert.equal(Buffer.from(files.data.img).toString(), "abc");
+});
+
+test("the iovecs of a write land one after another, and a short write goes on where it stopped", () => {
+    for (const most of [Infinity, 2]) {
+        const files = memoryFiles({ files: { "img": Buffer.from("0123456789") }, most });
+        runProgram(files, (call, view, memory) => {
+            const [, fd] = openAt(call, view, memory, "img");
+            call("fd_seek", fd, 2n, 0, OUT);
+            iovecs(view, memory, [3, 3], "abcdef");
+            assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.SUCCESS);
+            assert.equal(view.getUint32(OUT, true), 6, `at most ${most} a write: the count`);
+            assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
+            assert.equal(view.getBigUint64(OUT, true), 8n, `at most ${most} a write: the position`);
+        });
+        assert.equal(Buffer.from(files.data.img).toString(), "01abcdef89", `at most ${most} a write`);
+    }
 });
 
 test("a closed descriptor is gone: EBADF for every call on it", () => {

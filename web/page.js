@@ -146,10 +146,11 @@ function warnings() {
     }
     if (titleBytes !== null) {
         // The code's four bytes: from CODE, unwritten ones staying spaces, or
-        // from the title field, spaces and all; bit 5 cleared in each taken.
-        const field = new Uint8Array(12).fill(0x20);
-        field.set(titleBytes);
-        const source = codeGiven ? encoder.encode(code).subarray(0, 4) : field.subarray(0, 4);
+        // from the title field's first four, spaces and all; bit 5 cleared in
+        // each taken.
+        const fromTitle = new Uint8Array(4).fill(0x20);
+        fromTitle.set(titleBytes.subarray(0, 4));
+        const source = codeGiven ? encoder.encode(code).subarray(0, 4) : fromTitle;
         const bytes = new Uint8Array(4).fill(0x20);
         source.forEach((b, i) => {
             bytes[i] = b & 0xdf;

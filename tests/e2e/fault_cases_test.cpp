@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -150,12 +151,12 @@ void expectCutThenRunAgain(e2e::ScratchDir& dir, const Fault& f, const Bytes& be
         EXPECT_TRUE(e2e::readFile(dir.path() / "demo.gba") == whole)
             << "the second run wrote the whole header";
     } else {
+        const std::uint8_t fits = oracle::checkByte(cut.data());
+        ASSERT_NE(cut[0xBD], fits) << "the cut left a check byte that fits";
         char broken[80];
         (void)std::snprintf(broken, sizeof broken,
                             "GBA file head broken. (cheksum error data=%X sum=%X) \n", cut[0xBD],
-                            oracle::checkByte(cut.data()));
-        ASSERT_NE(cut[0xBD], oracle::checkByte(cut.data()))
-            << "the cut left a check byte that fits";
+                            fits);
         ASSERT_NO_FATAL_FAILURE(
             e2e::expectReport(run, opened("demo.gba") + broken + title + "done\n", "", 0));
         e2e::expectFile(dir, e2e::unchanged("demo.gba", cut));

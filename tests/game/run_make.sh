@@ -43,6 +43,7 @@ for tool in make arm-none-eabi-objcopy sh rm mv cat grep; do
   ln -s "$(command -v "$tool")" "$tools/$tool"
 done
 
+# shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
 # Says what make printed too.
 show_fail() {
@@ -65,6 +66,7 @@ new_case() {
   cp "$work/$2.mk" "$dir/Makefile"
   cp "$work/elf/$3.elf" "$dir/game.elf"
 }
+# shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
 expect_status() { # 0, or "failed"
   if { [ "$1" = 0 ] && [ "$status" != 0 ]; } || { [ "$1" != 0 ] && [ "$status" = 0 ]; }; then
@@ -128,7 +130,10 @@ for recipe in prepare strict; do
     fi
     make_in_case
     expect_status failed
-    grep -q 'tarvok' "$dir/make.log" || show_fail "$name: make did not say what failed"
+    # make's own line for a failed recipe line names the line that runs tarvok.
+    line=$(grep -n $'^\ttarvok ' "$dir/Makefile" | cut -d: -f1)
+    grep -qE "^make: \*\*\* \[Makefile:$line: game\.gba\] Error [0-9]+$" "$dir/make.log" \
+      || show_fail "$name: make did not stop at the line that runs tarvok (line $line)"
     [ ! -e "$dir/game.gba" ] || show_fail "$name: a make that could not start tarvok left an image"
     rm -f "$dir/bin/tarvok"
     ln -s "$tarvok_dir/tarvok" "$dir/bin/tarvok"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the shell checks report, sourced by them: `fail WHAT` for each thing
 # wrong, `ok WHAT` after the checks of a step (said only if none of them
 # failed), and `finish` last, which fails if anything did.

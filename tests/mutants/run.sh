@@ -13,22 +13,6 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/src"
 git -C "$root" ls-files -z | (cd "$root" && xargs -0 cp --parents -t "$work/src")
 
-build() {
-  cmake --build "$work/build" --parallel "$(nproc)" --target tool_tests header_tests >"$work/build.log" 2>&1
-}
-# BINARY [CASE]: the named case, or the whole suite; status 0 when all pass.
-suite() {
-  "$work/build/tests/$1" --gtest_brief=1 ${2:+--gtest_filter="$2"} >"$work/suite.log" 2>&1
-}
-ran() { grep -oE '^\[==========\] [0-9]+ tests? ' "$work/suite.log" | awk '{print $2}'; }
-
-cmake -S "$work/src" -B "$work/build" >"$work/build.log" 2>&1
-build || { cat "$work/build.log"; echo "the unchanged tool does not build" >&2; exit 1; }
-for binary in tool_tests header_tests; do
-  suite "$binary" || { cat "$work/suite.log"; echo "$binary fails on the unchanged tool" >&2; exit 1; }
-done
-echo "unchanged tool: both suites pass"
-
 sep='[[:space:]]+[|][[:space:]]+' # a lone bar between spaces; the code's || is not one
 field() { awk -F "$sep" -v n="$2" '{print $n}' <<<"$1"; }
 lines=()
@@ -37,11 +21,48 @@ while read -r line; do
   lines+=("$line")
 done <"$root/tests/mutants/mutants.txt"
 
+# What the killers need built: both suites, and the target of each test that a
+# line names by its ctest name (a test bears its target's name).
+targets=(tool_tests header_tests)
+for line in "${lines[@]}"; do
+  target=$(field "$line" 5)
+  target=${target%%:*}
+  [[ " ${targets[*]} " == *" $target "* ]] || targets+=("$target")
+done
+build() {
+  cmake --build "$work/build" --parallel "$(nproc)" --target "${targets[@]}" >"$work/build.log" 2>&1
+}
+# BINARY [CASE]: the named case, or the whole suite; status 0 when all pass.
+suite() {
+  "$work/build/tests/$1" --gtest_brief=1 ${2:+--gtest_filter="$2"} >"$work/suite.log" 2>&1
+}
+# KILLER: BINARY:CASE, that GoogleTest case, or NAME, the ctest test of that
+# name; status 0 when it passes, and `ran` is the number of cases that ran.
+run_killer() {
+  local status=0
+  case "$1" in
+    *:*)
+      suite "${1%%:*}" "${1#*:}" || status=$?
+      ran=$(grep -oE '^\[==========\] [0-9]+ tests? ' "$work/suite.log" | awk '{print $2}') ;;
+    *)
+      ctest --test-dir "$work/build" -R "^$1\$" --output-on-failure >"$work/suite.log" 2>&1 || status=$?
+      ran=$(sed -nE 's/^[0-9]+% tests passed, [0-9]+ tests? failed out of ([0-9]+)$/\1/p' "$work/suite.log") ;;
+  esac
+  return "$status"
+}
+
+cmake -S "$work/src" -B "$work/build" >"$work/build.log" 2>&1
+build || { cat "$work/build.log"; echo "the unchanged tool does not build" >&2; exit 1; }
+for binary in tool_tests header_tests; do
+  suite "$binary" || { cat "$work/suite.log"; echo "$binary fails on the unchanged tool" >&2; exit 1; }
+done
+echo "unchanged tool: both suites pass"
+
 # Every named case exists and passes on the unchanged tool.
 for line in "${lines[@]}"; do
   killer=$(field "$line" 5)
-  suite "${killer%%:*}" "${killer#*:}" || { cat "$work/suite.log"; echo "$killer fails unchanged" >&2; exit 1; }
-  [ "$(ran)" = 1 ] || { echo "$(field "$line" 1): $killer names no one case" >&2; exit 1; }
+  run_killer "$killer" || { cat "$work/suite.log"; echo "$killer fails unchanged" >&2; exit 1; }
+  [ "$ran" = 1 ] || { echo "$(field "$line" 1): $killer names no one case" >&2; exit 1; }
 done
 
 unkilled=0
@@ -63,14 +84,15 @@ for line in "${lines[@]}"; do
     echo "$name: the mutant does not build" >&2
     exit 1
   fi
-  if ! suite "${killer%%:*}" "${killer#*:}"; then
+  if ! run_killer "$killer"; then
     echo "killed   $name by $killer"
   else
     unkilled=$((unkilled + 1))
     elsewhere=()
     for binary in tool_tests header_tests; do
-      suite "$binary" || elsewhere+=($(grep -E '^\[  FAILED  \] [^ ]+(,| \()' "$work/suite.log" |
-                                       awk -v b="$binary" '{print b ":" $4}' | sort -u))
+      suite "$binary" && continue
+      mapfile -t -O "${#elsewhere[@]}" elsewhere < <(grep -E '^\[  FAILED  \] [^ ]+(,| \()' "$work/suite.log" |
+                                                     awk -v b="$binary" '{print b ":" $4}' | sort -u)
     done
     if [ ${#elsewhere[@]} -gt 0 ]; then
       echo "ELSEWHERE $name: not killed by $killer, but by ${elsewhere[*]}"

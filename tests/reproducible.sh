@@ -2,9 +2,11 @@
 # Builds the release twice, from two copies of the tree in different folders,
 # and requires the same bytes from both: the Linux tool, its .tar.gz and .deb,
 # the source package, where MinGW-w64 is installed tarvok.exe and its .zip, and
-# where clang 14's WASI libraries are the WebAssembly build's three files and its
-# .zip and npm package, with the SHA256SUMS beside them. SOURCE_DATE_EPOCH defaults to the time of
-# the last commit; it is what the usage line then shows as the build's date.
+# where clang 14's WASI libraries are the WebAssembly build's three files and
+# its .zip and npm package, with the SHA256SUMS beside them. SOURCE_DATE_EPOCH
+# defaults to the time of the last commit; it is what the usage line then shows
+# as the build's date. A step of either build that fails ends the script with
+# that build's log; a package that either build lacks is a difference.
 #
 # usage: tests/reproducible.sh
 set -euo pipefail
@@ -17,48 +19,76 @@ windows=no
 command -v x86_64-w64-mingw32-g++-posix >/dev/null && windows=yes
 wasm=no
 [ -f /usr/lib/wasm32-wasi/libc++.a ] && command -v clang++-14 >/dev/null && wasm=yes
+folders=(build)
+[ "$windows" = no ] || folders+=(build-win)
+[ "$wasm" = no ] || folders+=(build-wasm)
 
-release() { # SOURCE_COPY: builds in SOURCE_COPY/build and SOURCE_COPY/build-win
-  local src=$1
+# LOG COMMAND...: runs it with its output in LOG; a failure shows the log and
+# ends the script.
+step() {
+  local log=$1
+  shift
+  "$@" >>"$log" 2>&1 || {
+    cat "$log"
+    echo "a release build failed: $*" >&2
+    exit 1
+  }
+}
+# SOURCE_COPY: the release built in SOURCE_COPY/build, and build-win and
+# build-wasm where their compilers are, its log beside it.
+release() {
+  local src=$1 log=$1.log
   mkdir -p "$src"
   git -C "$root" ls-files -z | (cd "$root" && xargs -0 cp --parents -t "$src")
-  cmake -S "$src" -B "$src/build" -DTARVOK_BUILD_TESTS=OFF >"$src.log" 2>&1
-  cmake --build "$src/build" --parallel "$(nproc)" >>"$src.log" 2>&1
-  (cd "$src/build" && cpack && cpack --config CPackSourceConfig.cmake) >>"$src.log" 2>&1
+  step "$log" cmake -S "$src" -B "$src/build" -DTARVOK_BUILD_TESTS=OFF
+  step "$log" cmake --build "$src/build" --parallel "$(nproc)"
+  step "$log" cmake -E chdir "$src/build" cpack
+  step "$log" cmake -E chdir "$src/build" cpack --config CPackSourceConfig.cmake
   if [ "$windows" = yes ]; then
-    cmake -S "$src" -B "$src/build-win" --toolchain cmake/mingw-w64.cmake -DTARVOK_BUILD_TESTS=OFF >>"$src.log" 2>&1
-    cmake --build "$src/build-win" --parallel "$(nproc)" >>"$src.log" 2>&1
-    (cd "$src/build-win" && cpack) >>"$src.log" 2>&1
+    step "$log" cmake -S "$src" -B "$src/build-win" --toolchain cmake/mingw-w64.cmake -DTARVOK_BUILD_TESTS=OFF
+    step "$log" cmake --build "$src/build-win" --parallel "$(nproc)"
+    step "$log" cmake -E chdir "$src/build-win" cpack
   fi
   if [ "$wasm" = yes ]; then
-    cmake -S "$src" -B "$src/build-wasm" --toolchain cmake/wasm32-wasi.cmake >>"$src.log" 2>&1
-    cmake --build "$src/build-wasm" --parallel "$(nproc)" >>"$src.log" 2>&1
-    (cd "$src/build-wasm" && cpack) >>"$src.log" 2>&1
+    step "$log" cmake -S "$src" -B "$src/build-wasm" --toolchain cmake/wasm32-wasi.cmake
+    step "$log" cmake --build "$src/build-wasm" --parallel "$(nproc)"
+    step "$log" cmake -E chdir "$src/build-wasm" cpack
   fi
 }
-release "$work/one/tarvok" || { cat "$work/one/tarvok.log"; exit 1; }
-release "$work/second/place/src" || { cat "$work/second/place/src.log"; exit 1; }
-
 a=$work/one/tarvok
 b=$work/second/place/src
-files=(build/tarvok)
-[ "$windows" = yes ] && files+=(build-win/tarvok.exe)
-[ "$wasm" = yes ] && files+=(build-wasm/tarvok.wasm build-wasm/tarvok.mjs build-wasm/tarvok-web.html)
-for f in "$a"/build/packages/*; do files+=("${f#"$a"/}"); done
-[ "$windows" = yes ] && for f in "$a"/build-win/packages/*; do files+=("${f#"$a"/}"); done
-[ "$wasm" = yes ] && for f in "$a"/build-wasm/packages/*; do files+=("${f#"$a"/}"); done
+release "$a"
+release "$b"
+
+# What is compared: the programs, and every file that either build made in a
+# packages folder, among them those that each must make: SHA256SUMS in each,
+# and the source package.
+version=$(sed -n 's/^project(tarvok VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+files=(build/tarvok "build/packages/tarvok-$version-Source.tar.gz")
+[ "$windows" = no ] || files+=(build-win/tarvok.exe)
+[ "$wasm" = no ] || files+=(build-wasm/tarvok.wasm build-wasm/tarvok.mjs build-wasm/tarvok-web.html)
+files+=("${folders[@]/%//packages/SHA256SUMS}")
+while read -r f; do
+  [[ " ${files[*]} " == *" $f "* ]] || files+=("$f")
+done < <(for tree in "$a" "$b"; do (cd "$tree" && find "${folders[@]/%//packages}" -type f); done | sort -u)
 differ=0
 for f in "${files[@]}"; do
-  if cmp -s "$a/$f" "$b/$f"; then
+  if [ ! -f "$a/$f" ] || [ ! -f "$b/$f" ]; then
+    echo "MISSING: $f, in the $( [ -f "$a/$f" ] && echo second || echo first ) build" >&2
+    differ=1
+  elif cmp -s "$a/$f" "$b/$f"; then
     echo "identical: $(basename "$f")  $(sha256sum <"$a/$f" | cut -c1-16)"
   else
     echo "DIFFERENT: $f" >&2
     differ=1
   fi
 done
-if tar -tzf "$a"/build/packages/*-Source.tar.gz | grep -E '/build[^/]*/'; then
-  echo "the source package holds a build folder" >&2
-  differ=1
+if [ -f "$a/build/packages/tarvok-$version-Source.tar.gz" ]; then
+  tar -tzf "$a/build/packages/tarvok-$version-Source.tar.gz" >"$work/source.list"
+  if grep -E '/build[^/]*/' "$work/source.list"; then
+    echo "the source package holds a build folder" >&2
+    differ=1
+  fi
 fi
 [ "$windows" = yes ] || echo "not compared: tarvok.exe and the .zip (x86_64-w64-mingw32-g++-posix not installed)"
 [ "$wasm" = yes ] || echo "not compared: the WebAssembly build and its .zip (clang-14 or the WASI libraries not installed)"

@@ -119,7 +119,7 @@ set(CPACK_PACKAGE_VENDOR "The tarvok developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# CMake's own names for the system and the processor: tarvok-1.0.0-Linux-x86_64.
+# CMake's own names for the system and the processor: tarvok-<version>-Linux-x86_64.
 set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_OUTPUT_FILE_PREFIX packages)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-options.cmake)
@@ -130,7 +130,7 @@ else()
   set(CPACK_GENERATOR TGZ DEB)
 endif()
 
-# The Debian package: tarvok_1.0.0_amd64.deb, with the architecture that dpkg
+# The Debian package: tarvok_<version>_amd64.deb, with the architecture that dpkg
 # gives for this machine (or CPACK_DEBIAN_PACKAGE_ARCHITECTURE).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)

@@ -2,8 +2,8 @@
 # The README and the manual page agree with each other and with the tool: each
 # example that both show is the same text, the run they show is what the tool
 # prints on a sample image fresh from the generator (not build/demo.gba, which
-# the Quick start prepares in place), the manual's footer names this version,
-# and the README's links lead to files that exist.
+# the Quick start prepares in place), every mention of a release names this
+# version, and the documents' links lead to files and headings that exist.
 #
 # usage: check_docs.sh SOURCE_DIR TARVOK MAKE_SAMPLE_IMAGE VERSION
 set -euo pipefail
@@ -14,6 +14,7 @@ version=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
 
 for name in "demo run" "Makefile (prepare)" "Makefile (strict)" "CMakeLists.txt" stop.bat stop.ps1; do
@@ -40,11 +41,36 @@ fi
 [[ "$footer" == "tarvok $version "* ]] || fail "the manual's footer names no 'tarvok $version': $footer"
 ok "the manual's footer: $footer"
 
+# The version stands in CMakeLists.txt's project() alone; every other mention of
+# a release (a package's name, the manual's footer, the changelog's newest
+# entry) names it, and the version a game's find_package asks for has its major.
+while IFS=: read -r file line mention; do
+  [[ "$mention" =~ [0-9]+\.[0-9]+\.[0-9]+ ]]
+  [ "${BASH_REMATCH[0]}" = "$version" ] || fail "${file#"$src"/}:$line names $mention, not $version"
+done < <(grep -rnoE 'tarvok[-_ ][0-9]+\.[0-9]+\.[0-9]+' "$src" --exclude-dir='build*' --exclude-dir=node_modules \
+           --exclude-dir=.git --exclude=package-lock.json --exclude=changelog)
+while IFS=: read -r file line mention; do
+  [ "${mention#find_package(tarvok }" = "${version%%.*}" ] || fail "${file#"$src"/}:$line asks for $mention.x, not ${version%%.*}.x"
+done < <(grep -rnoE 'find_package\(tarvok [0-9]+' "$src" --exclude-dir='build*' --exclude-dir=node_modules --exclude-dir=.git)
+newest=$(head -n 1 "$src/doc/changelog")
+[[ "$newest" == "tarvok ($version) "* ]] || fail "doc/changelog's newest entry is not $version: $newest"
+ok "every mention of the release names $version"
+
+# HEADINGS FILE: the anchors of a Markdown file's headings, as GitHub makes them
+# (small letters, no punctuation, a hyphen for each space); code blocks have none.
+anchors() {
+  awk '/^```/ {code = !code} !code && /^#+ / {sub(/^#+ /, ""); print}' "$1" | tr '[:upper:]' '[:lower:]' \
+    | sed 's/[^a-z0-9 _-]//g; s/ /-/g'
+}
 for doc in README.md CONTRIBUTING.md bench/README.md; do
   [ -f "$src/$doc" ] || { fail "$doc is missing"; continue; }
   while read -r link; do
-    [ -e "$(dirname "$src/$doc")/$link" ] || fail "$doc links to $link, which is not there"
-  done < <(grep -o '](\([^)#:]*\))' "$src/$doc" | sed 's/^](\(.*\))$/\1/')
+    target=${link%%#*}
+    [ -e "$(dirname "$src/$doc")/${target:-$(basename "$doc")}" ] || { fail "$doc links to $link, which is not there"; continue; }
+    [[ "$link" == *"#"* ]] || continue
+    grep -qxF "${link#*#}" <<<"$(anchors "$(dirname "$src/$doc")/${target:-$(basename "$doc")}")" \
+      || fail "$doc links to $link, and no heading there has that anchor"
+  done < <(grep -o '](\([^):]*\))' "$src/$doc" | sed 's/^](\(.*\))$/\1/')
 done
-ok "the documents' links lead to files"
+ok "the documents' links lead to files, and to headings there"
 finish

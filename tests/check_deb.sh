@@ -21,7 +21,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb"
 cp "$sample" "$work/demo.gba"
 (cd "$work" && /usr/bin/tarvok demo.gba) >"$work/out"
 cat "$work/out"
-tail -1 "$work/out" | grep -qx done
+tail -1 "$work/out" | grep -qx 'done'
 [ "$(wc -c <"$work/demo.gba")" -eq 262144 ] # 0x3A123 padded to 0x40000
 
 page=$(man -w tarvok)

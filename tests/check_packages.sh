@@ -13,6 +13,7 @@ version=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=support/steps.sh
 . "$here/support/steps.sh"
 
 # The Install table's row whose first column begins with WORDS.
@@ -23,6 +24,7 @@ row() {
 # COLUMN: the backquoted names in that column of the row on standard input,
 # one a line, <version> put in and a Windows folder's backslash made a slash.
 names() {
+  # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
   awk -F'|' -v n="$(($1 + 1))" '{print $n}' | grep -o '`[^`]*`' | tr -d '`' \
     | sed -e "s/<version>/$version/g" -e 's|\\$|/|'
 }
@@ -36,18 +38,19 @@ files_of() {
 # LIST PREFIX NAME...: the files of LIST are the NAMEs under PREFIX, a NAME that
 # ends in / standing for the files under that folder, at least one.
 holds_just() {
-  local list=$1 prefix=$2 name file
+  local list=$1 prefix=$2 package name file
+  package=$(basename "$list")
   shift 2
   for name in "$@"; do
-    grep -qxF "$prefix$name" "$list" || [[ "$name" == */ ]] || fail "$(basename "$list"): no $prefix$name"
-    [[ "$name" != */ ]] || grep -q "^$prefix$name" "$list" || fail "$(basename "$list"): no file under $prefix$name"
+    grep -qxF "$prefix$name" "$list" || [[ "$name" == */ ]] || fail "$package: no $prefix$name"
+    [[ "$name" != */ ]] || grep -q "^$prefix$name" "$list" || fail "$package: no file under $prefix$name"
   done
   while read -r file; do
     for name in "$@"; do
       [ "$file" = "$prefix$name" ] && continue 2
       [[ "$name" == */ && "$file" == "$prefix$name"* ]] && continue 2
     done
-    fail "$(basename "$list") holds $file, which the Install table does not name"
+    fail "$package holds $file, which the Install table does not name"
   done <"$list"
 }
 
@@ -55,6 +58,7 @@ source_row=$(row source) || fail "the Install table has no row for the source in
 mapfile -t installed < <(names 2 <<<"$source_row")
 # Of a folder named with its files in parentheses, "(README, copyright,
 # changelog)": one file each, named so, and none besides.
+# shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
 docs=$(grep -o '`share/doc/tarvok/` ([^)]*)' <<<"$source_row" | sed 's/.*(\(.*\))/\1/; s/, /\n/g')
 [ -n "$docs" ] || fail "the Install table names no files of share/doc/tarvok/"
 # What a source install holds, as the table names it, laid into LIST under PREFIX.
@@ -62,7 +66,7 @@ holds_source_install() {
   local list=$1 prefix=$2 doc
   holds_just "$list" "$prefix" "${installed[@]}"
   [ "$(grep -c "^${prefix}share/doc/tarvok/" "$list")" = "$(wc -l <<<"$docs")" ] \
-    || fail "$(basename "$list"): share/doc/tarvok/ holds other files than ($(echo $docs))"
+    || fail "$(basename "$list"): share/doc/tarvok/ holds other files than (${docs//$'\n'/, })"
   while read -r doc; do
     grep -q "^${prefix}share/doc/tarvok/$doc" "$list" || fail "$(basename "$list"): no $doc in share/doc/tarvok/"
   done <<<"$docs"
@@ -80,6 +84,7 @@ holds_row() {
 
 # What the rows say of the Debian package and the Linux archive, which the
 # checks of each such package below rest on.
+# shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
 grep -q 'the same under `/usr`' <<<"$(row "the Debian package")" || fail "the Debian package's row changed"
 mapfile -t archive < <(row "the Linux archive" | names 2)
 [ "${archive[0]}" = "tarvok-$version-Linux-x86_64/" ] || fail "the Linux archive's folder: ${archive[0]}"
@@ -131,8 +136,9 @@ for folder in "$@"; do
           tar -xzf "$package" -C "$work/unpacked"
           status=0
           PATH="$work/unpacked/$top/bin:$PATH" tarvok >/dev/null 2>"$work/usage" || status=$?
-          [ "$status" = 0 ] && grep -q '^Usage: TARVOK ' "$work/usage" \
-            || fail "$name: unpacked, tarvok on the PATH did not run (status $status)"
+          if [ "$status" != 0 ] || ! grep -q '^Usage: TARVOK ' "$work/usage"; then
+            fail "$name: unpacked, tarvok on the PATH did not run (status $status)"
+          fi
         fi ;;
       *-Windows-*.zip) holds_row "$work/$name" "the Windows zip" ;;
       *-WASI-*.zip) holds_row "$work/$name" "the WebAssembly zip" ;;

@@ -23,6 +23,7 @@ trap 'rm -rf "$scratch"' EXIT
 work="$scratch/Spiel für Zwei"
 mkdir "$work"
 doc_file() { "$here/../docs/doc_file.sh" "$readme" "$1"; }
+# shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
 die() {
   [ -z "${2:-}" ] || sed 's/^/    /' "$2"

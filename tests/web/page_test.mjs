@@ -177,7 +177,7 @@ test("a valid image: prepared, in words", async () => {
 test("TITLE and CODE, typed with the keyboard alone", async () => {
     const { native, verdict } = await prepare({ name: "game.gba", bytes: image(0x10000), title: "My Title",
                                                 code: "abcd", keyboard: true });
-    assert.match(native.out, /TITLE='My Title    ' CODE='ABCD'/);
+    assert.ok(native.out.includes("TITLE='My Title    ' CODE='ABCD'"), native.out);
     assert.match(verdict, /the title \u201CMy Title\u201D and the game code \u201CABCD\u201D/);
     assert.match(verdict, /Its size, 65,536 bytes \(0x10000\), is a multiple of 64 KiB already/);
 });
@@ -214,7 +214,7 @@ test("a 0xC0-byte image padded to 64 KiB", async () => {
 
 test("a name that is not ASCII", async () => {
     const { native } = await prepare({ name: "ゲーム.gba", bytes: image(0x10000) });
-    assert.match(native.out, /TITLE='ゲーム   '/);
+    assert.ok(native.out.includes("TITLE='ゲーム   '"), native.out);
 });
 
 test("a long name in another script, which the page passes whole", async () => {

@@ -1,0 +1,24 @@
+// eslint's rules for the project's JavaScript, run from the top of the tree
+// (`eslint --config tests/web/eslint.config.mjs .`): the WASI host and the
+// page's script, which web/assemble.cmake puts into the page as one classic
+// script, the Node runner, which it puts after the host, and the tests, which
+// run under Node. Beside the lock that pins eslint, so that its imports resolve.
+import js from "@eslint/js";
+import globals from "globals";
+
+export default [
+    { ignores: ["**/node_modules/", "build*/"] },
+    js.configs.recommended,
+    {
+        files: ["web/wasi_host.js", "web/page.js"],
+        languageOptions: { sourceType: "script", globals: globals.browser },
+    },
+    { files: ["web/page.js"], languageOptions: { globals: { createWasiHost: "readonly" } } },
+    {
+        files: ["web/node_main.mjs"],
+        languageOptions: { globals: { ...globals.node, createWasiHost: "readonly" } },
+    },
+    { files: ["tests/web/*.mjs"], languageOptions: { globals: globals.node } },
+    // Its callbacks to page.evaluate run in the page.
+    { files: ["tests/web/page_test.mjs"], languageOptions: { globals: globals.browser } },
+];

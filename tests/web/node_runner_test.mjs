@@ -11,9 +11,10 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 
 const runner = process.env.TARVOK_RUNNER;
-const here = path.dirname(new URL(import.meta.url).pathname);
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 function scratch() {
     return fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-runner-"));
@@ -104,7 +105,7 @@ test("the README's npm lines, as copied", () => {
             const run = spawnSync("sh", ["-ec", line], { cwd: dir, env });
             const out = run.stdout.toString();
             assert.equal(run.status, 0, `${line}\n${run.stderr}`);
-            assert.match(out, /TITLE='MYGAME      ' CODE='AMGE'\nsize fix \$3A123 -> \$40000 \ndone\n$/, line);
+            assert.ok(out.endsWith("TITLE='MYGAME      ' CODE='AMGE'\nsize fix $3A123 -> $40000 \ndone\n"), `${line}\n${out}`);
             assert.equal(fs.statSync(path.join(dir, "game.gba")).size, 0x40000, line);
         }
         assert.ok(fs.lstatSync(path.join(dir, "prefix", "bin", "tarvok")).isSymbolicLink(), "the command installed");

@@ -29,8 +29,9 @@ for line in "${lines[@]}"; do
   target=${target%%:*}
   [[ " ${targets[*]} " == *" $target "* ]] || targets+=("$target")
 done
+# [TARGET...]: builds those, or all that the killers need.
 build() {
-  cmake --build "$work/build" --parallel "$(nproc)" --target "${targets[@]}" >"$work/build.log" 2>&1
+  cmake --build "$work/build" --parallel "$(nproc)" --target "${@:-${targets[@]}}" >"$work/build.log" 2>&1
 }
 # BINARY [CASE]: the named case, or the whole suite; status 0 when all pass.
 suite() {
@@ -79,7 +80,8 @@ for line in "${lines[@]}"; do
     echo "$name: the text to change is not in the file once; update mutants.txt" >&2
     exit 1
   fi
-  if ! build; then
+  # The killer's own target first; both suites only if it lets the mutant live.
+  if ! build "${killer%%:*}"; then
     cat "$work/build.log"
     echo "$name: the mutant does not build" >&2
     exit 1
@@ -88,6 +90,7 @@ for line in "${lines[@]}"; do
     echo "killed   $name by $killer"
   else
     unkilled=$((unkilled + 1))
+    build tool_tests header_tests || { cat "$work/build.log"; echo "$name: the suites do not build" >&2; exit 1; }
     elsewhere=()
     for binary in tool_tests header_tests; do
       suite "$binary" && continue

@@ -25,6 +25,36 @@ for name in "demo run" "Makefile (prepare)" "Makefile (strict)" "CMakeLists.txt"
 done
 ok "README.md and doc/tarvok.1 show the same examples"
 
+# The example game holds the README's CMake files as they are, and its Makefile
+# the README's strict recipe.
+for name in CMakeLists.txt arm-none-eabi.cmake; do
+  "$here/doc_file.sh" "$src/README.md" "$name" >"$work/readme"
+  diff -u --label "README.md: $name" --label "examples/$name" "$work/readme" "$src/examples/$name" \
+    || fail "examples/$name is not the README's"
+done
+recipe=$("$here/doc_file.sh" "$src/README.md" "Makefile (strict)")
+[[ "$(cat "$src/examples/Makefile")" == *"$recipe"* ]] || fail "examples/Makefile does not hold the README's strict recipe"
+ok "examples/ holds the README's CMakeLists.txt, toolchain file and strict recipe"
+
+# The README's Usage table: what tarvok prints for each command, run on a
+# sample image in a scratch folder that has it as game.gba and build/game.gba.
+mkdir -p "$work/usage/build"
+# CELL: the text between a table cell's first and last backquote.
+unquoted() {
+  local text=${1#*\`}
+  printf '%s' "${text%\`*}"
+}
+while IFS='|' read -r _ command printed _; do
+  command=$(unquoted "$command")
+  printed=$(unquoted "$printed")
+  "$generator" "$work/usage/game.gba" || fail "the sample generator ended with $?"
+  "$generator" "$work/usage/build/game.gba" || fail "the sample generator ended with $?"
+  read -ra words <<<"${command#tarvok }"
+  got=$(cd "$work/usage" && "$tool" "${words[@]}" | grep '^TITLE=') || fail "$command: no TITLE line"
+  [ "$got" = "$printed" ] || fail "README.md's Usage: $command prints $got, not $printed"
+done < <(awk '/^## /{t = ($0 == "## Usage")} t && /^\| `tarvok /' "$src/README.md")
+ok "the README's Usage table shows what tarvok prints"
+
 mkdir "$work/run"
 "$generator" "$work/run/demo.gba" || fail "the sample generator ended with $?"
 (cd "$work/run" && "$tool" demo.gba) >"$work/printed" || fail "tarvok demo.gba ended with $?"
@@ -62,7 +92,7 @@ anchors() {
   awk '/^```/ {code = !code} !code && /^#+ / {sub(/^#+ /, ""); print}' "$1" | tr '[:upper:]' '[:lower:]' \
     | sed 's/[^a-z0-9 _-]//g; s/ /-/g'
 }
-for doc in README.md CONTRIBUTING.md bench/README.md; do
+for doc in README.md CONTRIBUTING.md bench/README.md examples/README.md; do
   [ -f "$src/$doc" ] || { fail "$doc is missing"; continue; }
   while read -r link; do
     target=${link%%#*}

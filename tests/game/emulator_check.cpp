@@ -1,10 +1,13 @@
 // Runs a prepared cartridge image in the mGBA emulator core, as a player's
-// emulator would, and checks what the running program and the core see: the
-// title and game code the program copied into work RAM after its mark, the
-// logo block read through the core's bus, and the title and code that mGBA
-// itself reports. No BIOS file: the core's own boots the cartridge.
+// emulator would, and checks what a player and the core see: the screen the
+// program paints, all of it the one colour given, and the title, game code,
+// logo block and check byte read through the core's bus, and the title and
+// code that mGBA itself reports. No BIOS file: the core's own boots the
+// cartridge.
 //
-// usage: emulator_check IMAGE TITLE CODE   (TITLE and CODE as tarvok was given them)
+// usage: emulator_check IMAGE TITLE CODE COLOUR
+//   TITLE and CODE as tarvok was given them; COLOUR the program's, as the GBA
+//   takes it (15 bits, blue in the high five), for example 0x03E0
 
 #include <mgba/core/config.h>
 #include <mgba/core/core.h>
@@ -13,8 +16,10 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,7 +28,6 @@
 namespace {
 
 constexpr std::uint32_t kCartridge = 0x08000000;
-constexpr std::uint32_t kWorkRam = 0x02000000;
 constexpr int kFrames = 10;
 
 int failures = 0;
@@ -64,10 +68,11 @@ void silence(mLogger* /*logger*/, int /*category*/, mLogLevel /*level*/, const c
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fputs("usage: emulator_check IMAGE TITLE CODE\n", stderr);
+    if (argc != 5) {
+        std::fputs("usage: emulator_check IMAGE TITLE CODE COLOUR\n", stderr);
         return 2;
     }
+    const auto colour = static_cast<std::uint16_t>(std::strtoul(argv[4], nullptr, 0));
     mLogger quiet{};
     quiet.log = silence;
     mLogSetDefaultLogger(&quiet);
@@ -93,10 +98,22 @@ int main(int argc, char** argv)
         core->runFrame(core);
     }
 
+    // The screen as the core drew it: every pixel the program's colour, in
+    // the core's own form of it (the alpha bits left out).
+    const color_t painted = mColorFrom555(colour);
+    const auto mismatched = std::count_if(video.begin(), video.end(), [painted](color_t pixel) {
+        return ((pixel ^ painted) & M_COLOR_WHITE) != 0;
+    });
+    std::printf("the screen's first pixel: 0x%08X, the colour 0x%04X in the core's form: 0x%08X\n",
+                static_cast<unsigned>(video.front()), static_cast<unsigned>(colour),
+                static_cast<unsigned>(painted));
+    expect(!video.empty() && mismatched == 0,
+           "the program ran: the whole screen, " + std::to_string(video.size()) +
+               " pixels, is its colour (" + std::to_string(mismatched) + " are not)");
+
     const std::string expected = headerFields(argv[2], argv[3]);
-    expect(bytesAt(core, kWorkRam, 4) == "TVOK", "the program ran: its mark is in work RAM");
-    expect(bytesAt(core, kWorkRam + 4, 16) == expected,
-           "the program read the title and game code that tarvok wrote");
+    expect(bytesAt(core, kCartridge + 0xA0, 16) == expected,
+           "the title and game code on the bus are those tarvok was given");
     const std::string logo = bytesAt(core, kCartridge + 0x04, 0x9C);
     expect(oracle::crc16Modbus(reinterpret_cast<const std::uint8_t*>(logo.data()), logo.size()) ==
                oracle::kLogoCrc,

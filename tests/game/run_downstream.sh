@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the test program as a game's CMake project would: the README's
-# CMakeLists.txt and toolchain file, copied from README.md beside the program's
-# sources and built with the README's command line, against tarvok installed in
-# PREFIX. Then the helper's other cases, each a line added to that project, and
-# a toolchain file that keeps find_package inside the target's root. With
-# EMULATOR_CHECK the prepared image is also run in mGBA.
+# Builds the example game as a game's CMake project would: the README's
+# CMakeLists.txt and toolchain file, copied from README.md beside the game's
+# sources (examples/crt0.s and gba.ld) and built with the README's command
+# line, against tarvok installed in PREFIX. Then the helper's other cases, each
+# a line added to that project, and a toolchain file that keeps find_package
+# inside the target's root. With EMULATOR_CHECK the prepared image is also run
+# in mGBA.
 #
 # usage: run_downstream.sh README PREFIX [EMULATOR_CHECK]     (exit 77: a tool is missing)
 set -euo pipefail
@@ -25,6 +26,8 @@ mkdir "$work"
 doc_file() { "$here/../docs/doc_file.sh" "$readme" "$1"; }
 # shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
+# shellcheck source=example.sh
+. "$here/example.sh"
 die() {
   [ -z "${2:-}" ] || sed 's/^/    /' "$2"
   echo "FAIL $1"
@@ -43,7 +46,7 @@ configure() {
 game() {
   local src="$work/$1"
   mkdir "$src"
-  cp "$here/crt0.s" "$here/gba.ld" "$src/"
+  cp "$examples/crt0.s" "$examples/gba.ld" "$src/"
   doc_file CMakeLists.txt >"$src/CMakeLists.txt"
   doc_file arm-none-eabi.cmake >"$src/arm-none-eabi.cmake"
   printf '%s\n' "${2:-}" >>"$src/CMakeLists.txt"
@@ -63,19 +66,28 @@ grep -q 'Preparing the cartridge image' "$work/build.log" || die "no comment for
 grep -q 'argv=\|TITLE=' "$work/build.log" && die "a good step printed tarvok's report" "$work/build.log"
 grep -qx 'done' "$image.log" || die "tarvok's report was not kept beside the image"
 if [ -n "$check" ]; then
-  "$check" "$image" TARVOKDEMO TVOK
+  emulate "$image" TARVOKDEMO TVOK
 fi
 cmake --build "$src/build" >"$work/again.log" 2>&1
 grep -q 'Preparing' "$work/again.log" && die "a second build prepared the image again" "$work/again.log"
 echo "ok   the README's example builds quietly, keeps the report in a log, and has nothing to do twice"
 
-# A broken header fails the build (FAIL_ON_BROKEN_HEADER), shows the report and
-# leaves no image: in a fresh build, and in one whose earlier build made one.
+# LOG: the failed step's output in LOG is a build step's, not CMake's error.
+no_cmake_error() {
+  ! grep -E 'CMake Error|Call Stack' "$1" || die "a failed step reads as CMake's own error" "$1"
+}
+# A broken header fails the build (FAIL_ON_BROKEN_HEADER), shows the report as
+# tarvok wrote it, then one line that names the image and says why, unfolded,
+# and leaves no image: in a fresh build, and in one whose earlier build made one.
 configure "$src" "$work/broken" "$work/broken.log" -DCMAKE_ASM_FLAGS="--defsym BROKEN=1"
 cmake --build "$work/broken" >"$work/broken.log" 2>&1 && die "the build went on past a broken header" "$work/broken.log"
-grep -q 'found the header .* broken' <<<"$(tr -s ' \n' ' ' <"$work/broken.log")" || die "no message" "$work/broken.log"
-grep -q 'GBA file head broken. (cheksum error data=52 sum=51) ' "$work/broken.log" \
-  || die "the report was not shown" "$work/broken.log"
+grep -qxF 'GBA file head broken. (cheksum error data=52 sum=51) ' "$work/broken.log" \
+  || die "the report was not shown as tarvok wrote it" "$work/broken.log"
+grep -qxF "tarvok_add_image: $work/broken/demo_game_image.gba was not made: its header's check byte was wrong, so \
+tarvok left the header alone (its report above is kept in $work/broken/demo_game_image.gba.log). Give crt0.s the \
+check byte that is right for its header (0x51 for zeros with 0x96 at 0xB2), then build again." "$work/broken.log" \
+  || die "no line that names the image and says why" "$work/broken.log"
+no_cmake_error "$work/broken.log"
 [ ! -e "$work/broken/demo_game_image.gba" ] || die "the failed step left an image"
 [ ! -e "$work/broken/demo_game_image.gba.part" ] || die "the failed step left its work file"
 configure "$src" "$src/build" "$work/rebuild.log" -DCMAKE_ASM_FLAGS="--defsym BROKEN=1" \
@@ -101,9 +113,10 @@ cmake --build "$work/cases" --target blank_image >"$work/cases.log" 2>&1 || die 
 [ "$(fields "$work/cases/blank_image.gba")" = "            BLNK" ] || die "TITLE \"\": title and code"
 echo "ok   an empty TITLE is given, as to tarvok: a title of spaces, not the target's name"
 cmake --build "$work/cases" --target short_image >"$work/cases.log" 2>&1 && die "a failed tarvok run passed" "$work/cases.log"
-grep -q 'tarvok failed on .*short_image.gba (status 255)' <<<"$(tr -s ' \n' ' ' <"$work/cases.log")" \
-  || die "no message" "$work/cases.log"
-grep -q 'GBA file too short !! size=4 ' "$work/cases.log" || die "the report was not shown" "$work/cases.log"
+grep -qxF "tarvok_add_image: $work/cases/short_image.gba was not made: tarvok failed (status 255); its report \
+above is kept in $work/cases/short_image.gba.log." "$work/cases.log" || die "no line that says why" "$work/cases.log"
+grep -qxF 'GBA file too short !! size=4 ' "$work/cases.log" || die "the report was not shown" "$work/cases.log"
+no_cmake_error "$work/cases.log"
 [ ! -e "$work/cases/short_image.gba" ] || die "the failed step left an image"
 grep -q 'too short' "$work/cases/short_image.gba.log" || die "the report was not kept"
 echo "ok   a failed tarvok run fails the step and shows its report"
@@ -150,3 +163,36 @@ configure "$src" "$work/root-only/build" "$work/root-only.log" -Dtarvok_DIR="$pr
 cmake --build "$work/root-only/build" >"$work/root-only.log" 2>&1 || die "root-only: the build" "$work/root-only.log"
 [ "$(fields "$work/root-only/build/demo_game_image.gba")" = "TARVOKDEMO  TVOK" ] || die "root-only: title and code"
 echo "ok   under CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY, tarvok_DIR finds the tool"
+
+# Called from a function of the game's own that has arguments of its own, a
+# call with no options takes none of them: the title and code come from the
+# name, not from the wrapper's TITLE "". A keyword with no value is refused.
+# shellcheck disable=SC2016 # CMake's ${...}, not the shell's
+src=$(game wrapper 'function(game_image name elf)
+  tarvok_add_image(${name} ${elf})
+endfunction()
+game_image(wrapped_image demo_game TITLE "")')
+configure "$src" "$work/wrapper/build" "$work/wrapper.log" || die "wrapper: does not configure" "$work/wrapper.log"
+cmake --build "$work/wrapper/build" --target wrapped_image >"$work/wrapper.log" 2>&1 \
+  || die "wrapper: does not build" "$work/wrapper.log"
+[ "$(fields "$work/wrapper/build/wrapped_image.gba")" = "wrapped_imagWRAP" ] || die "wrapper: title and code"
+src=$(game bare-title 'tarvok_add_image(bare_image demo_game CODE BARE TITLE)')
+configure "$src" "$work/bare-title/build" "$work/bare-title.log" && die "bare-title: accepted" "$work/bare-title.log"
+grep -qF 'TITLE without a value' <<<"$(tr -s ' \n' ' ' <"$work/bare-title.log")" \
+  || die "bare-title: the message" "$work/bare-title.log"
+echo "ok   a call from a wrapper function reads only its own arguments; TITLE with no value is refused"
+
+# A new tarvok prepares the images again, though the ELF has not changed; with
+# nothing new, a build does nothing.
+cp -a "$prefix" "$scratch/newer"
+src=$(game newer)
+prefix="$scratch/newer" configure "$src" "$work/newer/build" "$work/newer.log" \
+  || die "newer: does not configure" "$work/newer.log"
+cmake --build "$work/newer/build" >"$work/newer.log" 2>&1 || die "newer: does not build" "$work/newer.log"
+cmake --build "$work/newer/build" >"$work/newer.log" 2>&1
+grep -q 'Preparing' "$work/newer.log" && die "newer: a build with nothing new prepared the image" "$work/newer.log"
+touch -d '+1 second' "$scratch/newer/bin/tarvok"
+cmake --build "$work/newer/build" >"$work/newer.log" 2>&1 || die "newer: the rebuild failed" "$work/newer.log"
+grep -q 'Preparing the cartridge image' "$work/newer.log" || die "newer: a new tarvok did not prepare the image again" "$work/newer.log"
+[ "$(fields "$work/newer/build/demo_game_image.gba")" = "TARVOKDEMO  TVOK" ] || die "newer: title and code"
+echo "ok   a new tarvok prepares the image again; nothing new, nothing done"

@@ -21,15 +21,17 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The programs the cases link: the test program, the same with its check byte
+# shellcheck source=example.sh
+. "$here/example.sh"
+# The programs the cases link: the example game, the same with its check byte
 # off by one, a 4-byte program (too short for a header), and a file that is no
 # ELF at all, which objcopy refuses.
 mkdir "$work/elf"
-arm-none-eabi-as -o "$work/elf/good.o" "$here/crt0.s"
-arm-none-eabi-as --defsym BROKEN=1 -o "$work/elf/broken.o" "$here/crt0.s"
+arm-none-eabi-as -o "$work/elf/good.o" "$examples/crt0.s"
+arm-none-eabi-as --defsym BROKEN=1 -o "$work/elf/broken.o" "$examples/crt0.s"
 printf '.section .text.start, "ax"\n.word 0\n' | arm-none-eabi-as -o "$work/elf/short.o"
 for kind in good broken short; do
-  arm-none-eabi-ld -T "$here/gba.ld" -o "$work/elf/$kind.elf" "$work/elf/$kind.o"
+  arm-none-eabi-ld -T "$examples/gba.ld" -o "$work/elf/$kind.elf" "$work/elf/$kind.o"
 done
 printf 'not an ELF\n' >"$work/elf/garbage.elf"
 for recipe in prepare strict; do
@@ -161,10 +163,10 @@ done
 
 if [ -n "$check" ]; then
   dir="$work/prepare-prepared"
-  "$check" "$dir/game.gba" MYGAME AMGE >"$dir/make.log" 2>&1 || show_fail "prepared: mGBA"
+  emulate "$dir/game.gba" MYGAME AMGE >"$dir/make.log" 2>&1 || show_fail "prepared: mGBA"
   # The control: the same program as the linker left it does not pass.
   arm-none-eabi-objcopy -O binary "$dir/game.elf" "$dir/raw.gba"
-  "$check" "$dir/raw.gba" MYGAME AMGE >"$dir/make.log" 2>&1 && show_fail "unprepared image passed in mGBA"
+  emulate "$dir/raw.gba" MYGAME AMGE >"$dir/make.log" 2>&1 && show_fail "unprepared image passed in mGBA"
   ok "mGBA runs the prepared image and sees its header; the unprepared one fails the check"
 fi
 
@@ -180,6 +182,11 @@ make_in_case
 expect_status failed
 grep -q 'head broken' "$dir/make.log" || show_fail "$name: no warning shown"
 [ ! -e "$dir/game.gba" ] || show_fail "$name: the failed step left the image"
-ok "strict: a broken header stops make and removes the image"
+# The recipe's own line says why, and make's names the recipe's line.
+tail -n 2 "$dir/make.log" | head -n 1 | grep -qx "game.gba: not made: its header's check byte was wrong, so tarvok left the header alone. Give crt0.s the check byte that is right for its header (0x51 for zeros with 0x96 at 0xB2), then make again." \
+  || show_fail "$name: the line before make's own does not say why"
+tail -n 1 "$dir/make.log" | grep -qE '^make: \*\*\* \[Makefile:[0-9]+: game\.gba\] Error 1$' \
+  || show_fail "$name: make's own line is not the last"
+ok "strict: a broken header stops make, says why in a line of its own, and removes the image"
 
 finish

@@ -1,0 +1,12 @@
+# shellcheck shell=bash
+# What the game checks share, sourced by them: the example game, examples/, as
+# it stands in the tree, and mGBA's run of an image, which must show the screen
+# that the game paints. Expects `here` (the script's folder) and `check` (the
+# emulator check, or empty where libmgba is missing).
+examples=$(cd "$here/../../examples" && pwd)
+# The colour the game paints the screen, as its crt0.s names it.
+colour=$(sed -n 's/^ *\.equ *COLOUR, *\(0x[0-9A-Fa-f]*\).*/\1/p' "$examples/crt0.s")
+[ -n "$colour" ] || { echo "examples/crt0.s names no COLOUR" >&2; exit 1; }
+# IMAGE TITLE CODE: mGBA runs the image: the screen is the game's colour, and
+# the header holds TITLE and CODE as tarvok writes them. Status 0 when so.
+emulate() { "$check" "$1" "$2" "$3" "$colour"; }

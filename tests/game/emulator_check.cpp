@@ -86,6 +86,10 @@ int main(int argc, char** argv)
     unsigned width = 0;
     unsigned height = 0;
     core->desiredVideoDimensions(core, &width, &height);
+    if (width == 0 || height == 0) {
+        std::fprintf(stderr, "mGBA gives the screen no size\n");
+        return 1;
+    }
     std::vector<color_t> video(static_cast<std::size_t>(width) * height);
     core->setVideoBuffer(core, video.data(), width);
     VFile* rom = VFileOpen(argv[1], O_RDONLY);
@@ -107,7 +111,7 @@ int main(int argc, char** argv)
     std::printf("the screen's first pixel: 0x%08X, the colour 0x%04X in the core's form: 0x%08X\n",
                 static_cast<unsigned>(video.front()), static_cast<unsigned>(colour),
                 static_cast<unsigned>(painted));
-    expect(!video.empty() && mismatched == 0,
+    expect(mismatched == 0,
            "the program ran: the whole screen, " + std::to_string(video.size()) +
                " pixels, is its colour (" + std::to_string(mismatched) + " are not)");
 

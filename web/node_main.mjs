@@ -32,6 +32,12 @@ const openFlags = {
     create: "O_CREAT", exclusive: "O_EXCL", truncate: "O_TRUNC", directory: "O_DIRECTORY", append: "O_APPEND",
     dsync: "O_DSYNC", nonblock: "O_NONBLOCK", sync: "O_SYNC", noFollow: "O_NOFOLLOW",
 };
+// What a node:fs Stats names, in the host's words.
+function typeOf(stat) {
+    const types = [["file", "isFile"], ["directory", "isDirectory"], ["link", "isSymbolicLink"], ["fifo", "isFIFO"],
+                   ["socket", "isSocket"], ["character", "isCharacterDevice"], ["block", "isBlockDevice"]];
+    return types.find(([, is]) => stat[is]())?.[0] ?? "unknown";
+}
 const nodeFiles = {
     open(path, how) {
         const c = fs.constants;
@@ -48,8 +54,9 @@ const nodeFiles = {
     },
     stat(path, follow) {
         const stat = (follow ? fs.statSync : fs.lstatSync)(fromRoot(path));
-        return { directory: stat.isDirectory(), size: stat.size };
+        return { type: typeOf(stat), size: stat.size };
     },
+    type: (fd) => typeOf(fs.fstatSync(fd)),
     read: (fd, bytes, position) => fs.readSync(fd, bytes, 0, bytes.length, position),
     write: (fd, bytes, position) => fs.writeSync(fd, bytes, 0, bytes.length, position),
     size: (fd) => fs.fstatSync(fd).size,
@@ -58,7 +65,7 @@ const nodeFiles = {
         return !stat.isFIFO() && !stat.isSocket();
     },
     close: (fd) => fs.closeSync(fd),
-    stdio: (fd) => ({ tty: tty.isatty(fd) }),
+    stdio: (fd) => ({ tty: tty.isatty(fd), type: typeOf(fs.fstatSync(fd)) }),
 };
 
 // The program beside this file. Missing, unreadable or not a program: one
@@ -75,8 +82,16 @@ const host = createWasiHost(args, [Buffer.from(`PWD=${startFolder}`)], nodeFiles
 try {
     process.exitCode = host.run(new WebAssembly.Instance(module, host.imports));
 } catch (error) {
-    // A fault of this runner, not a result of the tool: said as one, with a
-    // status of its own (70, as sysexits.h's EX_SOFTWARE), never as the tool's.
-    process.stderr.write(`tarvok: internal error of tarvok.mjs, not of the image: ${error.stack ?? error}\n`);
-    process.exitCode = 70;
+    if (error instanceof WebAssembly.RuntimeError) {
+        // The program's own fault (a trap: an abort, a bad access): it stopped
+        // there, as a native program that aborts, whose status a shell sees
+        // as 134 (128 and SIGABRT's 6).
+        process.stderr.write(`tarvok: the program stopped on a fault: ${error.message}\n`);
+        process.exitCode = 134;
+    } else {
+        // A fault of this runner, not a result of the tool: said as one, with a
+        // status of its own (70, as sysexits.h's EX_SOFTWARE), never as the tool's.
+        process.stderr.write(`tarvok: internal error of tarvok.mjs, not of the image: ${error.stack ?? error}\n`);
+        process.exitCode = 70;
+    }
 }

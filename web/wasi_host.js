@@ -12,13 +12,22 @@
 //       path is a Uint8Array, taken from "/". Returns a handle, or throws an
 //       error whose `code` is a system error name; a flag that it cannot
 //       carry out throws ENOTSUP, so that no call succeeds doing less;
-//   stat(path, follow) -> {directory, size}, or throws as open does;
+//   stat(path, follow) -> {type, size}, or throws as open does; type is one of
+//       "file", "directory", "link", "fifo", "socket", "character", "block"
+//       (what the path names, or with follow false a link itself);
+//   type(handle): the same of an open file;
 //   read(handle, bytes, position), write(handle, bytes, position)
 //       position null for a stream that cannot seek; return the count;
 //   size(handle), seekable(handle), close(handle);
-//   stdio(fd) -> {tty}: what standard input, output and error are.
+//   stdio(fd) -> {tty, type}: what standard input, output and error are (a
+//       terminal, or of a type as above).
+// A descriptor has the rights it was opened with, less seeking on a stream,
+// and a read or write without its right fails as on a system (EBADF). A read
+// or write that stops midway, on an error or on a write that takes nothing,
+// returns the count it moved, as POSIX's do; with nothing moved, it fails.
 // An error that is not a system error (a fault of the host or of the file
-// system) is not the tool's to report: it ends the run, out of run().
+// system) is not the tool's to report: it ends the run, out of run(), and a
+// trap of the program's own (WebAssembly.RuntimeError) goes out the same way.
 
 /* exported createWasiHost, WasiExit */
 
@@ -33,9 +42,15 @@ const wasiErrno = {
 const SUCCESS = 0;
 const { EBADF, EINVAL, ENOTSUP, ESPIPE } = wasiErrno;
 
+// WASI's file types; it has none for a FIFO, which it names a stream socket,
+// as Node's own WASI does.
 const FILETYPE_CHARACTER_DEVICE = 2;
 const FILETYPE_DIRECTORY = 3;
 const FILETYPE_REGULAR_FILE = 4;
+const fileTypes = {
+    file: FILETYPE_REGULAR_FILE, directory: FILETYPE_DIRECTORY, link: 7, fifo: 6, socket: 6,
+    character: FILETYPE_CHARACTER_DEVICE, block: 1,
+};
 const RIGHT_FD_READ = 1n << 1n;
 const RIGHT_FD_SEEK = 1n << 2n;
 const RIGHT_FD_TELL = 1n << 5n;
@@ -94,7 +109,9 @@ function createWasiHost(args, environment, files) {
     const ROOT_NAME = new TextEncoder().encode("/");
     const fds = new Map();
     for (const fd of [0, 1, 2]) {
-        fds.set(fd, { stdio: fd, position: null, flags: 0, tty: files.stdio(fd).tty });
+        const { tty, type } = files.stdio(fd);
+        fds.set(fd, { stdio: fd, position: null, flags: 0, tty, type: fileTypes[type] ?? FILETYPE_REGULAR_FILE,
+                      rights: fd === 0 ? RIGHT_FD_READ : RIGHT_FD_WRITE });
     }
     fds.set(ROOT_FD, { folder: true });
     let nextFd = ROOT_FD + 1;
@@ -113,6 +130,40 @@ function createWasiHost(args, environment, files) {
             entry.position += count;
         }
     };
+    // Moves bytes through the iovecs at `iovs`, `step(ptr, len)` moving some
+    // of one and returning how many, and puts the count moved in all at
+    // `countPtr`. A write goes on with the rest of an iovec that a step moved
+    // part of; a read stops there, with what there is. A system error after
+    // some bytes stops the transfer with their count, and is left for the
+    // next call, as POSIX has it; with none moved it is the call's result.
+    function transfer(iovs, count, countPtr, step, writing) {
+        let moved = 0;
+        try {
+            for (const { ptr, len } of iovecs(iovs, count)) {
+                let done = 0;
+                let got;
+                do {
+                    got = step(ptr + done, len - done);
+                    done += got;
+                    moved += got;
+                } while (writing && got > 0 && done < len);
+                if (done < len) {
+                    // A write that takes nothing would be asked again for
+                    // ever: an I/O error.
+                    if (writing && moved === 0) {
+                        throw systemError("EIO");
+                    }
+                    break;
+                }
+            }
+        } catch (error) {
+            if (moved === 0 || !isSystemError(error)) {
+                throw error;
+            }
+        }
+        view().setUint32(countPtr, moved, true);
+    }
+    const systemError = (code) => Object.assign(new Error(code), { code });
 
     // The iovec array at `iovs`: [{ptr, len}].
     function iovecs(iovs, count) {
@@ -162,23 +213,17 @@ function createWasiHost(args, environment, files) {
             if (!entry) {
                 return EBADF;
             }
-            let type = FILETYPE_REGULAR_FILE;
-            let rights = ALL_RIGHTS;
-            if (entry.folder) {
-                type = FILETYPE_DIRECTORY;
-            } else if (entry.position === null) {
-                // A stream (the standard ones, a pipe): no seek, no tell. A
-                // terminal is a character device, as the C library takes it.
-                rights &= ~(RIGHT_FD_SEEK | RIGHT_FD_TELL);
-                if (entry.tty) {
-                    type = FILETYPE_CHARACTER_DEVICE;
-                }
+            // The folder may do anything; a standard stream that is a
+            // terminal is a character device, as the C library takes it.
+            let type = entry.folder ? FILETYPE_DIRECTORY : entry.type;
+            if (entry.tty) {
+                type = FILETYPE_CHARACTER_DEVICE;
             }
             const v = view();
             v.setUint8(ptr, type);
             v.setUint16(ptr + 2, entry.flags ?? 0, true);
-            v.setBigUint64(ptr + 8, rights, true);
-            v.setBigUint64(ptr + 16, ALL_RIGHTS, true);
+            v.setBigUint64(ptr + 8, entry.folder ? ALL_RIGHTS : entry.rights, true);
+            v.setBigUint64(ptr + 16, entry.folder ? ALL_RIGHTS : 0n, true);
             return SUCCESS;
         },
         // The flags stay as opened: a change would need fcntl, which node:fs
@@ -214,7 +259,11 @@ function createWasiHost(args, environment, files) {
                     noFollow: (lookupFlags & LOOKUP_SYMLINK_FOLLOW) === 0,
                 });
                 const fd = nextFd++;
-                fds.set(fd, { handle, position: files.seekable(handle) ? 0 : null, flags: fdflags });
+                // The rights asked for, and so granted, but seeking on a stream.
+                const seekable = files.seekable(handle);
+                const rights = seekable ? rightsBase : rightsBase & ~(RIGHT_FD_SEEK | RIGHT_FD_TELL);
+                fds.set(fd, { handle, position: seekable ? 0 : null, flags: fdflags, rights,
+                              type: fileTypes[files.type(handle)] ?? 0 });
                 view().setUint32(fdPtr, fd, true);
             }),
         path_filestat_get: (dirFd, lookupFlags, pathPtr, pathLen, statPtr) =>
@@ -224,46 +273,41 @@ function createWasiHost(args, environment, files) {
                 for (let at = 0; at < 64; at += 8) {
                     v.setBigUint64(statPtr + at, 0n, true);
                 }
-                v.setUint8(statPtr + 16, stat.directory ? FILETYPE_DIRECTORY : FILETYPE_REGULAR_FILE);
+                v.setUint8(statPtr + 16, fileTypes[stat.type] ?? 0);
                 v.setBigUint64(statPtr + 24, 1n, true);
                 v.setBigUint64(statPtr + 32, BigInt(stat.size), true);
             }),
+        // A read that comes short has reached the end of the file, or all
+        // that a stream has now.
         fd_read: (fd, iovs, count, nreadPtr) =>
             onFile(fd, (entry) => {
-                let total = 0;
-                for (const { ptr, len } of iovecs(iovs, count)) {
-                    const got = files.read(handleOf(entry), bytesAt(ptr, len), entry.position);
-                    total += got;
-                    advance(entry, got);
-                    if (got < len) {
-                        break;
-                    }
+                if ((entry.rights & RIGHT_FD_READ) === 0n) {
+                    return EBADF;
                 }
-                view().setUint32(nreadPtr, total, true);
+                transfer(iovs, count, nreadPtr, (ptr, len) => {
+                    const got = files.read(handleOf(entry), bytesAt(ptr, len), entry.position);
+                    advance(entry, got);
+                    return got;
+                }, false);
             }),
-        // On an error, what was written before it stays written; C's stdio
-        // sees the error.
+        // A pipe may take part of a write; the rest follows.
         fd_write: (fd, iovs, count, nwrittenPtr) =>
             onFile(fd, (entry) => {
-                let total = 0;
+                if ((entry.rights & RIGHT_FD_WRITE) === 0n) {
+                    return EBADF;
+                }
                 // Appending, the system puts the bytes at the end, and the
                 // position is the end after them.
                 const append = (entry.flags & FDFLAGS_APPEND) !== 0 && entry.position !== null;
-                for (const { ptr, len } of iovecs(iovs, count)) {
-                    // A pipe may take part of a write; the rest follows.
-                    for (let done = 0; done < len;) {
-                        const at = append ? null : entry.position;
-                        const put = files.write(handleOf(entry), bytesAt(ptr + done, len - done), at);
-                        done += put;
-                        if (append) {
-                            entry.position = files.size(handleOf(entry));
-                        } else {
-                            advance(entry, put);
-                        }
+                transfer(iovs, count, nwrittenPtr, (ptr, len) => {
+                    const put = files.write(handleOf(entry), bytesAt(ptr, len), append ? null : entry.position);
+                    if (append) {
+                        entry.position = files.size(handleOf(entry));
+                    } else {
+                        advance(entry, put);
                     }
-                    total += len;
-                }
-                view().setUint32(nwrittenPtr, total, true);
+                    return put;
+                }, true);
             }),
         fd_seek: (fd, offset, whence, newOffsetPtr) =>
             onFile(fd, (entry) => {

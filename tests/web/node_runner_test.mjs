@@ -48,6 +48,22 @@ function faultyProgram() {
     ]);
 }
 
+// A WebAssembly program whose _start traps at once (`unreachable`), as an
+// abort inside tarvok.wasm does: the program's fault, not the runner's.
+function trappingProgram() {
+    const text = (s) => [s.length, ...Buffer.from(s)];
+    const section = (id, bytes) => [id, bytes.length, ...bytes];
+    const body = [0x00, 0x00, 0x0b];
+    return Uint8Array.from([
+        0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+        ...section(1, [1, 0x60, 0, 0]),
+        ...section(3, [1, 0]),
+        ...section(5, [1, 0, 1]),
+        ...section(7, [2, ...text("memory"), 0x02, 0, ...text("_start"), 0x00, 0]),
+        ...section(10, [1, body.length, ...body]),
+    ]);
+}
+
 test("without tarvok.wasm beside it: one line, status 255", () => {
     const dir = scratch();
     try {
@@ -83,6 +99,19 @@ test("a fault of the runner: said as its own, status 70", () => {
         const run = runnerIn(dir, (file) => fs.writeFileSync(file, faultyProgram()));
         assert.equal(run.status, 70);
         assert.match(run.err, /^tarvok: internal error of tarvok\.mjs, not of the image: RangeError/);
+    } finally {
+        fs.rmSync(dir, { recursive: true });
+    }
+});
+
+test("a trap inside tarvok.wasm: the program's fault, in one line, status 134", () => {
+    const dir = scratch();
+    try {
+        const run = runnerIn(dir, (file) => fs.writeFileSync(file, trappingProgram()));
+        assert.equal(run.status, 134);
+        assert.equal(run.out, "");
+        assert.match(run.err, /^tarvok: the program stopped on a fault: unreachable[^\n]*\n$/);
+        assert.doesNotMatch(run.err, /tarvok\.mjs/, "not blamed on the runner");
     } finally {
         fs.rmSync(dir, { recursive: true });
     }

@@ -19,8 +19,9 @@ const shown = (value) => JSON.stringify(value, (_, v) => (typeof v === "bigint" 
 
 // Files in memory by name; `fail` maps a call name to the error it throws on
 // its n-th call, for example {write: [2, "ENOSPC"]}; a write to a file takes
-// `most` bytes at the most, as a system may.
-function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity } = {}) {
+// `most` bytes at the most, as a system may; `types` names what a name is
+// other than a file ({lnk: "link"}), as stat and an open descriptor tell.
+function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, types = {} } = {}) {
     const calls = [];
     const counts = {};
     const open = new Map();
@@ -55,8 +56,9 @@ function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity } = {
             if (!(name in data)) {
                 throw systemError("ENOENT");
             }
-            return { directory: false, size: data[name].length };
+            return { type: types[name] ?? "file", size: data[name].length };
         },
+        type: (handle) => types[open.get(handle)] ?? "file",
         read(handle, into, position) {
             failing("read");
             if (typeof handle !== "number" || handle < 100) {
@@ -89,7 +91,7 @@ function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity } = {
             failing("close");
             open.delete(handle);
         },
-        stdio: () => ({ tty }),
+        stdio: () => ({ tty, type: "fifo" }),
     };
 }
 
@@ -107,8 +109,10 @@ const PATH = 1024;
 const OUT = 2048;
 const IOVS = 3072;
 const BUF = 4096;
-// Opens `name` from the root folder (3) and returns [result, fd].
-function openAt(call, view, memory, name, { oflags = 0, rights = 0b1000110n, fdflags = 0, lookup = 1 } = {}) {
+// Opens `name` from the root folder (3) and returns [result, fd]; by default
+// with the rights to read, seek, tell and write, as the C library asks for a
+// file opened for update.
+function openAt(call, view, memory, name, { oflags = 0, rights = 0b1100110n, fdflags = 0, lookup = 1 } = {}) {
     new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
     const result = call("path_open", 3, lookup, PATH, name.length, oflags, rights, 0n, fdflags, OUT);
     return [result, view.getUint32(OUT, true)];
@@ -157,14 +161,100 @@ test("a read that ends at the end of the file comes short", () => {
     });
 });
 
-test("a write that fails midway reports the error and keeps what was written", () => {
+test("a write that fails midway gives the count it wrote; the next one gives the error", () => {
     const files = memoryFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [2, "ENOSPC"] } });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         iovecs(view, memory, [3, 3], "abcdef");
-        assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.ENOSPC);
+        view.setUint32(OUT, 99, true);
+        assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.SUCCESS, "as POSIX write: the count");
+        assert.equal(view.getUint32(OUT, true), 3);
+        assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getBigUint64(OUT, true), 3n, "the position after what was written");
+        // The C library writes the rest again; the system fails it at once.
+        const files2 = memoryFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [1, "ENOSPC"] } });
+        runProgram(files2, (call2, view2, memory2) => {
+            const [, fd2] = openAt(call2, view2, memory2, "img");
+            iovecs(view2, memory2, [3], "def");
+            assert.equal(call2("fd_write", fd2, IOVS, 1, OUT), errno.ENOSPC, "nothing written: the error");
+        });
     });
     assert.equal(Buffer.from(files.data.img).toString(), "abc");
+});
+
+test("a write that takes nothing ends with an I/O error, not a loop", () => {
+    for (const [before, expect] of [[0, errno.EIO], [2, errno.SUCCESS]]) {
+        const files = memoryFiles({ files: { "img": new Uint8Array(0) } });
+        let calls = 0;
+        const write = files.write;
+        // Takes `before` bytes, then nothing, as a device that stopped would.
+        files.write = (handle, bytes, position) => {
+            calls += 1;
+            return calls === 1 && before > 0 ? write(handle, bytes.subarray(0, before), position) : 0;
+        };
+        runProgram(files, (call, view, memory) => {
+            const [, fd] = openAt(call, view, memory, "img");
+            iovecs(view, memory, [4], "abcd");
+            assert.equal(call("fd_write", fd, IOVS, 1, OUT), expect, `${before} bytes taken first`);
+            if (expect === errno.SUCCESS) {
+                assert.equal(view.getUint32(OUT, true), before, "the count it took");
+            }
+        });
+        assert.ok(calls <= 2, `asked ${calls} times`);
+    }
+});
+
+test("a read that fails midway gives the count it read", () => {
+    const files = memoryFiles({ files: { "img": Buffer.from("0123456789") }, fail: { read: [2, "EIO"] } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        iovecs(view, memory, [4, 4]);
+        assert.equal(call("fd_read", fd, IOVS, 2, OUT), errno.SUCCESS);
+        assert.equal(view.getUint32(OUT, true), 4);
+        assert.equal(Buffer.from(memory.buffer, BUF, 4).toString(), "0123");
+    });
+});
+
+test("a descriptor has the rights it was opened with: no write on one opened to read, and so on", () => {
+    const READ = 1n << 1n;
+    const SEEK = 1n << 2n;
+    const TELL = 1n << 5n;
+    const WRITE = 1n << 6n;
+    for (const [rights, readable, writable] of [[READ | SEEK | TELL, true, false], [WRITE | SEEK | TELL, false, true],
+                                                 [READ | WRITE | SEEK | TELL, true, true]]) {
+        const files = memoryFiles({ files: { "img": Buffer.from("0123") } });
+        runProgram(files, (call, view, memory) => {
+            const [, fd] = openAt(call, view, memory, "img", { rights });
+            assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
+            assert.equal(view.getBigUint64(OUT + 8, true), rights, "fdstat tells the rights it was opened with");
+            assert.equal(view.getBigUint64(OUT + 16, true), 0n, "and that it hands none on");
+            iovecs(view, memory, [2], "ab");
+            assert.equal(call("fd_write", fd, IOVS, 1, OUT), writable ? errno.SUCCESS : errno.EBADF, `write, ${rights}`);
+            assert.equal(call("fd_read", fd, IOVS, 1, OUT), readable ? errno.SUCCESS : errno.EBADF, `read, ${rights}`);
+        });
+        assert.equal(Buffer.from(files.data.img).toString(), writable ? "ab23" : "0123");
+    }
+    runProgram(memoryFiles(), (call, view, memory) => {
+        iovecs(view, memory, [1], "x");
+        assert.equal(call("fd_write", 0, IOVS, 1, OUT), errno.EBADF, "standard input takes no write");
+        assert.equal(call("fd_read", 1, IOVS, 1, OUT), errno.EBADF, "standard output gives no read");
+    });
+});
+
+test("each kind of file has its own type: a link, a FIFO, a folder, a device", () => {
+    const types = { lnk: "link", fifo: "fifo", dir: "directory", tty: "character", disk: "block", sock: "socket" };
+    const expected = { img: 4, lnk: 7, fifo: 6, dir: 3, tty: 2, disk: 1, sock: 6 };
+    const files = memoryFiles({ files: Object.fromEntries(Object.keys(expected).map((n) => [n, []])), types });
+    runProgram(files, (call, view, memory) => {
+        for (const [name, type] of Object.entries(expected)) {
+            new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
+            assert.equal(call("path_filestat_get", 3, 0, PATH, name.length, OUT), errno.SUCCESS);
+            assert.equal(view.getUint8(OUT + 16), type, `stat of ${name}`);
+            const [, fd] = openAt(call, view, memory, name);
+            assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
+            assert.equal(view.getUint8(OUT), type, `fdstat of ${name}`);
+        }
+    });
 });
 
 test("the iovecs of a write land one after another, and a short write goes on where it stopped", () => {
@@ -277,7 +367,7 @@ test("the standard streams have no seek or tell right; a terminal is a character
         runProgram(memoryFiles({ tty }), (call, view) => {
             for (const fd of [0, 1, 2]) {
                 assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
-                assert.equal(view.getUint8(OUT), tty ? 2 : 4, `fd ${fd}'s type`);
+                assert.equal(view.getUint8(OUT), tty ? 2 : 6, `fd ${fd}'s type: a terminal, or a stream`);
                 assert.equal(view.getBigUint64(OUT + 8, true) & (SEEK | TELL), 0n, `fd ${fd}'s rights`);
             }
         });

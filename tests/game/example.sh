@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # here and check are the sourcing script's
 # What the game checks share, sourced by them: the example game, examples/, as
 # it stands in the tree, and mGBA's run of an image, which must show the screen
 # that the game paints. Expects `here` (the script's folder) and `check` (the

@@ -9,6 +9,28 @@ if(NOT changelog_head MATCHES "^tarvok \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "doc/changelog does not begin with an entry for ${PROJECT_VERSION}")
 endif()
 
+# The zips' users have no man: the manual goes into them as a page that a
+# browser shows, with mandoc's own stylesheet inside it. Without mandoc the
+# programs still build, but the install, and so the zip, stops rather than go
+# out without the manual.
+if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  find_program(MANDOC mandoc)
+  if(MANDOC)
+    add_custom_command(OUTPUT tarvok.html
+      COMMAND ${MANDOC} -T html ${PROJECT_SOURCE_DIR}/doc/tarvok.1 > tarvok.html
+      DEPENDS doc/tarvok.1
+      COMMENT "Rendering the manual page as tarvok.html")
+    add_custom_target(manual_html ALL DEPENDS tarvok.html)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.html DESTINATION .)
+  else()
+    message(WARNING "mandoc not found: the programs build, but their install and package fail without the "
+                    "manual (apt-get install mandoc, then configure again)")
+    install(CODE [[message(FATAL_ERROR "mandoc was not found when this build was configured, so there is no "
+                                      "tarvok.html: no install or package without the manual (apt-get "
+                                      "install mandoc, then configure again)")]])
+  endif()
+endif()
+
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # The WebAssembly build: the program, its Node runner and its page, with the
   # notices of the libraries that the program carries (wasi-libc; LLVM's
@@ -29,25 +51,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   file(WRITE ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt "${notices}")
   install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)
 elseif(WIN32)
-  # Laid out for Windows: everything at the top of the folder, the manual as a
-  # page that a browser shows.
-  # The manual is the reference: without mandoc the exe still builds, but the
-  # install, and so the zip, stops rather than go out without tarvok.html.
-  find_program(MANDOC mandoc)
-  if(MANDOC)
-    add_custom_command(OUTPUT tarvok.html
-      COMMAND ${MANDOC} -T html -O style=none ${PROJECT_SOURCE_DIR}/doc/tarvok.1 > tarvok.html
-      DEPENDS doc/tarvok.1
-      COMMENT "Rendering the manual page as tarvok.html")
-    add_custom_target(manual_html ALL DEPENDS tarvok.html)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.html DESTINATION .)
-  else()
-    message(WARNING "mandoc not found: tarvok.exe builds, but its install and package fail without the "
-                    "manual (apt-get install mandoc, then configure again)")
-    install(CODE [[message(FATAL_ERROR "mandoc was not found when this build was configured, so there is no "
-                                      "tarvok.html: no install or package without the manual (apt-get "
-                                      "install mandoc, then configure again)")]])
-  endif()
+  # Laid out for Windows: everything at the top of the folder.
   install(TARGETS tarvok RUNTIME DESTINATION .)
   install(FILES README.md DESTINATION .)
   install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)

@@ -140,10 +140,19 @@ for folder in "$@"; do
             fail "$name: unpacked, tarvok on the PATH did not run (status $status)"
           fi
         fi ;;
-      *-Windows-*.zip) holds_row "$work/$name" "the Windows zip" ;;
-      *-WASI-*.zip) holds_row "$work/$name" "the WebAssembly zip" ;;
+      *-Windows-*.zip | *-WASI-*.zip)
+        [[ "$name" == *-Windows-* ]] && kind="the Windows zip" || kind="the WebAssembly zip"
+        holds_row "$work/$name" "$kind"
+        # Its manual is a page with mandoc's stylesheet inside it.
+        unzip -p "$package" '*/tarvok.html' >"$work/$name.html"
+        if ! grep -q '<style>' "$work/$name.html" || grep -q 'rel="stylesheet"' "$work/$name.html"; then
+          fail "$name: tarvok.html holds no stylesheet of its own"
+        fi ;;
       *.tgz)
         holds_row "$work/$name" "the npm package"
+        # Its README is the one for Node users.
+        tar -xzOf "$package" package/README.md | cmp -s - "$(dirname "$readme")/web/README.npm.md" \
+          || fail "$name: its README.md is not web/README.npm.md"
         # Its package.json makes the runner the command tarvok.
         [ "$(tar -xzOf "$package" package/package.json | grep -c '"tarvok": "tarvok.mjs"')" = 1 ] \
           || fail "$name: its package.json names no command tarvok" ;;

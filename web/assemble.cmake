@@ -1,14 +1,14 @@
 # Writes the two files that carry tarvok.wasm beyond a native build:
 #   the Node runner: the WASI host, then node_main.mjs;
-#   the page: page.html with the WASI host, page.js and the program's bytes
-#   (as hexadecimal) inside it, one file that needs nothing else. Its
-#   Content-Security-Policy allows its one script and its one style by their
-#   SHA-256, so that nothing else runs or loads in it.
+#   the page: page.html with the WASI host, page_model.js, page.js and the
+#   program's bytes (in base64) inside it, one file that needs nothing else.
+#   Its Content-Security-Policy allows its one script and its one style by
+#   their SHA-256, so that nothing else runs or loads in it.
 # usage: cmake -DWHAT=runner|page -DWEB=<web folder> -DWASM=<tarvok.wasm> -DOUT=<file> -P assemble.cmake
 file(READ "${WEB}/wasi_host.js" host)
 
 # BASE64 <hex> <variable>: the bytes that the hexadecimal digits spell, in
-# base64, as a CSP source hash wants them.
+# base64, as a CSP source hash wants them and as the page carries the program.
 function(hex_to_base64 hex out)
   set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
   string(LENGTH "${hex}" digits)
@@ -56,10 +56,13 @@ if(WHAT STREQUAL "runner")
   file(WRITE "${OUT}" "#!/usr/bin/env node\n${host}\n${main}")
 elseif(WHAT STREQUAL "page")
   file(READ "${WEB}/page.html" page)
+  file(READ "${WEB}/page_model.js" model)
   file(READ "${WEB}/page.js" script)
   file(READ "${WASM}" wasm HEX)
-  string(REPLACE "@TARVOK_WASM_HEX@" "${wasm}" script "${script}")
+  hex_to_base64("${wasm}" wasm)
+  string(REPLACE "@TARVOK_WASM_BASE64@" "${wasm}" script "${script}")
   string(REPLACE "@TARVOK_HOST@" "${host}" page "${page}")
+  string(REPLACE "@TARVOK_PAGE_MODEL@" "${model}" page "${page}")
   string(REPLACE "@TARVOK_PAGE_SCRIPT@" "${script}" page "${page}")
   element_hash(script "${page}" script_hash)
   element_hash(style "${page}" style_hash)

@@ -36,6 +36,12 @@ recipe=$("$here/doc_file.sh" "$src/README.md" "Makefile (strict)")
 [[ "$(cat "$src/examples/Makefile")" == *"$recipe"* ]] || fail "examples/Makefile does not hold the README's strict recipe"
 ok "examples/ holds the README's CMakeLists.txt, toolchain file and strict recipe"
 
+"$here/doc_file.sh" "$src/README.md" npm >"$work/readme" || fail "README.md shows no npm lines"
+"$here/doc_file.sh" "$src/web/README.npm.md" npm >"$work/npm" || fail "web/README.npm.md shows no npm lines"
+diff -u --label "README.md: npm" --label "web/README.npm.md: npm" "$work/readme" "$work/npm" \
+  || fail "the npm package's README shows other npm lines than the README"
+ok "the npm package's README shows the README's npm lines"
+
 # The README's Usage table: what tarvok prints for each command, run on a
 # sample image in a scratch folder that has it as game.gba and build/game.gba.
 mkdir -p "$work/usage/build"
@@ -92,7 +98,7 @@ anchors() {
   awk '/^```/ {code = !code} !code && /^#+ / {sub(/^#+ /, ""); print}' "$1" | tr '[:upper:]' '[:lower:]' \
     | sed 's/[^a-z0-9 _-]//g; s/ /-/g'
 }
-for doc in README.md CONTRIBUTING.md bench/README.md examples/README.md; do
+for doc in README.md CONTRIBUTING.md bench/README.md examples/README.md web/README.npm.md; do
   [ -f "$src/$doc" ] || { fail "$doc is missing"; continue; }
   while read -r link; do
     target=${link%%#*}

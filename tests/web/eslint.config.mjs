@@ -1,8 +1,9 @@
 // eslint's rules for the project's JavaScript, run from the top of the tree
-// (`eslint --config tests/web/eslint.config.mjs .`): the WASI host and the
-// page's script, which web/assemble.cmake puts into the page as one classic
-// script, the Node runner, which it puts after the host, and the tests, which
-// run under Node. Beside the lock that pins eslint, so that its imports resolve.
+// (`eslint --config tests/web/eslint.config.mjs .`): the WASI host, the page's
+// model and the page's script, which web/assemble.cmake puts into the page as
+// one classic script in that order, the Node runner, which it puts after the
+// host, and the tests, which run under Node. Beside the lock that pins eslint,
+// so that its imports resolve.
 import js from "@eslint/js";
 import globals from "globals";
 
@@ -10,10 +11,17 @@ export default [
     { ignores: ["**/node_modules/", "build*/"] },
     js.configs.recommended,
     {
-        files: ["web/wasi_host.js", "web/page.js"],
+        files: ["web/wasi_host.js", "web/page_model.js", "web/page.js"],
         languageOptions: { sourceType: "script", globals: globals.browser },
     },
-    { files: ["web/page.js"], languageOptions: { globals: { createWasiHost: "readonly" } } },
+    { files: ["web/page_model.js"], languageOptions: { globals: { createWasiHost: "readonly" } } },
+    {
+        files: ["web/page.js"],
+        languageOptions: {
+            globals: Object.fromEntries(["loadProgram", "runTarvok", "describeRun", "describeUnreadable",
+                                         "describeUnstartable", "sized"].map((name) => [name, "readonly"])),
+        },
+    },
     {
         files: ["web/node_main.mjs"],
         languageOptions: { globals: { ...globals.node, createWasiHost: "readonly" } },

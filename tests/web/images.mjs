@@ -1,12 +1,16 @@
 // The images the Node tests run on: `size` bytes that differ from byte to byte,
-// with a header whose check byte is right, or off by one.
+// beginning as a GBA program does (a branch past the header) unless `program`
+// is false, with a header whose check byte is right, or off by one.
 
-export function image(size, { broken = false } = {}) {
+export function image(size, { broken = false, program = true } = {}) {
     const bytes = Buffer.alloc(size);
     let state = 0x1234567 + size;
     for (let i = 0; i < size; ++i) {
         state = (Math.imul(state, 1103515245) + 12345) >>> 0;
         bytes[i] = state >>> 16;
+    }
+    if (program && size >= 4) {
+        bytes.set([0x2e, 0x00, 0x00, 0xea]); // b 0xC0
     }
     if (size >= 0xc0) {
         let sum = 0;

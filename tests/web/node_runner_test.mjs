@@ -13,6 +13,8 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
+import { faultyProgram, trappingProgram } from "./programs.mjs";
+
 const runner = process.env.TARVOK_RUNNER;
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -29,39 +31,6 @@ function runnerIn(dir, program) {
     program?.(path.join(dir, "tarvok.wasm"));
     const run = spawnSync(process.execPath, [path.join(dir, "tarvok.mjs"), "game.gba"], { cwd: dir });
     return { out: run.stdout.toString(), err: run.stderr.toString(), status: run.status };
-}
-
-// A WebAssembly program of a few bytes that hands the host an iovec address
-// past the end of its memory: a fault no system error stands for.
-function faultyProgram() {
-    const text = (s) => [s.length, ...Buffer.from(s)];
-    const section = (id, bytes) => [id, bytes.length, ...bytes];
-    const body = [0x00, 0x41, 0x01, 0x41, 0xff, 0xff, 0x03, 0x41, 0x01, 0x41, 0x00, 0x10, 0x00, 0x1a, 0x0b];
-    return Uint8Array.from([
-        0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
-        ...section(1, [2, 0x60, 4, 0x7f, 0x7f, 0x7f, 0x7f, 1, 0x7f, 0x60, 0, 0]),
-        ...section(2, [1, ...text("wasi_snapshot_preview1"), ...text("fd_write"), 0x00, 0]),
-        ...section(3, [1, 1]),
-        ...section(5, [1, 0, 1]),
-        ...section(7, [2, ...text("memory"), 0x02, 0, ...text("_start"), 0x00, 1]),
-        ...section(10, [1, body.length, ...body]),
-    ]);
-}
-
-// A WebAssembly program whose _start traps at once (`unreachable`), as an
-// abort inside tarvok.wasm does: the program's fault, not the runner's.
-function trappingProgram() {
-    const text = (s) => [s.length, ...Buffer.from(s)];
-    const section = (id, bytes) => [id, bytes.length, ...bytes];
-    const body = [0x00, 0x00, 0x0b];
-    return Uint8Array.from([
-        0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
-        ...section(1, [1, 0x60, 0, 0]),
-        ...section(3, [1, 0]),
-        ...section(5, [1, 0, 1]),
-        ...section(7, [2, ...text("memory"), 0x02, 0, ...text("_start"), 0x00, 0]),
-        ...section(10, [1, body.length, ...body]),
-    ]);
 }
 
 test("without tarvok.wasm beside it: one line, status 255", () => {

@@ -1,17 +1,20 @@
 // The page tarvok-web.html in Chromium, opened from disk as a person would open
-// it: each case chooses a file, fills TITLE and CODE, prepares it, and compares
-// the lines, the status and the downloaded bytes with the native tool's run on
-// the same bytes and arguments, and what the page says of the run with what the
-// run did. Then what a person meets around a run: warnings, edits after a run,
-// a drop, a cancelled picker, Enter in a field, a small window, the page's
-// refusal of every request, and axe-core's checks in each state, light and dark.
-// The page may make no request beyond itself, and no error may happen in it.
+// it, with a person's files: each is chosen, what the page says of it before
+// Prepare is read, then it is prepared, and what the page says after, the
+// program's lines, its status and the downloaded bytes are compared with the
+// native tool's run on the same bytes and arguments. Then what a person meets
+// around a run: a file the browser cannot read, a drop beside the box, a
+// program the browser cannot start, the keyboard alone, edits, a cancelled
+// picker, the page's refusal of every request, and axe-core's checks in each
+// state, light and dark. The page may make no request beyond itself, and no
+// error may happen in it. Screenshots of each state go beside TARVOK_SCREENSHOT.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
 //        node --test tests/web/page_test.mjs
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import http from "node:http";
 import { createRequire } from "node:module";
@@ -28,30 +31,27 @@ const nativeTool = process.env.TARVOK_TOOL;
 const screenshot = process.env.TARVOK_SCREENSHOT;
 const pageUrl = pathToFileURL(pagePath).href;
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-page-"));
 
 // The native tool on the same bytes, under the same name, with the same
 // arguments as the page gives: TITLE when TITLE or CODE is given, CODE after it.
-function nativeRun(name, bytes, title, code) {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-web-"));
-    try {
-        fs.writeFileSync(path.join(dir, name), bytes);
-        const args = [name];
-        if (title !== "" || code !== "") {
-            args.push(title);
-        }
-        if (code !== "") {
-            args.push(code);
-        }
-        const run = spawnSync(nativeTool, args, { cwd: dir });
-        return {
-            out: run.stdout.toString("utf8"),
-            err: run.stderr.toString("utf8"),
-            status: run.status === 255 ? -1 : run.status,
-            bytes: fs.readFileSync(path.join(dir, name)),
-        };
-    } finally {
-        fs.rmSync(dir, { recursive: true, force: true });
+function nativeRun(name, bytes, title = "", code = "") {
+    const dir = fs.mkdtempSync(path.join(scratch, "native-"));
+    fs.writeFileSync(path.join(dir, name), bytes);
+    const args = [name];
+    if (title !== "" || code !== "") {
+        args.push(title);
     }
+    if (code !== "") {
+        args.push(code);
+    }
+    const run = spawnSync(nativeTool, args, { cwd: dir });
+    return {
+        out: run.stdout.toString("utf8"),
+        err: run.stderr.toString("utf8"),
+        status: run.status === 255 ? -1 : run.status,
+        bytes: fs.readFileSync(path.join(dir, name)),
+    };
 }
 
 let browser;
@@ -80,232 +80,341 @@ before(async () => {
 
 after(async () => {
     await browser?.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
 });
 
 const text = (selector) => page.locator(selector).textContent();
 const visible = (selector) => page.locator(selector).isVisible();
+const shot = (name) => page.screenshot({ path: screenshot.replace(/\.png$/, `-${name}.png`), fullPage: true });
 
+// Chooses the file (bytes, or a file on disk by its path) and waits for what
+// the page says of it.
 async function choose(name, bytes) {
-    await page.setInputFiles("#file", { name, mimeType: "application/octet-stream", buffer: bytes });
-    await page.waitForFunction(() => !document.getElementById("run").disabled);
+    await page.setInputFiles("#file", typeof bytes === "string" ? bytes
+                                      : { name, mimeType: "application/octet-stream", buffer: bytes });
+    await page.waitForFunction((n) => document.getElementById("chosen").textContent.startsWith(`Chosen: ${n},`) ||
+                                      document.getElementById("headline").textContent.includes("cannot read"), name);
 }
 
-// Downloads what the link offers; its bytes.
+// Presses Prepare (or Enter) and waits for the page's verdict, and for the
+// SHA-256 where it offers a download.
+async function pressPrepare(how = "click") {
+    if (how === "click") {
+        await page.click("#run");
+    } else {
+        await page.keyboard.press("Enter");
+    }
+    await page.waitForFunction(() => {
+        const said = document.getElementById("headline").textContent;
+        const sha = document.getElementById("sha");
+        return said !== "" && !said.startsWith("Reading ") && (sha.hidden || !sha.textContent.includes("being"));
+    });
+}
+
+// Downloads what the link offers; its name and bytes.
 async function download(keyboard = false) {
     const link = page.locator("#download");
     const [got] = await Promise.all([
         page.waitForEvent("download"),
         keyboard ? link.focus().then(() => page.keyboard.press("Enter")) : link.click(),
     ]);
-    return { name: got.suggestedFilename(), bytes: fs.readFileSync(await got.path()) };
+    return { name: got.suggestedFilename(), bytes: fs.readFileSync(await got.path()), path: await got.path() };
 }
 
-// Chooses the file, fills the fields (by keyboard when asked), prepares it, and
-// checks what the page shows against the native run.
-async function prepare({ name, bytes, title = "", code = "", keyboard = false }) {
-    await choose(name, bytes);
-    if (keyboard) {
-        await page.focus("#file");
-        await page.keyboard.press("Tab");
-        await page.keyboard.press("Control+A");
-        await page.keyboard.type(title);
-        await page.keyboard.press("Tab");
-        await page.keyboard.press("Control+A");
-        await page.keyboard.type(code);
-        await page.keyboard.press("Tab");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "run");
-        await page.keyboard.press("Enter");
-    } else {
-        await page.fill("#title", title);
-        await page.fill("#code", code);
-        await page.click("#run");
-    }
-    const native = nativeRun(name, bytes, title, code);
+// The program's lines and status that the page shows, against the native run.
+async function sameRunAsNative(native) {
+    assert.equal(await page.locator("#printed").evaluate((d) => d.open), false, "the lines are folded away");
     assert.equal(await text("#stdout"), native.out);
     assert.equal(await text("#stderr"), native.err);
-    assert.equal(await visible("#stderr"), native.err !== "", "the error box shows only with errors");
-    assert.match(await text("#status"), new RegExp(`^Exit status: ${native.status}\\b`));
-    // The verdict is in view and has the focus, so that a screen reader reads it.
-    assert.ok(await page.locator("#verdict").isVisible());
-    assert.ok(await inView("#verdict"), "the verdict is in view");
-    assert.equal(await page.evaluate(() => document.activeElement.id), "result");
-    const link = page.locator("#download");
-    if (native.status !== 0) {
-        assert.equal(await link.isVisible(), false, "a failed run offers no download");
-        return { native, verdict: await text("#verdict") };
-    }
-    const got = await download(keyboard);
-    assert.equal(got.name, name);
-    assert.equal(got.bytes.length, native.bytes.length, "the downloaded file's size");
-    assert.ok(got.bytes.equals(native.bytes), "the downloaded bytes are the native tool's");
-    return { native, verdict: await text("#verdict"), link: await link.textContent() };
-}
-
-async function inView(selector) {
-    const box = await page.locator(selector).boundingBox();
-    const size = page.viewportSize();
-    return box !== null && box.y >= 0 && box.y + box.height <= size.height;
+    assert.equal(await page.locator("#stderr").evaluate((e) => e.hidden), native.err === "",
+                 "the error lines show only where there are some");
+    assert.match(await text("#status"), new RegExp(`^It ended with status ${native.status}\\b`));
 }
 
 // axe-core's checks on the page as it stands; no violation allowed. Run through
 // the debugging protocol, which the page's policy does not govern.
-async function accessible(state) {
-    await page.evaluate(axeSource);
-    const found = await page.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
+async function accessible(state, p = page) {
+    await p.evaluate(axeSource);
+    const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
         (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
     assert.deepEqual(found, [], `axe-core in the state: ${state}`);
 }
 
-test("fresh: nothing to prepare yet, no result, no empty error box", async () => {
+test("fresh: nothing chosen, said once, and the verdict's live region there, empty", async () => {
     assert.equal(await page.locator("#run").isDisabled(), true, "Prepare without a file");
-    assert.equal(await visible("#result"), false);
-    assert.equal(await visible("#stderr"), false);
-    assert.equal(await text("#chosen"), "No file chosen.");
+    assert.equal(await text("#headline"), "");
+    assert.equal(await page.locator("#headline").getAttribute("role"), "status");
+    assert.equal(await page.evaluate(() => {
+        for (let e = document.getElementById("headline"); e !== null; e = e.parentElement) {
+            if (e.hidden || getComputedStyle(e).display === "none") {
+                return false;
+            }
+        }
+        return true;
+    }), true, "the live region is shown, so that a change to it is announced");
+    // The file box says "No file chosen" itself; the page's own words do not.
+    assert.doesNotMatch(await page.evaluate(() => document.body.innerText), /No file chosen/);
+    await shot("fresh");
     await accessible("fresh");
 });
 
-test("a valid image: prepared, in words", async () => {
-    const { verdict, link } = await prepare({ name: "game.gba", bytes: image(0x3a123) });
-    assert.equal(verdict, "Prepared: game.gba now holds the title \u201Cgame\u201D and the game code \u201CGAME\u201D, " +
-                          "the logo block and a new check byte. It was padded from 237,859 bytes (0x3A123) to " +
-                          "262,144 bytes (0x40000).");
-    assert.equal(link, "Download game.gba");
-    await page.screenshot({ path: screenshot, fullPage: true });
-    await accessible("prepared");
-});
+const letter = Buffer.from("Dear Ann,\n\nthe cartridge came today. ".repeat(20));
+const prepared = nativeRun("game.gba", image(0x40000)).bytes;
+// A person's files: what the page must say before Prepare and after it, and
+// what it offers to download.
+const cases = [
+    { id: "good", name: "game.gba", bytes: image(0x3a123),
+      preview: "Prepare will make game.gba a cartridge image with the title \u201Cgame\u201D and the game code " +
+               "\u201CGAME\u201D.",
+      result: "Prepared: the download holds game.gba as a cartridge image with the title \u201Cgame\u201D and the " +
+              "game code \u201CGAME\u201D.",
+      detail: /from 237,859 bytes \(0x3A123\) to 262,144 bytes \(0x40000\)\..*The file on your disk is unchanged\./,
+      link: "Download the prepared game.gba" },
+    { id: "prepared-already", name: "game.gba", bytes: prepared,
+      preview: "Nothing to do: game.gba is prepared already, and Prepare would leave every byte as it is.",
+      result: "Nothing changed: game.gba was prepared already, and tarvok left every byte as it was.", link: null },
+    { id: "broken", name: "broken.gba", bytes: image(0x8000, { broken: true }),
+      preview: "Prepare would leave the header of broken.gba alone: it fails the check that tarvok makes before " +
+               "it writes one.",
+      result: "Not prepared: the header of broken.gba failed the check that tarvok makes before it writes one, so " +
+              "tarvok left it as it was.",
+      detail: /check byte, at 0xBD, is 0x[0-9A-F]{2}, where the header as it is calls for 0x[0-9A-F]{2}\. tarvok only padded it with 0xFF, from 32,768 bytes \(0x8000\) to 65,536 bytes \(0x10000\)\./,
+      advice: /crt0\.s.*0x51/, link: "Download broken.gba anyway (header unchanged)" },
+    { id: "text", name: "letter.txt", bytes: letter,
+      preview: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
+               "file does not.",
+      result: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
+              "file does not.",
+      noAdvice: /crt0/, link: null },
+    { id: "27-bytes", name: "short.gba", bytes: image(27),
+      preview: "short.gba is too short to be a cartridge image: it holds 27 bytes, too few for a cartridge header.",
+      result: "short.gba is too short to be a cartridge image: it holds 27 bytes, too few for a cartridge header.",
+      detail: /^Nothing was written, and there is nothing to download\.$/, link: null },
+    { id: "cafe", name: "café.gba", bytes: image(0x10000),
+      preview: "Prepare will make café.gba a cartridge image, but the title taken from the file name is not plain " +
+               "ASCII and the game code will be the bytes 43 41 46 C3, not four letters.",
+      result: "Prepared, but the title taken from the file name is not plain ASCII and the game code is the bytes " +
+              "43 41 46 C3, not four letters.",
+      detail: /the title \u201Ccaf\\xC3\\xA9\u201D .*the bytes 63 61 66 C3 A9, not all plain ASCII/,
+      advice: /^Give a TITLE\. Give CODE four letters\.$/, link: "Download the prepared café.gba" },
+    { id: "code-AB12", name: "game.gba", bytes: image(0x10000), title: "MYGAME", code: "AB12",
+      preview: "Prepare will make game.gba a cartridge image, but the game code will be the bytes 41 42 11 12, not " +
+               "four letters.",
+      result: "Prepared, but the game code is the bytes 41 42 11 12, not four letters.",
+      detail: /the game code \u201CAB\\x11\\x12\u201D\..*from CODE \u201CAB12\u201D/, advice: /^Give CODE four letters\.$/,
+      link: "Download the prepared game.gba" },
+    { id: "code-without-title", name: "game.gba", bytes: image(0x10000), code: "AMGE",
+      preview: "Prepare will make game.gba a cartridge image, but the title will be empty.",
+      result: "Prepared, but the title is empty.",
+      detail: /CODE is given and TITLE is empty/, advice: /^Give a TITLE\.$/, link: "Download the prepared game.gba" },
+];
 
-test("TITLE and CODE, typed with the keyboard alone", async () => {
-    const { native, verdict } = await prepare({ name: "game.gba", bytes: image(0x10000), title: "My Title",
-                                                code: "abcd", keyboard: true });
-    assert.ok(native.out.includes("TITLE='My Title    ' CODE='ABCD'"), native.out);
-    assert.match(verdict, /the title \u201CMy Title\u201D and the game code \u201CABCD\u201D/);
-    assert.match(verdict, /Its size, 65,536 bytes \(0x10000\), is a multiple of 64 KiB already/);
-});
+for (const c of cases) {
+    test(`a person's file, ${c.id}: said when chosen, and in words after Prepare`, async () => {
+        await page.fill("#title", c.title ?? "");
+        await page.fill("#code", c.code ?? "");
+        await choose(c.name, c.bytes);
+        assert.equal(await text("#headline"), c.preview, "before Prepare");
+        await shot(`${c.id}-preview`);
+        await accessible(`${c.id}, before Prepare`);
+        await pressPrepare();
+        const native = nativeRun(c.name, c.bytes, c.title, c.code);
+        await sameRunAsNative(native);
+        assert.equal(await text("#headline"), c.result, "after Prepare");
+        if (c.detail) {
+            assert.match(await text("#detail"), c.detail);
+        }
+        if (c.advice) {
+            assert.match(await text("#advice"), c.advice);
+        }
+        if (c.noAdvice) {
+            assert.doesNotMatch(await page.evaluate(() => document.getElementById("outcome").innerText), c.noAdvice);
+        }
+        await shot(c.id);
+        await accessible(`${c.id}, after Prepare`);
+        if (c.link === null) {
+            assert.equal(await visible("#download"), false, "nothing to download");
+            return;
+        }
+        assert.equal(await text("#download"), c.link);
+        const got = await download();
+        assert.equal(got.name, c.name);
+        assert.ok(got.bytes.equals(native.bytes), "the downloaded bytes are the native tool's");
+        const sum = spawnSync("sha256sum", [got.path]).stdout.toString().split(" ")[0];
+        assert.equal(await text("#sha"), `SHA-256 of the download: ${sum}`, "the SHA-256 shown is sha256sum's");
+        if (c.id === "code-AB12") {
+            // The bytes the warning names are those the program wrote.
+            const named = /the bytes ((?:[0-9A-F]{2} ){3}[0-9A-F]{2})/.exec(await text("#headline"))[1];
+            assert.equal(named, [...got.bytes.subarray(0xac, 0xb0)].map((b) => b.toString(16).toUpperCase()
+                                                                                       .padStart(2, "0")).join(" "));
+        }
+        if (c.id === "good") {
+            await page.screenshot({ path: screenshot, fullPage: true });
+        }
+    });
+}
 
-test("a header whose check byte is wrong: not prepared, said so, no plain download", async () => {
-    const bytes = image(0x8000, { broken: true });
-    const { native, verdict, link } = await prepare({ name: "broken.gba", bytes });
-    const found = /data=([0-9A-F]+) sum=([0-9A-F]+)/.exec(native.out);
-    const byte = (t) => `0x${t.padStart(2, "0")}`;
-    assert.equal(verdict, "Not prepared: the header's check byte is wrong, so tarvok left the header exactly as it " +
-                          `was and only padded the file. It found ${byte(found[1])} at 0xBD, where the header as ` +
-                          `found calls for ${byte(found[2])}. It was padded from 32,768 bytes (0x8000) to 65,536 ` +
-                          "bytes (0x10000).");
-    assert.match(await text("#advice"), /crt0\.s.*0x51/);
-    assert.equal(link, "Download broken.gba anyway (header unchanged)");
-    assert.equal(native.status, 0, "the tool's status stays 0");
-    await page.screenshot({ path: screenshot.replace(/\.png$/, "-broken.png"), fullPage: true });
-    await accessible("not prepared");
-});
-
-test("a file too short for a header: failed, in plain words, no download", async () => {
-    const { native, verdict } = await prepare({ name: "short.gba", bytes: image(100) });
-    assert.equal(native.status, -1);
-    assert.equal(verdict, "Failed: the file is shorter than a cartridge header: it holds 100 bytes, and the header " +
-                          "alone takes 192. Nothing was written: your file is unchanged, and there is nothing to " +
-                          "download.");
-    await accessible("failed");
-});
-
-test("a 0xC0-byte image padded to 64 KiB", async () => {
-    const { native } = await prepare({ name: "tiny.gba", bytes: image(0xc0) });
-    assert.equal(native.bytes.length, 0x10000);
-});
-
-test("a name that is not ASCII", async () => {
-    const { native } = await prepare({ name: "ゲーム.gba", bytes: image(0x10000) });
-    assert.ok(native.out.includes("TITLE='ゲーム   '"), native.out);
-});
-
-test("a long name in another script, which the page passes whole", async () => {
-    const { native } = await prepare({ name: `${"ゲーム".repeat(26)}.gba`, bytes: image(0x10000), code: "LONG" });
-    assert.match(native.out, /CODE='LONG'/);
-});
-
-test("a 32 MiB image", async () => {
-    await prepare({ name: "large.gba", bytes: image(0x2000000 - 0x123) });
-});
-
-// Each warning names what the value becomes, and the run still goes as the
-// tool's would.
-test("warnings: a code that is not four letters, a long TITLE, a title from a name of odd bytes", async () => {
-    await choose("game.gba", image(0x10000));
-    await page.fill("#title", "MYGAME");
-    await page.fill("#code", "AB12");
-    assert.match(await text("#warnings"), /The game code will be the bytes 41 42 11 12, from CODE \u201CAB12\u201D/);
-    await page.fill("#code", "AMGE");
-    assert.equal(await text("#warnings"), "", "four letters: no warning");
-    await page.fill("#title", "ABCDEFGHIJKLMN");
-    assert.match(await text("#warnings"),
-                 /TITLE is 14 bytes, and the header holds 12: tarvok keeps \u201CABCDEFGHIJKL\u201D, and drops \u201CMN\u201D/);
+test("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB image read with progress", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
-    await choose("ゲーム.gba", image(0x10000));
-    const said = await text("#warnings");
-    assert.match(said, /the title is taken from the file name: \u201Cゲーム\u201D, the bytes E3 82 B2 E3 83 BC E3 83 A0/);
-    assert.match(said, /The game code will be the bytes C3 82 92 C3, from the first 4 bytes of the title taken from/);
-    // The run is the tool's all the same.
-    await page.click("#run");
-    assert.equal(await text("#stdout"), nativeRun("ゲーム.gba", image(0x10000), "", "").out);
-    await accessible("warnings");
+    for (const [name, bytes] of [["tiny.gba", image(0xc0)], [`${"ゲーム".repeat(26)}.gba`, image(0x10000)],
+                                 ["large.gba", image(0x2000000 - 0x123)]]) {
+        await choose(name, bytes);
+        // Every line the page shows while it reads the file.
+        await page.evaluate(() => {
+            globalThis.seen = [];
+            new MutationObserver(() => globalThis.seen.push(document.getElementById("chosen").textContent))
+                .observe(document.getElementById("chosen"), { childList: true, characterData: true, subtree: true });
+        });
+        await pressPrepare();
+        const native = nativeRun(name, bytes);
+        await sameRunAsNative(native);
+        assert.ok((await download()).bytes.equals(native.bytes), name);
+        if (name === "large.gba") {
+            const seen = await page.evaluate(() => globalThis.seen);
+            assert.ok(seen.some((line) => /^Reading large\.gba, 33,554,141 bytes \(0x1FFFEDD\): \d+ %\.$/.test(line)),
+                      `the page said it was reading the file: ${seen.join(" | ")}`);
+        }
+    }
 });
 
-test("no stale result: an edit or another file clears it, and the next run is of what is there", async () => {
-    await prepare({ name: "game.gba", bytes: image(0x10000), title: "MYGAME", code: "AMGE" });
+test("a file the browser cannot read: said when Prepare reads it, nothing changed, no page error", async () => {
+    const huge = path.join(scratch, "huge.gba");
+    fs.closeSync(fs.openSync(huge, "w"));
+    fs.truncateSync(huge, 2_600_000_000); // sparse: no disk taken
+    await choose("huge.gba", huge);
+    // Its start is zeros: no GBA program, which the page says before it reads it all.
+    assert.match(await text("#headline"), /^huge\.gba does not look like a GBA image/);
+    await pressPrepare();
+    assert.equal(await text("#headline"), "The browser cannot read huge.gba, 2,600,000,000 bytes (0x9AF8DA00), so " +
+                                         "the page cannot prepare it.");
+    assert.match(await text("#detail"), /Nothing was changed, and there is nothing to download\.$/);
+    assert.equal(await visible("#download"), false);
+    await shot("unreadable");
+    await accessible("a file the browser cannot read");
+    fs.rmSync(huge);
+});
+
+test("a file dropped beside the box is taken, and the browser opens nothing itself", async () => {
+    const bytes = image(0x10000);
+    const prevented = await page.evaluate((data) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([new Uint8Array(data)], "dropped.gba"));
+        const target = document.querySelector("h1");
+        const over = target.dispatchEvent(new DragEvent("dragover", { dataTransfer: transfer, bubbles: true,
+                                                                      cancelable: true }));
+        const drop = target.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true,
+                                                                  cancelable: true }));
+        return { over: !over, drop: !drop };
+    }, [...bytes]);
+    assert.deepEqual(prevented, { over: true, drop: true }, "the page takes the drag and the drop from the browser");
+    await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: dropped.gba"));
+    assert.equal(await page.evaluate(() => document.getElementById("file").files[0]?.name), "dropped.gba",
+                 "the box names the dropped file");
+    assert.equal(page.url(), pageUrl, "still the page");
+    await page.fill("#title", "DROP");
+    await page.fill("#code", "DROP");
+    await pressPrepare();
+    assert.ok((await download()).bytes.equals(nativeRun("dropped.gba", bytes, "DROP", "DROP").bytes));
+    await shot("dropped");
+});
+
+test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async () => {
+    await choose("game.gba", image(0x10000));
+    await page.focus("#file");
+    for (const value of ["My Title", "abcd"]) {
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Control+A");
+        await page.keyboard.type(value);
+    }
+    assert.equal(await page.evaluate(() => document.activeElement.id), "code");
+    await pressPrepare("Enter");
+    const native = nativeRun("game.gba", image(0x10000), "My Title", "abcd");
+    assert.ok(native.out.includes("TITLE='My Title    ' CODE='ABCD'"), native.out);
+    await sameRunAsNative(native);
+    assert.equal(await text("#headline"), "Prepared: the download holds game.gba as a cartridge image with the title " +
+                                         "\u201CMy Title\u201D and the game code \u201CABCD\u201D.");
+    assert.match(await text("#detail"), /and left the size as it is, 65,536 bytes \(0x10000\)\./);
+    assert.ok((await download(true)).bytes.equals(native.bytes), "the link, by the keyboard");
+});
+
+test("no stale result: an edit says anew what Prepare will do, and another file too", async () => {
+    await page.fill("#title", "MYGAME");
+    await page.fill("#code", "AMGE");
+    await choose("game.gba", image(0x10000));
+    await pressPrepare();
+    assert.equal(await visible("#download"), true);
     await page.fill("#code", "OTHR");
-    assert.equal(await visible("#result"), false, "an edit clears the result");
-    assert.equal(await visible("#download"), false, "and the download");
-    const { native } = await prepare({ name: "game.gba", bytes: image(0x10000), title: "MYGAME", code: "OTHR" });
-    assert.equal(native.bytes.subarray(0xac, 0xb0).toString(), "OTHR");
+    assert.equal(await visible("#download"), false, "an edit takes the download away");
+    assert.match(await text("#headline"), /^Prepare will make .*\u201COTHR\u201D\.$/, "and says what Prepare will do");
     await choose("other.gba", image(0x20000));
-    assert.equal(await visible("#result"), false, "another file clears the result");
+    assert.match(await text("#headline"), /^Prepare will make other\.gba /, "another file: said of it");
+    await page.fill("#title", "ABCDEFGHIJKLMN");
+    assert.equal(await text("#headline"), "Prepare will make other.gba a cartridge image, but TITLE will be cut.");
+    assert.match(await text("#detail"), /the title will be \u201CABCDEFGHIJKL\u201D, without \u201CMN\u201D\./);
+    await page.fill("#title", "");
+    await page.fill("#code", "");
 });
 
-test("a cancelled picker empties the box, the line and Prepare alike", async () => {
+test("a cancelled picker empties the box, the line, what is said, and Prepare alike", async () => {
     await choose("game.gba", image(0x10000));
     await page.setInputFiles("#file", []);
     assert.equal(await page.evaluate(() => document.getElementById("file").files.length), 0);
-    assert.equal(await text("#chosen"), "No file chosen.");
+    assert.equal(await text("#chosen"), "Choose the image your build made, or drop it anywhere on this page.");
+    assert.equal(await text("#headline"), "");
     assert.equal(await page.locator("#run").isDisabled(), true);
-});
-
-test("a dropped file is the one the box names", async () => {
-    const bytes = image(0x10000);
-    const dataTransfer = await page.evaluateHandle((data) => {
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([new Uint8Array(data)], "dropped.gba"));
-        return transfer;
-    }, [...bytes]);
-    await page.dispatchEvent("#drop", "drop", { dataTransfer });
-    await page.waitForFunction(() => !document.getElementById("run").disabled);
-    assert.equal(await page.evaluate(() => document.getElementById("file").files[0]?.name), "dropped.gba");
-    assert.equal(await text("#chosen"), "Chosen: dropped.gba, 65,536 bytes.");
-    await page.fill("#title", "DROP");
-    await page.fill("#code", "DROP");
-    await page.click("#run");
-    assert.ok((await download()).bytes.equals(nativeRun("dropped.gba", bytes, "DROP", "DROP").bytes));
-});
-
-test("Enter in a field prepares", async () => {
-    await choose("game.gba", image(0x10000));
-    await page.fill("#title", "ENTER");
-    await page.fill("#code", "ENTR");
-    await page.focus("#code");
-    await page.keyboard.press("Enter");
-    await page.waitForSelector("#result:not([hidden])");
-    assert.match(await text("#verdict"), /^Prepared: .*\u201CENTR\u201D/);
 });
 
 test("dark: the page follows the system's scheme and passes axe-core there too", async () => {
     await page.emulateMedia({ colorScheme: "dark" });
-    await prepare({ name: "broken.gba", bytes: image(0x8000, { broken: true }) });
-    const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
-    assert.equal(background, "rgb(18, 18, 18)");
-    await page.screenshot({ path: screenshot.replace(/\.png$/, "-dark.png"), fullPage: true });
-    await accessible("dark, not prepared");
-    await prepare({ name: "game.gba", bytes: image(0x10000) });
-    await accessible("dark, prepared");
-    await page.emulateMedia({ colorScheme: "light" });
+    try {
+        const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+        assert.equal(background, "rgb(18, 18, 18)");
+        for (const c of cases) {
+            await page.fill("#title", c.title ?? "");
+            await page.fill("#code", c.code ?? "");
+            await choose(c.name, c.bytes);
+            await accessible(`dark, ${c.id}, before Prepare`);
+            await pressPrepare();
+            await accessible(`dark, ${c.id}, after Prepare`);
+            if (c.id === "broken" || c.id === "code-AB12") {
+                await shot(`${c.id}-dark`);
+            }
+        }
+    } finally {
+        await page.emulateMedia({ colorScheme: "light" });
+    }
+});
+
+// The page with a program that this browser cannot compile: its bytes
+// replaced, and its policy's script hash made anew for the changed script.
+test("a program the browser cannot start: said in words, Prepare off, no page error", async () => {
+    let html = fs.readFileSync(pagePath, "utf8").replace(/const TARVOK_WASM_BASE64 = "[^"]*"/,
+                                                         'const TARVOK_WASM_BASE64 = "AGFzbQ=="');
+    const script = /<script>([\s\S]*)<\/script>/.exec(html)[1];
+    const hash = crypto.createHash("sha256").update(script).digest("base64");
+    html = html.replace(/script-src 'sha256-[^']*'/, `script-src 'sha256-${hash}'`);
+    const broken = path.join(scratch, "tarvok-web-broken-program.html");
+    fs.writeFileSync(broken, html);
+    const other = await context.newPage();
+    const seen = [];
+    other.on("pageerror", (error) => seen.push(error.message));
+    try {
+        await other.goto(pathToFileURL(broken).href);
+        assert.match(await other.locator("#headline").textContent(),
+                     /^The program cannot be started in this browser, so the page cannot prepare an image\.$/);
+        assert.match(await other.locator("#detail").textContent(), /WebAssembly/);
+        await other.setInputFiles("#file", { name: "game.gba", mimeType: "application/octet-stream",
+                                             buffer: image(0x10000) });
+        await other.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen:"));
+        assert.equal(await other.locator("#run").isDisabled(), true, "Prepare stays off");
+        assert.match(await other.locator("#headline").textContent(), /cannot be started/);
+        await other.screenshot({ path: screenshot.replace(/\.png$/, "-unstartable.png"), fullPage: true });
+        await accessible("a program the browser cannot start", other);
+        assert.deepEqual(seen, []);
+    } finally {
+        await other.close();
+    }
 });
 
 // The page's own policy refuses a request from the page's own context, to a

@@ -131,13 +131,17 @@ async function sameRunAsNative(native) {
     assert.match(await text("#status"), new RegExp(`^It ended with status ${native.status}\\b`));
 }
 
-// axe-core's checks on the page as it stands; no violation allowed. Run through
-// the debugging protocol, which the page's policy does not govern.
+// axe-core's checks on the page as it stands, in the light scheme and the
+// dark; no violation allowed. Run through the debugging protocol, which the
+// page's policy does not govern.
 async function accessible(state, p = page) {
     await p.evaluate(axeSource);
-    const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
-        (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
-    assert.deepEqual(found, [], `axe-core in the state: ${state}`);
+    for (const colorScheme of ["dark", "light"]) {
+        await p.emulateMedia({ colorScheme });
+        const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
+            (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+        assert.deepEqual(found, [], `axe-core in the state: ${state}, ${colorScheme}`);
+    }
 }
 
 test("fresh: nothing chosen, said once, and the verdict's live region there, empty", async () => {
@@ -285,6 +289,8 @@ test("a file the browser cannot read: said when Prepare reads it, nothing change
     await choose("huge.gba", huge);
     // Its start is zeros: no GBA program, which the page says before it reads it all.
     assert.match(await text("#headline"), /^huge\.gba does not look like a GBA image/);
+    await shot("unreadable-preview");
+    await accessible("a file the browser cannot read, before Prepare");
     await pressPrepare();
     assert.equal(await text("#headline"), "The browser cannot read huge.gba, 2,600,000,000 bytes (0x9AF8DA00), so " +
                                          "the page cannot prepare it.");
@@ -314,9 +320,15 @@ test("a file dropped beside the box is taken, and the browser opens nothing itse
     assert.equal(page.url(), pageUrl, "still the page");
     await page.fill("#title", "DROP");
     await page.fill("#code", "DROP");
+    assert.equal(await text("#headline"), "Prepare will make dropped.gba a cartridge image with the title " +
+                                         "\u201CDROP\u201D and the game code \u201CDROP\u201D.");
+    await shot("dropped-preview");
+    await accessible("a file dropped beside the box, before Prepare");
     await pressPrepare();
+    assert.match(await text("#headline"), /^Prepared: the download holds dropped\.gba /);
     assert.ok((await download()).bytes.equals(nativeRun("dropped.gba", bytes, "DROP", "DROP").bytes));
     await shot("dropped");
+    await accessible("a file dropped beside the box, after Prepare");
 });
 
 test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async () => {
@@ -365,21 +377,17 @@ test("a cancelled picker empties the box, the line, what is said, and Prepare al
     assert.equal(await page.locator("#run").isDisabled(), true);
 });
 
-test("dark: the page follows the system's scheme and passes axe-core there too", async () => {
+test("dark: the page follows the system's scheme", async () => {
     await page.emulateMedia({ colorScheme: "dark" });
     try {
         const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
         assert.equal(background, "rgb(18, 18, 18)");
-        for (const c of cases) {
+        for (const c of cases.filter((c) => ["broken", "code-AB12"].includes(c.id))) {
             await page.fill("#title", c.title ?? "");
             await page.fill("#code", c.code ?? "");
             await choose(c.name, c.bytes);
-            await accessible(`dark, ${c.id}, before Prepare`);
             await pressPrepare();
-            await accessible(`dark, ${c.id}, after Prepare`);
-            if (c.id === "broken" || c.id === "code-AB12") {
-                await shot(`${c.id}-dark`);
-            }
+            await shot(`${c.id}-dark`);
         }
     } finally {
         await page.emulateMedia({ colorScheme: "light" });

@@ -1,8 +1,9 @@
 # shellcheck shell=bash disable=SC2154 # here and check are the sourcing script's
-# What the game checks share, sourced by them: the example game, examples/, as
-# it stands in the tree, and mGBA's run of an image, which must show the screen
-# that the game paints. Expects `here` (the script's folder) and `check` (the
-# emulator check, or empty where libmgba is missing).
+# What the game checks share, sourced by them: the GBA tools they need, the
+# example game, examples/, as it stands in the tree, and mGBA's run of an
+# image, which must show the screen that the game paints. Expects `here` (the
+# script's folder) and `check` (the emulator check, or empty where libmgba is
+# missing).
 examples=$(cd "$here/../../examples" && pwd)
 # The colour the game paints the screen, as its crt0.s names it.
 colour=$(sed -n 's/^ *\.equ *COLOUR, *\(0x[0-9A-Fa-f]*\).*/\1/p' "$examples/crt0.s")
@@ -10,3 +11,13 @@ colour=$(sed -n 's/^ *\.equ *COLOUR, *\(0x[0-9A-Fa-f]*\).*/\1/p' "$examples/crt0
 # IMAGE TITLE CODE: mGBA runs the image: the screen is the game's colour, and
 # the header holds TITLE and CODE as tarvok writes them. Status 0 when so.
 emulate() { "$check" "$1" "$2" "$3" "$colour"; }
+# TOOL...: each is on the PATH, or the case is skipped, saying which (77).
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || {
+      echo "SKIPPED: $tool is not installed (apt-get install make binutils-arm-none-eabi)"
+      exit 77
+    }
+  done
+}

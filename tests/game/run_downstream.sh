@@ -13,10 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 readme=$1
 prefix=$2
 check=${3:-}
-command -v arm-none-eabi-as >/dev/null || {
-  echo "SKIPPED: arm-none-eabi-as is not installed (apt-get install binutils-arm-none-eabi)"
-  exit 77
-}
+# shellcheck source=example.sh
+. "$here/example.sh"
+need_tools arm-none-eabi-as arm-none-eabi-ld
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Every game folder's path holds a space and letters outside ASCII, as a
@@ -26,8 +25,6 @@ mkdir "$work"
 doc_file() { "$here/../docs/doc_file.sh" "$readme" "$1"; }
 # shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
-# shellcheck source=example.sh
-. "$here/example.sh"
 die() {
   [ -z "${2:-}" ] || sed 's/^/    /' "$2"
   echo "FAIL $1"

@@ -12,14 +12,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 check=${2:-}
-for tool in make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy; do
-  command -v "$tool" >/dev/null || {
-    echo "SKIPPED: $tool is not installed (apt-get install make binutils-arm-none-eabi)"
-    exit 77
-  }
-done
 # shellcheck source=example.sh
 . "$here/example.sh"
+need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
 # shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
 # shellcheck source=../support/steps.sh

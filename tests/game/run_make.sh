@@ -12,17 +12,12 @@ readme=$1
 tarvok_dir=$(cd "$2" && pwd)
 export PATH="$tarvok_dir:$PATH"
 check=${3:-}
-for tool in make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy; do
-  command -v "$tool" >/dev/null || {
-    echo "SKIPPED: $tool is not installed (apt-get install make binutils-arm-none-eabi)"
-    exit 77
-  }
-done
+# shellcheck source=example.sh
+. "$here/example.sh"
+need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shellcheck source=example.sh
-. "$here/example.sh"
 # The programs the cases link: the example game, the same with its check byte
 # off by one, a 4-byte program (too short for a header), and a file that is no
 # ELF at all, which objcopy refuses.

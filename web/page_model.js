@@ -25,15 +25,16 @@ function loadProgram(bytes) {
 // in the folder the program starts in, of `size` bytes, of which the first
 // `head.length` are here (all of them for a whole copy, the first few KiB for
 // a preview, since the program reads only the header and takes the size).
-// What the program writes is kept; a read of a byte that is not here is a
-// fault of the page, not an answer. Flags it cannot carry out are refused.
+// What the program writes is kept where it joins the bytes here; past them (a
+// preview's padding at the end) it changes only the size. A read of a byte that
+// is not here is a fault of the page, not an answer. Flags it cannot carry out
+// are refused.
 function memoryImage(name, head, size, out, err) {
     const nameBytes = encoder.encode(name);
     const image = {
         data: new Uint8Array(head), // a copy of the loaded bytes, as the program leaves them
         loaded: head.length,
         size,
-        beyond: [], // writes past the loaded bytes: {at, bytes}
         changed: false,
     };
     const same = (path) => path.length === nameBytes.length && path.every((b, i) => b === nameBytes[i]);
@@ -54,7 +55,6 @@ function memoryImage(name, head, size, out, err) {
             image.loaded = Math.max(image.loaded, end);
         } else {
             image.changed = true;
-            image.beyond.push({ at, bytes: from.slice() });
         }
         image.size = Math.max(image.size, at + from.length);
     };
@@ -79,7 +79,6 @@ function memoryImage(name, head, size, out, err) {
                 image.changed ||= image.size > 0;
                 image.size = 0;
                 image.loaded = 0;
-                image.beyond = [];
             }
             return "image";
         },
@@ -162,7 +161,7 @@ function runTarvok(module, { name, head, size, title, code }) {
         sizeBefore: size, sizeAfter: image.size, changed: image.changed,
         given: { title, code, titleGiven: args.length > 2, codeGiven: args.length > 3 },
         fieldsAfter: bytesAt(0xa0, 16),
-        // A whole copy's bytes after the run.
+        // A whole copy's bytes after the run (a preview has only its first ones).
         bytes: () => image.data.subarray(0, image.size),
     };
 }

@@ -45,7 +45,7 @@ const nodeFiles = {
         for (const [wanted, name] of Object.entries(openFlags)) {
             if (how[wanted]) {
                 if (c[name] === undefined) {
-                    throw Object.assign(new Error(`${name} is not on this system`), { code: "ENOTSUP" });
+                    throw systemError("ENOTSUP", `${name} is not on this system`);
                 }
                 flags |= c[name];
             }

@@ -9,7 +9,6 @@
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-const systemError = (code) => Object.assign(new Error(code), { code });
 
 // The program, from its bytes: a WebAssembly.Module, or the error that says
 // why this browser cannot compile it.

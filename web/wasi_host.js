@@ -29,7 +29,7 @@
 // system) is not the tool's to report: it ends the run, out of run(), and a
 // trap of the program's own (WebAssembly.RuntimeError) goes out the same way.
 
-/* exported createWasiHost, WasiExit */
+/* exported createWasiHost, WasiExit, systemError */
 
 // The WASI error numbers of the system errors a file system may report.
 const wasiErrno = {
@@ -78,6 +78,9 @@ class WasiExit extends Error {
     }
 }
 
+// A system error as a file system throws it: an Error whose `code` is the
+// error's name, as Node's have.
+const systemError = (code, message = code) => Object.assign(new Error(message), { code });
 // A system error: the system's (Node's, with its name in `code`) or a file
 // system's own, named the same way.
 const isSystemError = (error) => error instanceof Error && /^E[A-Z0-9]+$/.test(error.code ?? "");
@@ -163,7 +166,6 @@ function createWasiHost(args, environment, files) {
         }
         view().setUint32(countPtr, moved, true);
     }
-    const systemError = (code) => Object.assign(new Error(code), { code });
 
     // The iovec array at `iovs`: [{ptr, len}].
     function iovecs(iovs, count) {

@@ -14,7 +14,10 @@ export default [
         files: ["web/wasi_host.js", "web/page_model.js", "web/page.js"],
         languageOptions: { sourceType: "script", globals: globals.browser },
     },
-    { files: ["web/page_model.js"], languageOptions: { globals: { createWasiHost: "readonly" } } },
+    {
+        files: ["web/page_model.js"],
+        languageOptions: { globals: { createWasiHost: "readonly", systemError: "readonly" } },
+    },
     {
         files: ["web/page.js"],
         languageOptions: {
@@ -24,7 +27,7 @@ export default [
     },
     {
         files: ["web/node_main.mjs"],
-        languageOptions: { globals: { ...globals.node, createWasiHost: "readonly" } },
+        languageOptions: { globals: { ...globals.node, createWasiHost: "readonly", systemError: "readonly" } },
     },
     { files: ["tests/web/*.mjs"], languageOptions: { globals: globals.node } },
     // Its callbacks to page.evaluate run in the page.

@@ -7,14 +7,12 @@
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/page_model_test.mjs
 
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import { test } from "node:test";
 import vm from "node:vm";
 
 import { image } from "./images.mjs";
+import { nativeRun } from "./native.mjs";
 import { trappingProgram } from "./programs.mjs";
 
 const source = ["../../web/wasi_host.js", "../../web/page_model.js"]
@@ -22,17 +20,7 @@ const source = ["../../web/wasi_host.js", "../../web/page_model.js"]
 const model = vm.runInThisContext(`(() => { ${source}\n return { createWasiHost, loadProgram, memoryImage, ` +
                                   "runTarvok, looksLikeGbaProgram, describeRun, shownBytes }; })()");
 const program = model.loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-model-"));
-process.on("exit", () => fs.rmSync(scratch, { recursive: true, force: true }));
 
-function nativeRun(name, bytes, title, code) {
-    const dir = fs.mkdtempSync(path.join(scratch, "native-"));
-    fs.writeFileSync(path.join(dir, name), bytes);
-    const args = [name, ...(title !== "" || code !== "" ? [title] : []), ...(code !== "" ? [code] : [])];
-    const run = spawnSync(process.env.TARVOK_TOOL, args, { cwd: dir });
-    return { out: run.stdout.toString(), status: run.status === 255 ? -1 : run.status,
-             bytes: fs.readFileSync(path.join(dir, name)) };
-}
 const run = (name, bytes, { title = "", code = "", head = bytes } = {}) =>
     model.runTarvok(program.module, { name, head, size: bytes.length, title, code });
 

@@ -25,34 +25,13 @@ import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
 import { image } from "./images.mjs";
+import { nativeRun } from "./native.mjs";
 
 const pagePath = process.env.TARVOK_PAGE;
-const nativeTool = process.env.TARVOK_TOOL;
 const screenshot = process.env.TARVOK_SCREENSHOT;
 const pageUrl = pathToFileURL(pagePath).href;
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-page-"));
-
-// The native tool on the same bytes, under the same name, with the same
-// arguments as the page gives: TITLE when TITLE or CODE is given, CODE after it.
-function nativeRun(name, bytes, title = "", code = "") {
-    const dir = fs.mkdtempSync(path.join(scratch, "native-"));
-    fs.writeFileSync(path.join(dir, name), bytes);
-    const args = [name];
-    if (title !== "" || code !== "") {
-        args.push(title);
-    }
-    if (code !== "") {
-        args.push(code);
-    }
-    const run = spawnSync(nativeTool, args, { cwd: dir });
-    return {
-        out: run.stdout.toString("utf8"),
-        err: run.stderr.toString("utf8"),
-        status: run.status === 255 ? -1 : run.status,
-        bytes: fs.readFileSync(path.join(dir, name)),
-    };
-}
 
 let browser;
 let context;

@@ -331,13 +331,10 @@ function describeRun(run, { name, head, when }) {
     const but = listed(warnings.map((w) => w.short));
     const titleWords = trimmed(title).length === 0 ? "an empty title" : `the title ${quoted(shownBytes(trimmed(title)))}`;
     const named = `${titleWords} and the game code ${quoted(shownBytes(code))}`;
-    let headline = `Prepare will make ${name} a cartridge image with ${named}.`;
-    if (!will) {
-        headline = `Prepared: the download holds ${name} as a cartridge image with ${named}.`;
-    }
-    if (warnings.length > 0) {
-        headline = will ? `Prepare will make ${name} a cartridge image, but ${but}.` : `Prepared, but ${but}.`;
-    }
+    const headline = warnings.length > 0
+        ? (will ? `Prepare will make ${name} a cartridge image, but ${but}.` : `Prepared, but ${but}.`)
+        : (will ? `Prepare will make ${name} a cartridge image with ${named}.`
+                : `Prepared: the download holds ${name} as a cartridge image with ${named}.`);
     const detail = [
         ...(warnings.length > 0 ? [`${will ? "It will hold" : "It holds"} ${named}.`] : []),
         `tarvok ${will ? "fills" : "filled"} in the logo block, the title, the game code and a new check byte` +

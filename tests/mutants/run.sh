@@ -34,8 +34,10 @@ build() {
   cmake --build "$work/build" --parallel "$(nproc)" --target "${@:-${targets[@]}}" >"$work/build.log" 2>&1
 }
 # BINARY [CASE]: the named case, or the whole suite; status 0 when all pass.
+# Each suite is built in its folder of tests/.
+declare -A folder_of=([tool_tests]=e2e [header_tests]=unit)
 suite() {
-  "$work/build/tests/$1" --gtest_brief=1 ${2:+--gtest_filter="$2"} >"$work/suite.log" 2>&1
+  "$work/build/tests/${folder_of[$1]}/$1" --gtest_brief=1 ${2:+--gtest_filter="$2"} >"$work/suite.log" 2>&1
 }
 # KILLER: BINARY:CASE, that GoogleTest case, or NAME, the ctest test of that
 # name; status 0 when it passes, and `ran` is the number of cases that ran.
@@ -95,7 +97,7 @@ for line in "${lines[@]}"; do
     for binary in tool_tests header_tests; do
       suite "$binary" && continue
       mapfile -t -O "${#elsewhere[@]}" elsewhere < <(grep -E '^\[  FAILED  \] [^ ]+(,| \()' "$work/suite.log" |
-                                                     awk -v b="$binary" '{print b ":" $4}' | sort -u)
+                                                     awk -v b="$binary" '{sub(/,$/, "", $4); print b ":" $4}' | sort -u)
     done
     if [ ${#elsewhere[@]} -gt 0 ]; then
       echo "ELSEWHERE $name: not killed by $killer, but by ${elsewhere[*]}"

@@ -9,8 +9,8 @@ if [ -z "$chromium" ]; then
   echo "SKIPPED: no chromium on the PATH (apt-get install chromium, or set TARVOK_CHROMIUM)"
   exit 77
 fi
-if [ ! -d "$here/node_modules/playwright-core" ]; then
-  echo "SKIPPED: playwright-core is not installed (npm ci --prefix tests/web)"
+if [ ! -d "$here/../../node_modules/playwright-core" ]; then
+  echo "SKIPPED: playwright-core is not installed (npm ci, at the top of the tree)"
   exit 77
 fi
 TARVOK_PAGE=$1 TARVOK_TOOL=$2 TARVOK_SCREENSHOT=$3 TARVOK_CHROMIUM=$chromium \

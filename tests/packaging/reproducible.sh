@@ -8,9 +8,9 @@
 # as the build's date. A step of either build that fails ends the script with
 # that build's log; a package that either build lacks is a difference.
 #
-# usage: tests/reproducible.sh
+# usage: tests/packaging/reproducible.sh
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,5 @@
 // eslint's rules for the project's JavaScript, run from the top of the tree
-// (`eslint --config tests/web/eslint.config.mjs .`): the WASI host, the page's
+// (`eslint .`, after `npm ci`): the WASI host, the page's
 // model and the page's script, which web/assemble.cmake puts into the page as
 // one classic script in that order, the Node runner, which it puts after the
 // host, and the tests, which run under Node. Beside the lock that pins eslint,

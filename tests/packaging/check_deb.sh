@@ -4,10 +4,10 @@
 # that nothing of it is left. Changes the machine's installed packages: for CI
 # and throwaway machines, as root.
 #
-# usage: tests/check_deb.sh PACKAGE.deb SAMPLE_IMAGE
+# usage: tests/packaging/check_deb.sh PACKAGE.deb SAMPLE_IMAGE
 set -euo pipefail
-deb=$(realpath "${1:?usage: tests/check_deb.sh PACKAGE.deb SAMPLE_IMAGE}")
-sample=${2:?usage: tests/check_deb.sh PACKAGE.deb SAMPLE_IMAGE}
+deb=$(realpath "${1:?usage: tests/packaging/check_deb.sh PACKAGE.deb SAMPLE_IMAGE}")
+sample=${2:?usage: tests/packaging/check_deb.sh PACKAGE.deb SAMPLE_IMAGE}
 name=$(dpkg-deb --field "$deb" Package)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "support/image_oracle.hpp"
+#include "../support/image_oracle.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 # npm package. The names come from the table as it stands (its backquoted
 # names, <version> put in); the source package is no install and is not in it.
 #
-# usage: tests/check_packages.sh README VERSION PACKAGES_FOLDER...
+# usage: tests/packaging/check_packages.sh README VERSION PACKAGES_FOLDER...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 readme=$1
@@ -13,8 +13,8 @@ version=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=support/steps.sh
-. "$here/support/steps.sh"
+# shellcheck source=../support/steps.sh
+. "$here/../support/steps.sh"
 
 # The Install table's row whose first column begins with WORDS.
 row() {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/image_oracle.hpp"
+#include "../support/image_oracle.hpp"
 
 namespace {
 

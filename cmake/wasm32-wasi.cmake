@@ -6,7 +6,33 @@
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}/wasi") # Platform/WASI.cmake
-find_program(CMAKE_CXX_COMPILER NAMES clang++-14 clang++ REQUIRED)
+# What the build needs of Debian's packages, each found by a file it installs,
+# or one line naming those to install, before CMake's compiler test fails on
+# them with a linker's message.
+find_program(CMAKE_CXX_COMPILER NAMES clang++-14 clang++)
+file(GLOB tarvok_wasi_builtins /usr/lib/llvm-14/lib/clang/*/lib/wasi/libclang_rt.builtins-wasm32.a)
+set(tarvok_wasi_missing "")
+foreach(need IN ITEMS "clang-14|${CMAKE_CXX_COMPILER}" "wasi-libc|/usr/lib/wasm32-wasi/libc.a"
+                      "libc++-14-dev-wasm32|/usr/lib/wasm32-wasi/libc++.a"
+                      "libc++abi-14-dev-wasm32|/usr/lib/wasm32-wasi/libc++abi.a"
+                      "libclang-rt-14-dev-wasm32|${tarvok_wasi_builtins}")
+  string(REPLACE "|" ";" need "${need}")
+  list(GET need 0 package)
+  list(LENGTH need fields)
+  if(fields LESS 2)
+    list(APPEND tarvok_wasi_missing ${package})
+  else()
+    list(GET need 1 file)
+    if(NOT file OR NOT EXISTS "${file}")
+      list(APPEND tarvok_wasi_missing ${package})
+    endif()
+  endif()
+endforeach()
+if(tarvok_wasi_missing)
+  list(JOIN tarvok_wasi_missing " " tarvok_wasi_missing)
+  message(FATAL_ERROR "The WebAssembly build needs Debian's clang 14 and its WASI libraries: "
+                      "apt-get install ${tarvok_wasi_missing}")
+endif()
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # WASI has no signals; the C library emulates signal(), which the tool calls.
 set(CMAKE_CXX_FLAGS_INIT "-D_WASI_EMULATED_SIGNAL")

@@ -140,11 +140,48 @@ fs::path hostPath(ScratchDir& scratch, const std::string& name)
     return base / rest;
 }
 
-ScratchDir::ScratchDir()
+namespace {
+
+// Whether a user other than the owner may pass through every folder from the
+// root down to `folder`.
+bool everyoneReaches(const fs::path& folder)
 {
-    std::string pattern = (fs::temp_directory_path() / "tarvok-e2e-XXXXXX").string();
+    std::error_code error;
+    fs::path at = fs::weakly_canonical(folder, error);
+    if (error) {
+        return false;
+    }
+    for (;; at = at.parent_path()) {
+        const fs::perms perms = fs::status(at, error).permissions();
+        if (error || (perms & fs::perms::others_exec) == fs::perms::none) {
+            return false;
+        }
+        if (at == at.root_path()) {
+            return true;
+        }
+    }
+}
+
+fs::path scratchBase(Reach reach)
+{
+    const fs::path temp = fs::temp_directory_path();
+    if (reach == Reach::owner || everyoneReaches(temp)) {
+        return temp;
+    }
+    if (everyoneReaches("/tmp")) {
+        return "/tmp";
+    }
+    throw std::runtime_error("no scratch folder that every user may enter: neither TMPDIR (" + temp.string() +
+                             ") nor /tmp lets them through");
+}
+
+} // namespace
+
+ScratchDir::ScratchDir(Reach reach)
+{
+    std::string pattern = (scratchBase(reach) / "tarvok-e2e-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
+        throw std::runtime_error("mkdtemp failed in " + fs::path(pattern).parent_path().string());
     }
     path_ = pattern;
 }
@@ -301,7 +338,7 @@ RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args,
     if (dropPrivileges && !windows) {
         const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
             fs::perms::others_read | fs::perms::others_exec;
-        toolCopyDir.emplace();
+        toolCopyDir.emplace(Reach::everyone);
         fs::permissions(toolCopyDir->path(), open);
         // The tool under its own name; a Node runner with the program it loads.
         const fs::path copy = toolCopyDir->path() / fs::weakly_canonical(tool).filename();

@@ -82,9 +82,14 @@ RunResult runTool(const std::filesystem::path& cwd, const std::vector<std::strin
                   const RunOptions& options = {});
 
 // A fresh, empty folder that is removed when the object goes.
+// A scratch folder under TMPDIR, removed with everything in it. One that the
+// user 65534 must reach (a run with privileges dropped) lies where every user
+// may enter: under TMPDIR where every folder on its way lets them, else under
+// /tmp, since TMPDIR may lie below a private folder.
+enum class Reach { owner, everyone };
 class ScratchDir {
 public:
-    ScratchDir();
+    explicit ScratchDir(Reach reach = Reach::owner);
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;

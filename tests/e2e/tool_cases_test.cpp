@@ -349,7 +349,7 @@ TEST(ToolRunPermissions, OnlyAWritableFileIsOpened)
         readOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     for (const bool mayWrite : {true, false}) {
         SCOPED_TRACE(mayWrite ? "writable" : "read-only");
-        e2e::ScratchDir dir;
+        e2e::ScratchDir dir(e2e::Reach::everyone);
         fs::permissions(dir.path(), everyone);
         const Bytes image = oracle::validImage(0x10000);
         const fs::path file = dir.path() / "locked.gba";

@@ -26,15 +26,15 @@ done
 ok "README.md and doc/tarvok.1 show the same examples"
 
 # The example game holds the README's CMake files as they are, and its Makefile
-# the README's strict recipe.
+# the manual's strict recipe.
 for name in CMakeLists.txt arm-none-eabi.cmake; do
   "$here/doc_file.sh" "$src/README.md" "$name" >"$work/readme"
   diff -u --label "README.md: $name" --label "examples/$name" "$work/readme" "$src/examples/$name" \
     || fail "examples/$name is not the README's"
 done
-recipe=$("$here/doc_file.sh" "$src/README.md" "Makefile (strict)")
-[[ "$(cat "$src/examples/Makefile")" == *"$recipe"* ]] || fail "examples/Makefile does not hold the README's strict recipe"
-ok "examples/ holds the README's CMakeLists.txt, toolchain file and strict recipe"
+recipe=$("$here/doc_file.sh" "$src/doc/tarvok.1" "Makefile (strict)")
+[[ "$(cat "$src/examples/Makefile")" == *"$recipe"* ]] || fail "examples/Makefile does not hold the manual's strict recipe"
+ok "examples/ holds the README's CMakeLists.txt and toolchain file, and the manual's strict recipe"
 
 "$here/doc_file.sh" "$src/README.md" npm >"$work/readme" || fail "README.md shows no npm lines"
 "$here/doc_file.sh" "$src/web/README.npm.md" npm >"$work/npm" || fail "web/README.npm.md shows no npm lines"

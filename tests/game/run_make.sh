@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Runs the README's two Makefile recipes as a user has them: each copied from
-# README.md into a folder of its own as the Makefile, beside the linked test
+# Runs the manual's two Makefile recipes as a user has them: each copied from
+# the manual page into a folder of its own as the Makefile, beside the linked test
 # program, and run with plain make (no variable on the command line or in the
 # environment). Checks each case's status, messages and image; with
 # EMULATOR_CHECK the prepared image is also run in mGBA.
 #
-# usage: run_make.sh README TARVOK_DIR [EMULATOR_CHECK]     (exit 77: a tool is missing)
+# usage: run_make.sh MANUAL TARVOK_DIR [EMULATOR_CHECK]     (exit 77: a tool is missing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-readme=$1
+manual=$1
 tarvok_dir=$(cd "$2" && pwd)
 export PATH="$tarvok_dir:$PATH"
 check=${3:-}
@@ -30,7 +30,7 @@ for kind in good broken short; do
 done
 printf 'not an ELF\n' >"$work/elf/garbage.elf"
 for recipe in prepare strict; do
-  "$here/../docs/doc_file.sh" "$readme" "Makefile ($recipe)" >"$work/$recipe.mk"
+  "$here/../docs/doc_file.sh" "$manual" "Makefile ($recipe)" >"$work/$recipe.mk"
 done
 # The commands the recipes need, tarvok left out, for the cases where it is
 # not on the PATH.
@@ -83,7 +83,13 @@ for recipe in prepare strict; do
   make_in_case
   expect_status 0
   grep -q "'game.gba' is up to date" "$dir/make.log" || show_fail "$name: a second make did work"
-  ok "$recipe: a fresh build prepares the image; a second make has nothing to do"
+  # TITLE and CODE on the command line, then the Makefile's own again.
+  make_in_case TITLE=ROTSPIEL CODE=ROTS
+  expect_status 0
+  [ "$(fields "$dir/game.gba")" = "ROTSPIEL    ROTS" ] || show_fail "$name: TITLE=ROTSPIEL CODE=ROTS"
+  make_in_case
+  [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || show_fail "$name: the make after TITLE=ROTSPIEL"
+  ok "$recipe: a fresh build prepares the image; a second make has nothing to do; TITLE and CODE are followed"
 
   # A step that fails leaves no image, and the next make runs it again rather
   # than take a stale or broken image for up to date.
@@ -93,6 +99,7 @@ for recipe in prepare strict; do
       make_in_case
       expect_status failed
       [ ! -e "$dir/game.gba" ] || show_fail "$name: the $attempt make left an image"
+      [ ! -e "$dir/game.gba.part" ] || show_fail "$name: the $attempt make left its work file"
       grep -q 'up to date' "$dir/make.log" && show_fail "$name: the $attempt make found the image up to date"
     done
     if [ "$elf" = short ]; then
@@ -132,6 +139,7 @@ for recipe in prepare strict; do
     grep -qE "^make: \*\*\* \[Makefile:$line: game\.gba\] Error [0-9]+$" "$dir/make.log" \
       || show_fail "$name: make did not stop at the line that runs tarvok (line $line)"
     [ ! -e "$dir/game.gba" ] || show_fail "$name: a make that could not start tarvok left an image"
+    [ ! -e "$dir/game.gba.part" ] || show_fail "$name: a make that could not start tarvok left its work file"
     rm -f "$dir/bin/tarvok"
     ln -s "$tarvok_dir/tarvok" "$dir/bin/tarvok"
     make_in_case
@@ -177,6 +185,7 @@ make_in_case
 expect_status failed
 grep -q 'head broken' "$dir/make.log" || show_fail "$name: no warning shown"
 [ ! -e "$dir/game.gba" ] || show_fail "$name: the failed step left the image"
+[ ! -e "$dir/game.gba.part" ] || show_fail "$name: the failed step left its work file"
 # The recipe's own line says why, and make's names the recipe's line.
 tail -n 2 "$dir/make.log" | head -n 1 | grep -qx "game.gba: not made: its header's check byte was wrong, so tarvok left the header alone. Give crt0.s the check byte that is right for its header (0x51 for zeros with 0x96 at 0xB2), then make again." \
   || show_fail "$name: the line before make's own does not say why"

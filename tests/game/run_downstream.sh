@@ -142,6 +142,39 @@ configure "$src" "$work/code-letters/build" "$work/code-letters.log" \
   || die "code-letters: a code of four letters was refused" "$work/code-letters.log"
 echo "ok   a game code with a digit or a space is refused at configure time; small letters pass"
 
+# A title over 12 bytes, given or taken from the target's name, is said at
+# configure time in one line, counted in bytes (ü is two); the build goes on,
+# and the header keeps the first 12 bytes. 12 bytes pass in silence.
+long=(
+  "given|tarvok_add_image(long_image demo_game TITLE MEINSPIELFUERZWEI CODE MSFZ)|long_image.gba|MEINSPIELFUEMSFZ|\
+tarvok_add_image(long_image): the title 'MEINSPIELFUERZWEI' is 17 bytes; the header keeps its first 12, \
+'MEINSPIELFUE'. Pass a TITLE of 12 bytes or fewer to choose them."
+  "bytes|tarvok_add_image(bytes_image demo_game TITLE SpielFürZwei CODE SFZW)|bytes_image.gba|SpielFürZweSFZW|\
+tarvok_add_image(bytes_image): the title 'SpielFürZwei' is 13 bytes; the header keeps its first 12, \
+'SpielFürZwe'. Pass a TITLE of 12 bytes or fewer to choose them."
+  "name|tarvok_add_image(mein_spiel_image demo_game CODE MSPI)|mein_spiel_image.gba|mein_spiel_iMSPI|\
+tarvok_add_image(mein_spiel_image): the title 'mein_spiel_image', taken from the target name, is 16 bytes; \
+the header keeps its first 12, 'mein_spiel_i'. Pass a TITLE of 12 bytes or fewer to choose them."
+  "twelve|tarvok_add_image(twelve_image demo_game TITLE SpielFürZwe CODE SFZW)|twelve_image.gba|SpielFürZweSFZW|"
+)
+for row in "${long[@]}"; do
+  IFS='|' read -r name line image header said <<<"$row"
+  src=$(game "title-$name" "$line")
+  configure "$src" "$work/title-$name/build" "$work/title-$name.log" \
+    || die "title-$name: does not configure" "$work/title-$name.log"
+  if [ -n "$said" ]; then
+    grep -qxF "$said" "$work/title-$name.log" || die "title-$name: no line that says what the header keeps" \
+      "$work/title-$name.log"
+  else
+    grep -q 'tarvok_add_image' "$work/title-$name.log" && die "title-$name: 12 bytes were not let through" \
+      "$work/title-$name.log"
+  fi
+  cmake --build "$work/title-$name/build" --target "${image%.gba}" >"$work/title-$name.log" 2>&1 \
+    || die "title-$name: does not build" "$work/title-$name.log"
+  [ "$(fields "$work/title-$name/build/$image")" = "$header" ] || die "title-$name: title and code"
+done
+echo "ok   a TITLE over 12 bytes, given or from the name, is said in one line at configure time, in bytes"
+
 # A toolchain file that keeps find_package inside the target's root: the
 # prefix path does not find the tool, its package folder does.
 src=$(game root-only)

@@ -58,6 +58,12 @@ elseif(WIN32)
 else()
   install(TARGETS tarvok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The example game, where a distribution keeps a package's examples and the
+  # installed README's link to examples/ leads; its files by name, so that what
+  # a build left in the source folder stays out.
+  install(FILES examples/README.md examples/Makefile examples/crt0.s examples/gba.ld examples/CMakeLists.txt
+                examples/arm-none-eabi.cmake
+          DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
   # The license as Debian's machine-readable copyright file, made from LICENSE
   # so that the text stands in one place.

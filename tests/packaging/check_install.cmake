@@ -1,5 +1,5 @@
 # Installs the build into a scratch prefix and checks what lands where.
-# usage: cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+# usage: cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status)
@@ -13,6 +13,31 @@ foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1.gz share/doc/tarvok/REA
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# The example game, whole and as it stands in the source, beside the README
+# whose link to examples/ leads there.
+file(GLOB examples RELATIVE ${SOURCE_DIR}/examples ${SOURCE_DIR}/examples/*)
+file(GLOB installed_examples RELATIVE ${PREFIX}/share/doc/tarvok/examples ${PREFIX}/share/doc/tarvok/examples/*)
+if(NOT examples STREQUAL installed_examples)
+  message(FATAL_ERROR "share/doc/tarvok/examples/ holds '${installed_examples}', not examples/'s '${examples}'")
+endif()
+foreach(file IN LISTS examples)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SOURCE_DIR}/examples/${file}
+                          ${PREFIX}/share/doc/tarvok/examples/${file} RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "share/doc/tarvok/examples/${file} is not examples/${file}")
+  endif()
+endforeach()
+file(STRINGS ${PREFIX}/share/doc/tarvok/README.md links REGEX "\\]\\(examples/")
+string(REGEX MATCHALL "\\]\\(examples/[^)#]*" links "${links}")
+if(NOT links)
+  message(FATAL_ERROR "the installed README has no link to examples/")
+endif()
+foreach(link IN LISTS links)
+  string(SUBSTRING "${link}" 2 -1 target)
+  if(NOT EXISTS ${PREFIX}/share/doc/tarvok/${target})
+    message(FATAL_ERROR "the installed README links to ${target}, which is not installed")
+  endif()
+endforeach()
 # lintian's overrides belong to the Debian package alone.
 if(EXISTS ${PREFIX}/share/lintian)
   message(FATAL_ERROR "installed share/lintian, which only the Debian package should hold")
@@ -22,4 +47,4 @@ execute_process(COMMAND ${PREFIX}/bin/tarvok RESULT_VARIABLE status OUTPUT_VARIA
 if(NOT status EQUAL 0 OR NOT out STREQUAL "" OR NOT err MATCHES "^TARVOK TARVOK modify tool ")
   message(FATAL_ERROR "the installed tarvok did not show its usage: ${status} '${out}' '${err}'")
 endif()
-message(STATUS "installed: bin/tarvok, share/man/man1/tarvok.1.gz, share/doc/tarvok/")
+message(STATUS "installed: bin/tarvok, share/man/man1/tarvok.1.gz, share/doc/tarvok/ with examples/")

@@ -57,19 +57,29 @@ holds_just() {
 source_row=$(row source) || fail "the Install table has no row for the source install"
 mapfile -t installed < <(names 2 <<<"$source_row")
 # Of a folder named with its files in parentheses, "(README, copyright,
-# changelog)": one file each, named so, and none besides.
+# changelog, examples/)": one file each, named so, a folder's files (the
+# example game's, as the source's examples/ holds them), and none besides.
 # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
 docs=$(grep -o '`share/doc/tarvok/` ([^)]*)' <<<"$source_row" | sed 's/.*(\(.*\))/\1/; s/, /\n/g')
 [ -n "$docs" ] || fail "the Install table names no files of share/doc/tarvok/"
+grep -qx 'examples/' <<<"$docs" || fail "the Install table names no examples/ in share/doc/tarvok/"
+examples=$(cd "$(dirname "$readme")/examples" && ls -A)
 # What a source install holds, as the table names it, laid into LIST under PREFIX.
 holds_source_install() {
-  local list=$1 prefix=$2 doc
+  local list=$1 prefix=$2 doc files=0
   holds_just "$list" "$prefix" "${installed[@]}"
-  [ "$(grep -c "^${prefix}share/doc/tarvok/" "$list")" = "$(wc -l <<<"$docs")" ] \
-    || fail "$(basename "$list"): share/doc/tarvok/ holds other files than (${docs//$'\n'/, })"
   while read -r doc; do
-    grep -q "^${prefix}share/doc/tarvok/$doc" "$list" || fail "$(basename "$list"): no $doc in share/doc/tarvok/"
+    if [[ "$doc" == */ ]]; then
+      [ "$(sed -n "s|^${prefix}share/doc/tarvok/$doc||p" "$list")" = "$examples" ] \
+        || fail "$(basename "$list"): share/doc/tarvok/$doc does not hold the source's examples/, file for file"
+      files=$((files + $(wc -l <<<"$examples")))
+    else
+      grep -q "^${prefix}share/doc/tarvok/$doc" "$list" || fail "$(basename "$list"): no $doc in share/doc/tarvok/"
+      files=$((files + 1))
+    fi
   done <<<"$docs"
+  [ "$(grep -c "^${prefix}share/doc/tarvok/" "$list")" = "$files" ] \
+    || fail "$(basename "$list"): share/doc/tarvok/ holds other files than (${docs//$'\n'/, })"
   grep -qx "${prefix}lib/cmake/tarvok/tarvokConfig.cmake" "$list" \
     || fail "$(basename "$list"): lib/cmake/tarvok/ holds no CMake package"
 }

@@ -167,10 +167,13 @@ done
 if [ -n "$check" ]; then
   dir="$work/prepare-prepared"
   emulate "$dir/game.gba" MYGAME AMGE >"$dir/make.log" 2>&1 || show_fail "prepared: mGBA"
-  # The control: the same program as the linker left it does not pass.
+  # The control: the same program as the linker left it does not pass, yet
+  # mGBA, on its own start-up code, runs it: only the header shows tarvok's work.
   arm-none-eabi-objcopy -O binary "$dir/game.elf" "$dir/raw.gba"
   emulate "$dir/raw.gba" MYGAME AMGE >"$dir/make.log" 2>&1 && show_fail "unprepared image passed in mGBA"
-  ok "mGBA runs the prepared image and sees its header; the unprepared one fails the check"
+  grep -q '^ok   the program ran' "$dir/make.log" || show_fail "mGBA did not run the unprepared image"
+  grep -qxF "mGBA reports the title '' and the code 'AGB-'" "$dir/make.log" || show_fail "unprepared: mGBA's title and code"
+  ok "mGBA runs the prepared image and sees its header; the unprepared one runs, with an empty title and code"
 fi
 
 new_case broken-let-through prepare broken

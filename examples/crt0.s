@@ -5,9 +5,9 @@
 @ The header's logo block, title and game code are left empty, for tarvok to
 @ fill in. tarvok writes a header only when the check byte it finds at 0xBD is
 @ right for the bytes 0xA0-0xBC as they are, so this one is worked out from
-@ the placeholders: with all of them zero but the fixed value 0x96 at 0xB2, it
-@ is 0x51. Assembled with --defsym BROKEN=1, the check byte is off by one, and
-@ the build shows how it refuses such a header.
+@ the placeholders: with 0xA0 to 0xBC all zero but the fixed value 0x96 at
+@ 0xB2, that is 0x51. Assembled with --defsym BROKEN=1, the check byte is off
+@ by one, and the build shows how it stops on such a header.
     .ifndef BROKEN
     .set    BROKEN, 0
     .endif

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The README and the manual page agree with each other and with the tool: each
-# example that both show is the same text, the run they show is what the tool
-# prints on a sample image fresh from the generator (not build/demo.gba, which
-# the Quick start prepares in place), every mention of a release names this
-# version, and the documents' links lead to files and headings that exist.
+# The README, the manual page, the example game and the page's words agree
+# with each other and with the tool: each example shown twice is the same text,
+# the check byte's advice is in the same words wherever it stands, the runs
+# shown are what the tool prints on a sample image fresh from the generator
+# (not build/demo.gba, which the Quick start prepares in place), every mention
+# of a release names this version, and the documents' links lead to files and
+# headings that exist.
 #
 # usage: check_docs.sh SOURCE_DIR TARVOK MAKE_SAMPLE_IMAGE VERSION
 set -euo pipefail
@@ -17,24 +19,62 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
 
-for name in "demo run" "Makefile (prepare)" "Makefile (strict)" "CMakeLists.txt" stop.bat stop.ps1; do
-  "$here/doc_file.sh" "$src/README.md" "$name" >"$work/readme" || fail "README.md shows no '$name'"
-  "$here/doc_file.sh" "$src/doc/tarvok.1" "$name" >"$work/manual" || fail "doc/tarvok.1 shows no '$name'"
+# Each example that the README shows and the manual page shows too is the same
+# text; the run of the Quick start is one of them.
+mapfile -t shown < <(sed -n 's/^<!-- file: \(.*\) -->$/\1/p' "$src/README.md")
+printf '%s\n' "${shown[@]}" | grep -qx 'demo run' || fail "README.md shows no 'demo run'"
+for name in "${shown[@]}"; do
+  "$here/doc_file.sh" "$src/doc/tarvok.1" "$name" >"$work/manual" || continue
+  "$here/doc_file.sh" "$src/README.md" "$name" >"$work/readme"
   diff -u --label "README.md: $name" --label "doc/tarvok.1: $name" "$work/readme" "$work/manual" \
     || fail "'$name' differs"
 done
 ok "README.md and doc/tarvok.1 show the same examples"
 
-# The example game holds the README's CMake files as they are, and its Makefile
-# the manual's strict recipe.
-for name in CMakeLists.txt arm-none-eabi.cmake; do
-  "$here/doc_file.sh" "$src/README.md" "$name" >"$work/readme"
-  diff -u --label "README.md: $name" --label "examples/$name" "$work/readme" "$src/examples/$name" \
-    || fail "examples/$name is not the README's"
-done
-recipe=$("$here/doc_file.sh" "$src/doc/tarvok.1" "Makefile (strict)")
+# The example game holds the manual's CMakeLists.txt as it is and its strict
+# recipe, and the README's one CMake line stands in that CMakeLists.txt.
+"$here/doc_file.sh" "$src/doc/tarvok.1" CMakeLists.txt >"$work/manual" || fail "doc/tarvok.1 shows no CMakeLists.txt"
+diff -u --label "doc/tarvok.1: CMakeLists.txt" --label examples/CMakeLists.txt "$work/manual" \
+  "$src/examples/CMakeLists.txt" || fail "examples/CMakeLists.txt is not the manual's"
+recipe=$("$here/doc_file.sh" "$src/doc/tarvok.1" "Makefile (strict)") || fail "doc/tarvok.1 shows no strict recipe"
 [[ "$(cat "$src/examples/Makefile")" == *"$recipe"* ]] || fail "examples/Makefile does not hold the manual's strict recipe"
-ok "examples/ holds the README's CMakeLists.txt and toolchain file, and the manual's strict recipe"
+"$here/doc_file.sh" "$src/README.md" "the CMake line" >"$work/readme" || fail "README.md shows no CMake line"
+while read -r line; do
+  grep -qxF "$line" "$src/examples/CMakeLists.txt" || fail "README.md's CMake line is not examples/CMakeLists.txt's: $line"
+done <"$work/readme"
+ok "examples/ holds the manual's CMakeLists.txt and strict recipe, and the README's CMake line"
+
+# The advice for a start-up file's check byte, worked out here from the rule
+# rather than copied, stands in the same words wherever it stands: at length
+# in the documents, the start-up file and the page, short in the lines that the
+# builds print. FILE's text, comment marks and line breaks out, and a string
+# that the page's code joins with + made one.
+flat() {
+  sed -E 's/^[[:space:]]*(@|#|\/\/)[[:space:]]?//' "$1" | tr '\n' ' ' | tr -s ' ' | sed 's/" + "//g'
+}
+byte=$(printf '0x%02X' $(((-0x96 - 0x19) & 0xFF)))
+long="with 0xA0 to 0xBC all zero but the fixed value 0x96 at 0xB2, that is $byte"
+short="($byte for zeros with 0x96 at 0xB2)"
+advice=(
+  "README.md|long" "doc/tarvok.1|long short" "examples/README.md|long" "examples/crt0.s|long"
+  "web/page_model.js|long" "examples/Makefile|short" "cmake/package/tarvok-image.cmake|short"
+)
+for row in "${advice[@]}"; do
+  IFS='|' read -r file forms <<<"$row"
+  text=$(flat "$src/$file")
+  phrases=0
+  for form in $forms; do
+    [ "$form" = long ] && phrase=$long || phrase=$short
+    [[ "$text" == *"$phrase"* ]] || fail "$file does not say '$phrase'"
+    phrases=$((phrases + $(grep -oF "$phrase" <<<"$text" | wc -l)))
+  done
+  [ "$(grep -oF "$byte" <<<"$text" | wc -l)" = "$phrases" ] || fail "$file names $byte in other words too"
+done
+while read -r file; do
+  printf '%s\n' "${advice[@]}" | grep -q "^${file#"$src"/}|" || fail "${file#"$src"/} gives the advice, unchecked"
+done < <(grep -rlzP '0x96\s+at\s+0xB2' "$src" --exclude-dir='build*' --exclude-dir=node_modules --exclude-dir=.git \
+           --exclude-dir=tests)
+ok "the check byte's advice ($byte) stands in the same words in ${#advice[@]} places, and nowhere else"
 
 "$here/doc_file.sh" "$src/README.md" npm >"$work/readme" || fail "README.md shows no npm lines"
 "$here/doc_file.sh" "$src/web/README.npm.md" npm >"$work/npm" || fail "web/README.npm.md shows no npm lines"
@@ -42,9 +82,11 @@ diff -u --label "README.md: npm" --label "web/README.npm.md: npm" "$work/readme"
   || fail "the npm package's README shows other npm lines than the README"
 ok "the npm package's README shows the README's npm lines"
 
-# The README's Usage table: what tarvok prints for each command, run on a
-# sample image in a scratch folder that has it as game.gba and build/game.gba.
+# The README's table of runs on a file: what tarvok prints for each command,
+# run on a sample image in a scratch folder that has it as game.gba and
+# build/game.gba.
 mkdir -p "$work/usage/build"
+rows=0
 # CELL: the text between a table cell's first and last backquote.
 unquoted() {
   local text=${1#*\`}
@@ -57,9 +99,11 @@ while IFS='|' read -r _ command printed _; do
   "$generator" "$work/usage/build/game.gba" || fail "the sample generator ended with $?"
   read -ra words <<<"${command#tarvok }"
   got=$(cd "$work/usage" && "$tool" "${words[@]}" | grep '^TITLE=') || fail "$command: no TITLE line"
-  [ "$got" = "$printed" ] || fail "README.md's Usage: $command prints $got, not $printed"
-done < <(awk '/^## /{t = ($0 == "## Usage")} t && /^\| `tarvok /' "$src/README.md")
-ok "the README's Usage table shows what tarvok prints"
+  [ "$got" = "$printed" ] || fail "README.md's table: $command prints $got, not $printed"
+  rows=$((rows + 1))
+done < <(awk '/^## /{t = ($0 == "## A file")} t && /^\| `tarvok /' "$src/README.md")
+[ "$rows" -gt 0 ] || fail "README.md's section 'A file' shows no run of tarvok"
+ok "the README's $rows runs on a file show what tarvok prints"
 
 mkdir "$work/run"
 "$generator" "$work/run/demo.gba" || fail "the sample generator ended with $?"

@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Builds the example game as a game's CMake project would: the README's
-# CMakeLists.txt and toolchain file, copied from README.md beside the game's
-# sources (examples/crt0.s and gba.ld) and built with the README's command
-# line, against tarvok installed in PREFIX. Then the helper's other cases, each
+# Builds the example game as a game's CMake project would: examples/ as it
+# stands (its CMakeLists.txt, which the manual shows, its toolchain file and its
+# sources), copied and built against tarvok installed in PREFIX. Then the helper's other cases, each
 # a line added to that project, and a toolchain file that keeps find_package
 # inside the target's root. With EMULATOR_CHECK the prepared image is also run
 # in mGBA.
 #
-# usage: run_downstream.sh README PREFIX [EMULATOR_CHECK]     (exit 77: a tool is missing)
+# usage: run_downstream.sh PREFIX [EMULATOR_CHECK]     (exit 77: a tool is missing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-readme=$1
-prefix=$2
-check=${3:-}
+prefix=$1
+check=${2:-}
 # shellcheck source=example.sh
 . "$here/example.sh"
 need_tools arm-none-eabi-as arm-none-eabi-ld
@@ -22,7 +20,6 @@ trap 'rm -rf "$scratch"' EXIT
 # user's may ("My Games/Spiel für Zwei").
 work="$scratch/Spiel für Zwei"
 mkdir "$work"
-doc_file() { "$here/../docs/doc_file.sh" "$readme" "$1"; }
 # shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
 die() {
@@ -38,23 +35,20 @@ configure() {
   cmake -S "$src" -B "$build" --toolchain "$src/arm-none-eabi.cmake" -DCMAKE_PREFIX_PATH="$prefix" "$@" \
     >"$log" 2>&1
 }
-# NAME [LINES]: a game's source folder as the README has it, LINES added to its
+# NAME [LINES]: a game's source folder as examples/ has it, LINES added to its
 # CMakeLists.txt.
 game() {
   local src="$work/$1"
   mkdir "$src"
-  cp "$examples/crt0.s" "$examples/gba.ld" "$src/"
-  doc_file CMakeLists.txt >"$src/CMakeLists.txt"
-  doc_file arm-none-eabi.cmake >"$src/arm-none-eabi.cmake"
+  cp "$examples/crt0.s" "$examples/gba.ld" "$examples/CMakeLists.txt" "$examples/arm-none-eabi.cmake" "$src/"
   printf '%s\n' "${2:-}" >>"$src/CMakeLists.txt"
   echo "$src"
 }
 
-# The README's example, built with the README's line.
+# The example, built as a game's folder is.
 src=$(game example)
-doc_file "build the game" >"$work/build.sh"
-(cd "$src" && CMAKE_PREFIX_PATH="$prefix" bash -e "$work/build.sh") >"$work/build.log" 2>&1 \
-  || die "the README's example does not build" "$work/build.log"
+(cd "$src" && CMAKE_PREFIX_PATH="$prefix" cmake -S . -B build --toolchain arm-none-eabi.cmake \
+  && cmake --build build) >"$work/build.log" 2>&1 || die "the example does not build" "$work/build.log"
 image="$src/build/demo_game_image.gba"
 [ "$(wc -c <"$image")" -eq 65536 ] || die "the image is not padded"
 [ "$(fields "$image")" = "TARVOKDEMO  TVOK" ] || die "title and code"
@@ -67,7 +61,7 @@ if [ -n "$check" ]; then
 fi
 cmake --build "$src/build" >"$work/again.log" 2>&1
 grep -q 'Preparing' "$work/again.log" && die "a second build prepared the image again" "$work/again.log"
-echo "ok   the README's example builds quietly, keeps the report in a log, and has nothing to do twice"
+echo "ok   the example builds quietly, keeps the report in a log, and has nothing to do twice"
 
 # LOG: the failed step's output in LOG is a build step's, not CMake's error.
 no_cmake_error() {

@@ -1,9 +1,9 @@
 // eslint's rules for the project's JavaScript, run from the top of the tree
-// (`eslint .`, after `npm ci`): the WASI host, the page's
-// model and the page's script, which web/assemble.cmake puts into the page as
-// one classic script in that order, the Node runner, which it puts after the
-// host, and the tests, which run under Node. Beside the lock that pins eslint,
-// so that its imports resolve.
+// (`eslint .`, after `npm ci`): the WASI host's modules, which the Node runner
+// and the page import; the page's model and the page's script, which
+// web/assemble.cmake puts into the page as one classic script after the host;
+// the Node runner; and the tests, which run under Node. Beside the lock that
+// pins eslint, so that its imports resolve.
 import js from "@eslint/js";
 import globals from "globals";
 
@@ -11,7 +11,11 @@ export default [
     { ignores: ["**/node_modules/", "build*/"] },
     js.configs.recommended,
     {
-        files: ["web/wasi_host.js", "web/page_model.js", "web/page.js"],
+        files: ["web/wasi_*.js"],
+        languageOptions: { globals: globals["shared-node-browser"] },
+    },
+    {
+        files: ["web/page_model.js", "web/page.js"],
         languageOptions: { sourceType: "script", globals: globals.browser },
     },
     {
@@ -27,7 +31,7 @@ export default [
     },
     {
         files: ["web/node_main.mjs"],
-        languageOptions: { globals: { ...globals.node, createWasiHost: "readonly", systemError: "readonly" } },
+        languageOptions: { globals: globals.node },
     },
     { files: ["tests/web/*.mjs"], languageOptions: { globals: globals.node } },
     // Its callbacks to page.evaluate run in the page.

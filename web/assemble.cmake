@@ -1,11 +1,10 @@
-# Writes the two files that carry tarvok.wasm beyond a native build:
-#   the Node runner: the WASI host, then node_main.mjs;
-#   the page: page.html with the WASI host, page_model.js, page.js and the
-#   program's bytes (in base64) inside it, one file that needs nothing else.
-#   Its Content-Security-Policy allows its one script and its one style by
-#   their SHA-256, so that nothing else runs or loads in it.
-# usage: cmake -DWHAT=runner|page -DWEB=<web folder> -DWASM=<tarvok.wasm> -DOUT=<file> -P assemble.cmake
-file(READ "${WEB}/wasi_host.js" host)
+# Writes the page: page.html with the WASI host (as one classic script),
+# page_model.js, page.js and the program's bytes (in base64) inside it, one
+# file that needs nothing else. Its Content-Security-Policy allows its one
+# script and its one style by their SHA-256, so that nothing else runs or loads
+# in it.
+# usage: cmake -DHOST=<host script> -DWEB=<web folder> -DWASM=<tarvok.wasm> -DOUT=<file> -P assemble.cmake
+file(READ "${HOST}" host)
 
 # BASE64 <hex> <variable>: the bytes that the hexadecimal digits (small
 # letters, as file(READ HEX) gives them) spell, in base64, as a CSP source hash
@@ -87,25 +86,17 @@ function(element_hash tag page out)
   set(${out} "sha256-${base64}" PARENT_SCOPE)
 endfunction()
 
-if(WHAT STREQUAL "runner")
-  file(READ "${WEB}/node_main.mjs" main)
-  # Run as a command (an npm package's bin) as well as by `node tarvok.mjs`.
-  file(WRITE "${OUT}" "#!/usr/bin/env node\n${host}\n${main}")
-elseif(WHAT STREQUAL "page")
-  file(READ "${WEB}/page.html" page)
-  file(READ "${WEB}/page_model.js" model)
-  file(READ "${WEB}/page.js" script)
-  file(READ "${WASM}" wasm HEX)
-  hex_to_base64("${wasm}" wasm)
-  string(REPLACE "@TARVOK_WASM_BASE64@" "${wasm}" script "${script}")
-  string(REPLACE "@TARVOK_HOST@" "${host}" page "${page}")
-  string(REPLACE "@TARVOK_PAGE_MODEL@" "${model}" page "${page}")
-  string(REPLACE "@TARVOK_PAGE_SCRIPT@" "${script}" page "${page}")
-  element_hash(script "${page}" script_hash)
-  element_hash(style "${page}" style_hash)
-  string(REPLACE "@TARVOK_SCRIPT_HASH@" "${script_hash}" page "${page}")
-  string(REPLACE "@TARVOK_STYLE_HASH@" "${style_hash}" page "${page}")
-  file(WRITE "${OUT}" "${page}")
-else()
-  message(FATAL_ERROR "WHAT is runner or page")
-endif()
+file(READ "${WEB}/page.html" page)
+file(READ "${WEB}/page_model.js" model)
+file(READ "${WEB}/page.js" script)
+file(READ "${WASM}" wasm HEX)
+hex_to_base64("${wasm}" wasm)
+string(REPLACE "@TARVOK_WASM_BASE64@" "${wasm}" script "${script}")
+string(REPLACE "@TARVOK_HOST@" "${host}" page "${page}")
+string(REPLACE "@TARVOK_PAGE_MODEL@" "${model}" page "${page}")
+string(REPLACE "@TARVOK_PAGE_SCRIPT@" "${script}" page "${page}")
+element_hash(script "${page}" script_hash)
+element_hash(style "${page}" style_hash)
+string(REPLACE "@TARVOK_SCRIPT_HASH@" "${script_hash}" page "${page}")
+string(REPLACE "@TARVOK_STYLE_HASH@" "${style_hash}" page "${page}")
+file(WRITE "${OUT}" "${page}")

@@ -1,30 +1,18 @@
+#!/usr/bin/env node
 // tarvok on Node: `node tarvok.mjs game.gba [TITLE] [CODE]` runs tarvok.wasm,
 // which lies beside this file, as the native tool runs: the same arguments, the
 // same bytes on standard output and standard error, the same status (255 for a
-// failure). Paths go to the system as given, relative ones after the current
-// folder, so they open what they would open for the native tool. The build puts
-// the WASI host (wasi_host.js) above this text.
+// failure). Paths go to the system as the tool gives them, relative ones for
+// the system to take from the current folder, so they open what they would open
+// for the native tool. The build bundles the WASI host into this file.
 
 import fs from "node:fs";
 import tty from "node:tty";
 
+import { createWasiHost, systemError } from "./wasi_host.js";
+
 // Node itself ignores SIGPIPE and SIGXFSZ: a reader that has gone and a
 // file-size limit show as failed writes, which the tool reports.
-
-// The path as the tool gave it, taken from "/", for the system to resolve. On
-// Windows the folder the tool started in arrives as "/C:/work/..."; a path
-// given with a drive letter follows it, and is taken from its drive letter on.
-const windows = process.platform === "win32";
-function fromRoot(path) {
-    let name = Buffer.concat([Buffer.from("/"), Buffer.from(path)]);
-    if (windows) {
-        const text = name.toString("utf8");
-        const drives = [...text.matchAll(/[A-Za-z]:[\\/]/g)];
-        name = Buffer.from(drives.length > 0 ? text.slice(drives[drives.length - 1].index) : text);
-    }
-    return name;
-}
-const startFolder = windows ? `/${process.cwd().replaceAll("\\", "/")}` : process.cwd();
 
 // The system's flag for each of the host's that asks for one; where this
 // system has none, the open is refused rather than done without it.
@@ -38,6 +26,8 @@ function typeOf(stat) {
                    ["socket", "isSocket"], ["character", "isCharacterDevice"], ["block", "isBlockDevice"]];
     return types.find(([, is]) => stat[is]())?.[0] ?? "unknown";
 }
+// Sizes as the system gives them, BigInts, exact past 2^53.
+const exactly = { bigint: true };
 const nodeFiles = {
     open(path, how) {
         const c = fs.constants;
@@ -50,16 +40,16 @@ const nodeFiles = {
                 flags |= c[name];
             }
         }
-        return fs.openSync(fromRoot(path), flags);
+        return fs.openSync(Buffer.from(path), flags);
     },
     stat(path, follow) {
-        const stat = (follow ? fs.statSync : fs.lstatSync)(fromRoot(path));
+        const stat = (follow ? fs.statSync : fs.lstatSync)(Buffer.from(path), exactly);
         return { type: typeOf(stat), size: stat.size };
     },
     type: (fd) => typeOf(fs.fstatSync(fd)),
     read: (fd, bytes, position) => fs.readSync(fd, bytes, 0, bytes.length, position),
     write: (fd, bytes, position) => fs.writeSync(fd, bytes, 0, bytes.length, position),
-    size: (fd) => fs.fstatSync(fd).size,
+    size: (fd) => fs.fstatSync(fd, exactly).size,
     seekable(fd) {
         const stat = fs.fstatSync(fd);
         return !stat.isFIFO() && !stat.isSocket();
@@ -68,19 +58,22 @@ const nodeFiles = {
     stdio: (fd) => ({ tty: tty.isatty(fd), type: typeOf(fs.fstatSync(fd)) }),
 };
 
-// The program beside this file. Missing, unreadable or not a program: one
-// line, and the status of a failed run.
-let module;
+// The program beside this file, ready to run. Missing, unreadable, not a
+// program, or not one that this host can start: one line, and the status of a
+// failed run.
+let host;
+let instance;
 try {
-    module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
+    const module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
+    const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
+    host = createWasiHost(args, [], nodeFiles);
+    instance = new WebAssembly.Instance(module, host.imports);
 } catch (error) {
-    process.stderr.write(`tarvok: cannot load tarvok.wasm: ${error.message.split("\n")[0]}\n`);
+    process.stderr.write(`tarvok: cannot load tarvok.wasm: ${String(error.message).split("\n")[0]}\n`);
     process.exit(255);
 }
-const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
-const host = createWasiHost(args, [Buffer.from(`PWD=${startFolder}`)], nodeFiles);
 try {
-    process.exitCode = host.run(new WebAssembly.Instance(module, host.imports));
+    process.exitCode = host.run(instance);
 } catch (error) {
     if (error instanceof WebAssembly.RuntimeError) {
         // The program's own fault (a trap: an abort, a bad access): it stopped

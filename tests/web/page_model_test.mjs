@@ -11,14 +11,15 @@ import fs from "node:fs";
 import { test } from "node:test";
 import vm from "node:vm";
 
+import * as host from "../../web/wasi_host.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { trappingProgram } from "./programs.mjs";
 
-const source = ["../../web/wasi_host.js", "../../web/page_model.js"]
-    .map((file) => fs.readFileSync(new URL(file, import.meta.url), "utf8")).join("\n");
-const model = vm.runInThisContext(`(() => { ${source}\n return { createWasiHost, loadProgram, memoryImage, ` +
-                                  "runTarvok, looksLikeGbaProgram, describeRun, shownBytes }; })()");
+const source = fs.readFileSync(new URL("../../web/page_model.js", import.meta.url), "utf8");
+const model = vm.runInThisContext(`(({ createWasiHost, systemError }) => { ${source}\n return { createWasiHost, ` +
+                                  "loadProgram, memoryImage, runTarvok, looksLikeGbaProgram, describeRun, " +
+                                  "shownBytes }; })")(host);
 const program = model.loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 
 const run = (name, bytes, { title = "", code = "", head = bytes } = {}) =>
@@ -156,7 +157,7 @@ test("the in-memory file system honours the flags and the rights, as the host pr
     assert.throws(() => memory.open(Buffer.from("other.gba"), how), { code: "ENOENT" });
     assert.throws(() => memory.open(Buffer.from("other.gba"), { ...how, create: true }), { code: "EACCES" });
 
-    // Through the host, as the program sees it: opened to read, it writes nothing.
+    // Through the host, as the program sees it, from the current folder (4): opened to read, it writes nothing.
     const file = model.memoryImage("g.gba", Buffer.from("0123"), 4, [], []);
     const host = model.createWasiHost([Buffer.from("tarvok")], [], file.files);
     const memoryPages = new WebAssembly.Memory({ initial: 1 });
@@ -165,7 +166,7 @@ test("the in-memory file system honours the flags and the rights, as the host pr
         const wasi = host.imports.wasi_snapshot_preview1;
         new Uint8Array(memoryPages.buffer, 100, 5).set(name);
         const READ_SEEK_TELL = (1n << 1n) | (1n << 2n) | (1n << 5n);
-        assert.equal(wasi.path_open(3, 1, 100, 5, 0, READ_SEEK_TELL, 0n, 0, 200), 0);
+        assert.equal(wasi.path_open(4, 1, 100, 5, 0, READ_SEEK_TELL, 0n, 0, 200), 0);
         const fd = view.getUint32(200, true);
         view.setUint32(300, 400, true);
         view.setUint32(304, 2, true);

@@ -1,27 +1,26 @@
 // The WASI host (web/wasi_host.js) alone, over a file system of the test's own
 // that records what it is asked and fails where a case says: each call's
-// result, what it leaves in memory, and what reaches the file system.
+// result, what it leaves in memory, and what reaches the file system. The
+// program is the test: it calls the host's imports as tarvok.wasm would.
 //
 // usage: node --test tests/web/wasi_host_test.mjs
 
 import assert from "node:assert/strict";
-import fs from "node:fs";
 import { test } from "node:test";
-import vm from "node:vm";
 
-const hostSource = fs.readFileSync(new URL("../../web/wasi_host.js", import.meta.url), "utf8");
-const { createWasiHost, WasiExit } = vm.runInThisContext(
-    `(() => { ${hostSource}\n return { createWasiHost, WasiExit }; })()`);
+import { WasiExit, createWasiHost } from "../../web/wasi_host.js";
 
-const errno = { SUCCESS: 0, EBADF: 8, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, ESPIPE: 70 };
+const errno = { SUCCESS: 0, EBADF: 8, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, EOVERFLOW: 61, ESPIPE: 70 };
 const systemError = (code) => Object.assign(new Error(code), { code });
 const shown = (value) => JSON.stringify(value, (_, v) => (typeof v === "bigint" ? `${v}n` : v));
 
 // Files in memory by name; `fail` maps a call name to the error it throws on
 // its n-th call, for example {write: [2, "ENOSPC"]}; a write to a file takes
 // `most` bytes at the most, as a system may; `types` names what a name is
-// other than a file ({lnk: "link"}), as stat and an open descriptor tell.
-function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, types = {} } = {}) {
+// other than a file ({lnk: "link"}), as stat and an open descriptor tell;
+// `sizes` gives a size other than the bytes' count, as a BigInt, as a sparse
+// file's on a system.
+function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, types = {}, sizes = {} } = {}) {
     const calls = [];
     const counts = {};
     const open = new Map();
@@ -56,10 +55,12 @@ function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, type
             if (!(name in data)) {
                 throw systemError("ENOENT");
             }
-            return { type: types[name] ?? "file", size: data[name].length };
+            calls.push({ stat: name });
+            return { type: types[name] ?? "file", size: sizes[name] ?? data[name].length };
         },
         type: (handle) => types[open.get(handle)] ?? "file",
         read(handle, into, position) {
+            calls.push({ read: handle, position });
             failing("read");
             if (typeof handle !== "number" || handle < 100) {
                 return 0;
@@ -70,13 +71,16 @@ function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, type
             return got;
         },
         write(handle, all, position) {
-            calls.push({ write: Buffer.from(all).toString(), position });
+            calls.push({ write: Buffer.from(all).toString(), position, handle });
             failing("write");
             if (handle < 100) {
                 return all.length;
             }
             const from = all.subarray(0, most);
             const name = open.get(handle);
+            if (name in sizes) {
+                return from.length; // a sparse file's bytes are not kept
+            }
             const at = position ?? data[name].length;
             const grown = new Uint8Array(Math.max(data[name].length, at + from.length));
             grown.set(data[name]);
@@ -84,7 +88,7 @@ function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, type
             data[name] = grown;
             return from.length;
         },
-        size: (handle) => data[open.get(handle)].length,
+        size: (handle) => sizes[open.get(handle)] ?? data[open.get(handle)].length,
         seekable: () => true,
         close(handle) {
             calls.push({ close: handle });
@@ -97,8 +101,8 @@ function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, type
 
 // Runs `body(call, memory)` as the program: `call(name, ...args)` calls the
 // host's import; `memory` is a DataView of the program's memory.
-function runProgram(files, body) {
-    const host = createWasiHost([Buffer.from("tarvok")], [], files);
+function runProgram(files, body, { args = ["tarvok"], environment = [] } = {}) {
+    const host = createWasiHost(args.map((a) => Buffer.from(a)), environment.map((e) => Buffer.from(e)), files);
     const memory = new WebAssembly.Memory({ initial: 1 });
     const wasi = host.imports.wasi_snapshot_preview1;
     const call = (name, ...args) => wasi[name](...args);
@@ -109,12 +113,16 @@ const PATH = 1024;
 const OUT = 2048;
 const IOVS = 3072;
 const BUF = 4096;
-// Opens `name` from the root folder (3) and returns [result, fd]; by default
-// with the rights to read, seek, tell and write, as the C library asks for a
-// file opened for update.
-function openAt(call, view, memory, name, { oflags = 0, rights = 0b1100110n, fdflags = 0, lookup = 1 } = {}) {
+// The folders the program finds open: "/" and the current one, ".".
+const ROOT = 3;
+const CURRENT = 4;
+// Opens `name` from the current folder (or `from`) and returns [result, fd];
+// by default with the rights to read, seek, tell and write, as the C library
+// asks for a file opened for update.
+function openAt(call, view, memory, name,
+                { oflags = 0, rights = 0b1100110n, fdflags = 0, lookup = 1, from = CURRENT } = {}) {
     new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
-    const result = call("path_open", 3, lookup, PATH, name.length, oflags, rights, 0n, fdflags, OUT);
+    const result = call("path_open", from, lookup, PATH, name.length, oflags, rights, 0n, fdflags, OUT);
     return [result, view.getUint32(OUT, true)];
 }
 // Lays out iovecs at IOVS, each of `len` bytes, from BUF on; `text` fills them.
@@ -248,7 +256,7 @@ test("each kind of file has its own type: a link, a FIFO, a folder, a device", (
     runProgram(files, (call, view, memory) => {
         for (const [name, type] of Object.entries(expected)) {
             new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
-            assert.equal(call("path_filestat_get", 3, 0, PATH, name.length, OUT), errno.SUCCESS);
+            assert.equal(call("path_filestat_get", CURRENT, 0, PATH, name.length, OUT), errno.SUCCESS);
             assert.equal(view.getUint8(OUT + 16), type, `stat of ${name}`);
             const [, fd] = openAt(call, view, memory, name);
             assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
@@ -356,7 +364,7 @@ test("the flags of a descriptor stay as opened: a change is refused", () => {
         assert.equal(call("fd_fdstat_set_flags", fd, 1), errno.SUCCESS, "the flags it has");
         assert.equal(call("fd_fdstat_set_flags", fd, 0), errno.ENOTSUP);
         assert.equal(call("fd_fdstat_set_flags", fd, 4), errno.ENOTSUP);
-        assert.equal(call("fd_fdstat_set_flags", 3, 0), errno.EBADF, "the root folder");
+        assert.equal(call("fd_fdstat_set_flags", ROOT, 0), errno.EBADF, "the root folder");
     });
 });
 
@@ -402,4 +410,123 @@ test("the status: proc_exit's, as a signed number; 0 when _start returns", () =>
     assert.equal(runProgram(memoryFiles(), (call) => call("proc_exit", 0xffffffff)), -1);
     assert.equal(runProgram(memoryFiles(), (call) => call("proc_exit", 3)), 3);
     assert.ok(new WasiExit(1) instanceof Error);
+});
+
+test("the standard streams: input may be read, output and error written, and no more", () => {
+    const READ = 1n << 1n;
+    const WRITE = 1n << 6n;
+    const files = memoryFiles();
+    runProgram(files, (call, view, memory) => {
+        for (const [fd, rights] of [[0, READ], [1, WRITE], [2, WRITE]]) {
+            assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
+            assert.equal(view.getBigUint64(OUT + 8, true), rights, `fd ${fd}'s rights`);
+            assert.equal(view.getBigUint64(OUT + 16, true), 0n, `fd ${fd} hands none on`);
+        }
+        iovecs(view, memory, [3], "out");
+        assert.equal(call("fd_write", 1, IOVS, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getUint32(OUT, true), 3);
+        iovecs(view, memory, [3], "err");
+        assert.equal(call("fd_write", 2, IOVS, 1, OUT), errno.SUCCESS);
+        assert.equal(call("fd_read", 0, IOVS, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getUint32(OUT, true), 0, "standard input is empty here");
+    });
+    assert.deepEqual(files.calls.filter((c) => "write" in c || "read" in c),
+                     [{ write: "out", position: null, handle: 1 }, { write: "err", position: null, handle: 2 },
+                      { read: 0, position: null }]);
+});
+
+// The C library asks for the sizes, makes room, then has the strings copied in:
+// each one's bytes and a NUL, one after another, a pointer to each.
+test("the arguments and the environment, as the C library takes them", () => {
+    const lists = { args: ["tarvok", "caf\u00e9.gba", ""], environment: ["A=1", "LANG=C.UTF-8"] };
+    for (const [what, sizes, get] of [["args", "args_sizes_get", "args_get"],
+                                      ["environment", "environ_sizes_get", "environ_get"]]) {
+        const list = lists[what].map((s) => Buffer.from(s));
+        runProgram(memoryFiles(), (call, view, memory) => {
+            assert.equal(call(sizes, OUT, OUT + 4), errno.SUCCESS);
+            assert.equal(view.getUint32(OUT, true), list.length, `${what}: the count`);
+            const size = list.reduce((n, s) => n + s.length + 1, 0);
+            assert.equal(view.getUint32(OUT + 4, true), size, `${what}: the bytes, a NUL after each`);
+            // Memory that is not zero already, so that each NUL is the host's.
+            new Uint8Array(memory.buffer, BUF, size + 8).fill(0xff);
+            assert.equal(call(get, PATH, BUF), errno.SUCCESS);
+            assert.deepEqual(Buffer.from(memory.buffer, BUF, size + 1),
+                             Buffer.concat([...list.flatMap((s) => [s, Buffer.from([0])]), Buffer.from([0xff])]),
+                             `${what}: the strings, each ended, and nothing after them`);
+            let at = BUF;
+            list.forEach((s, i) => {
+                assert.equal(view.getUint32(PATH + 4 * i, true), at, `${what}: the pointer to ${i}`);
+                at += s.length + 1;
+            });
+        }, lists);
+    }
+});
+
+// "/" for absolute paths, which the C library gives without their first "/";
+// "." for relative ones, which go to the file system as given.
+test("the two folders: their names, and a path from each as the file system takes it", () => {
+    const files = memoryFiles({ files: { "/abs.gba": [], "rel.gba": [], "../up.gba": [] } });
+    runProgram(files, (call, view, memory) => {
+        for (const [fd, name] of [[ROOT, "/"], [CURRENT, "."]]) {
+            view.setUint32(OUT + 4, 99, true);
+            assert.equal(call("fd_prestat_get", fd, OUT), errno.SUCCESS);
+            assert.equal(view.getUint8(OUT), 0, `${name}: a folder`);
+            assert.equal(view.getUint32(OUT + 4, true), name.length, `${name}: the name's length`);
+            new Uint8Array(memory.buffer, BUF, 4).fill(0xff);
+            assert.equal(call("fd_prestat_dir_name", fd, BUF, name.length), errno.SUCCESS);
+            assert.deepEqual(Buffer.from(memory.buffer, BUF, name.length + 1), Buffer.from(`${name}\xff`, "latin1"));
+            assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
+            assert.equal(view.getUint8(OUT), 3, `${name}: a folder's type`);
+        }
+        assert.equal(call("fd_prestat_get", 5, OUT), errno.EBADF, "no third folder");
+        assert.equal(call("fd_prestat_get", 1, OUT), errno.EBADF, "a stream is no folder");
+        assert.equal(openAt(call, view, memory, "abs.gba", { from: ROOT })[0], errno.SUCCESS);
+        assert.equal(openAt(call, view, memory, "rel.gba")[0], errno.SUCCESS);
+        assert.equal(openAt(call, view, memory, "../up.gba")[0], errno.SUCCESS);
+        assert.equal(openAt(call, view, memory, "rel.gba", { from: 1 })[0], errno.EBADF, "a stream is no folder");
+    });
+    assert.deepEqual(files.calls.filter((c) => "open" in c).map((c) => c.open), ["/abs.gba", "rel.gba", "../up.gba"]);
+});
+
+// A filestat: dev, ino, filetype, nlink, size, atim, mtim, ctim, 64 bytes.
+test("a path's filestat gives its size, past 2^53 as the system gives it", () => {
+    const huge = 2n ** 53n + 0x123n;
+    const files = memoryFiles({ files: { "img": new Uint8Array(0x3a123), "big": [] }, sizes: { big: huge } });
+    runProgram(files, (call, view, memory) => {
+        for (const [name, size] of [["img", 0x3a123n], ["big", huge]]) {
+            new Uint8Array(memory.buffer, OUT, 64).fill(0xff);
+            new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
+            assert.equal(call("path_filestat_get", CURRENT, 1, PATH, name.length, OUT), errno.SUCCESS);
+            assert.equal(view.getBigUint64(OUT + 32, true), size, `${name}'s size`);
+            assert.equal(view.getUint8(OUT + 16), 4, `${name}: a file`);
+            assert.equal(view.getBigUint64(OUT + 24, true), 1n, `${name}: one link`);
+            assert.equal(view.getBigUint64(OUT + 40, true), 0n, `${name}: no time known`);
+        }
+    });
+});
+
+// node:fs takes a position that a number does not hold exactly as the current
+// offset (and writeSync a BigInt one as none): such a read or write is
+// refused, and the file system is not asked.
+test("positions past 2^53 - 1: a seek goes there, a read or write there is refused", () => {
+    const huge = 2n ** 53n + 0x123n;
+    const files = memoryFiles({ files: { "big": new Uint8Array(16) }, sizes: { big: huge } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "big");
+        assert.equal(call("fd_seek", fd, 0n, 2, OUT), errno.SUCCESS);
+        assert.equal(view.getBigUint64(OUT, true), huge, "the end, exactly");
+        iovecs(view, memory, [4], "abcd");
+        assert.equal(call("fd_write", fd, IOVS, 1, OUT), errno.EOVERFLOW);
+        assert.equal(call("fd_read", fd, IOVS, 1, OUT), errno.EOVERFLOW);
+        assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getBigUint64(OUT, true), huge, "a refused call leaves the position");
+        // The last exact position is one node:fs takes; past it, the rest is refused.
+        const last = 2n ** 53n - 1n;
+        assert.equal(call("fd_seek", fd, last - 1n, 0, OUT), errno.SUCCESS);
+        iovecs(view, memory, [2, 2], "abcd");
+        assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.SUCCESS);
+        assert.equal(view.getUint32(OUT, true), 2, "the first iovec only");
+    });
+    const writes = files.calls.filter((c) => "write" in c || "read" in c);
+    assert.deepEqual(writes, [{ write: "ab", position: Number.MAX_SAFE_INTEGER - 1, handle: 100 }]);
 });

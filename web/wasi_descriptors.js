@@ -1,0 +1,51 @@
+// The program's descriptors: 0-2 the standard streams, 3 the folder "/" from
+// which absolute paths are taken, 4 the current folder ".", from which the
+// system takes relative ones as given, then the files the program opens. A
+// file has its position (a BigInt; null for a stream, which cannot seek), its
+// flags, its type, and the rights it was opened with.
+
+import {
+    ALL_RIGHTS, FILETYPE_CHARACTER_DEVICE, FILETYPE_DIRECTORY, FILETYPE_REGULAR_FILE, RIGHT_FD_READ, RIGHT_FD_WRITE, fileTypes,
+} from "./wasi_numbers.js";
+
+const encoder = new TextEncoder();
+const SLASH = encoder.encode("/");
+
+// The folders the program finds open, with the name it sees for each and the
+// path for the file system of a path taken from it: "/" and the rest (the C
+// library gives it without its first "/"), or the path as the program gave it.
+export const FIRST_FILE_FD = 5;
+const folders = [
+    { fd: 3, name: SLASH, path: (bytes) => Uint8Array.from([...SLASH, ...bytes]) },
+    { fd: 4, name: encoder.encode("."), path: (bytes) => bytes },
+];
+
+export function descriptorTable(files) {
+    const fds = new Map();
+    for (const fd of [0, 1, 2]) {
+        const { tty, type } = files.stdio(fd);
+        // A terminal is a character device, as the C library takes it.
+        fds.set(fd, { stdio: fd, position: null, flags: 0,
+                      type: tty ? FILETYPE_CHARACTER_DEVICE : fileTypes[type] ?? FILETYPE_REGULAR_FILE,
+                      rights: fd === 0 ? RIGHT_FD_READ : RIGHT_FD_WRITE, inheriting: 0n });
+    }
+    for (const folder of folders) {
+        fds.set(folder.fd, { ...folder, folder: true, type: FILETYPE_DIRECTORY, rights: ALL_RIGHTS, inheriting: ALL_RIGHTS });
+    }
+    let nextFd = FIRST_FILE_FD;
+    return {
+        // Any descriptor's entry; that of an open file or standard stream; that
+        // of a folder; undefined where there is none of that kind.
+        any: (fd) => fds.get(fd),
+        file: (fd) => (fds.get(fd)?.folder ? undefined : fds.get(fd)),
+        folder: (fd) => (fds.get(fd)?.folder ? fds.get(fd) : undefined),
+        // What the file system knows a file by: its handle, or the number of
+        // a standard stream.
+        handleOf: (entry) => (entry.stdio !== undefined ? entry.stdio : entry.handle),
+        add(entry) {
+            fds.set(nextFd, { ...entry, inheriting: 0n });
+            return nextFd++;
+        },
+        remove: (fd) => fds.delete(fd),
+    };
+}

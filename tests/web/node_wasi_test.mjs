@@ -1,6 +1,7 @@
 // The shipped tarvok.wasm under a WASI runtime that is not the project's: Node's
-// own node:wasi, given a preopened folder and PWD in the environment, as the
-// README tells another runtime to. Each case runs the native tool on the same
+// own node:wasi, given the image's folder pre-opened as ".", the current
+// folder, as the README tells another runtime to, and other folders under
+// their names for absolute paths. Each case runs the native tool on the same
 // bytes and compares the lines, the status and the file afterwards.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/node_wasi_test.mjs
@@ -24,17 +25,17 @@ function scratch(name, bytes) {
     return dir;
 }
 
-// node:wasi with the folder preopened as /sandbox and PWD set to `pwd`; the
-// status as the runtime gives it, the streams as written to files.
-function wasiRun(dir, args, pwd = "/sandbox") {
+// node:wasi with the folder pre-opened as "." (or with `preopens`); the status
+// as the runtime gives it, the streams as written to files.
+function wasiRun(dir, args, preopens = { ".": dir }) {
     const out = path.join(dir, ".out");
     const err = path.join(dir, ".err");
     const outFd = fs.openSync(out, "w");
     const errFd = fs.openSync(err, "w");
     let status;
     try {
-        const wasi = new WASI({ version: "preview1", args: ["tarvok", ...args], env: { PWD: pwd },
-                                preopens: { "/sandbox": dir }, stdout: outFd, stderr: errFd, returnOnExit: true });
+        const wasi = new WASI({ version: "preview1", args: ["tarvok", ...args], env: {}, preopens,
+                                stdout: outFd, stderr: errFd, returnOnExit: true });
         status = wasi.start(new WebAssembly.Instance(program, wasi.getImportObject()));
     } finally {
         fs.closeSync(outFd);
@@ -78,18 +79,40 @@ for (const c of cases) {
     });
 }
 
-test("under node:wasi, a PWD that the program cannot enter stops it, saying so", () => {
-    const dir = scratch("demo.gba", image(0x10000));
-    try {
-        const run = wasiRun(dir, ["demo.gba"], "/no-such-folder");
-        assert.equal(run.out, "");
-        assert.equal(run.err, "tarvok: cannot start in the folder '/no-such-folder': No such file or directory\n");
-        assert.equal(run.status, -1);
-        assert.ok(fs.readFileSync(path.join(dir, "demo.gba")).equals(image(0x10000)), "the image is untouched");
-    } finally {
-        fs.rmSync(dir, { recursive: true });
-    }
-});
+// An absolute path goes to the folder pre-opened under the longest name that
+// begins it; without a "." a relative path is taken from "/". The image lies
+// in the image folder (deep/demo.gba), another in the other; the lines are the native
+// tool's but for the path.
+const elsewhere = [
+    { preopens: (image, other) => ({ "/": other, "/sandbox": image, ".": other }), arg: "/sandbox/deep/demo.gba" },
+    { preopens: (image, other) => ({ "/sandbox/deep": path.join(image, "deep"), "/sandbox": other }),
+      arg: "/sandbox/deep/demo.gba" },
+    { preopens: (image) => ({ "/": path.join(image, "deep") }), arg: "demo.gba" },
+];
+for (const c of elsewhere) {
+    test(`under node:wasi, from the folders ${Object.keys(c.preopens("", "")).join(", ")}: ${c.arg}`, () => {
+        const nativeDir = scratch("demo.gba", image(0x3a123));
+        const imageDir = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-node-wasi-"));
+        const otherDir = scratch("demo.gba", image(0x10000));
+        try {
+            fs.mkdirSync(path.join(imageDir, "deep"));
+            fs.writeFileSync(path.join(imageDir, "deep", "demo.gba"), image(0x3a123));
+            const nativeFile = path.join(nativeDir, "demo.gba");
+            const native = nativeRun(nativeDir, [nativeFile, "MYGAME", "AMGE"]);
+            const run = wasiRun(imageDir, [c.arg, "MYGAME", "AMGE"], c.preopens(imageDir, otherDir));
+            assert.equal(run.out, native.out.replaceAll(nativeFile, c.arg));
+            assert.equal(run.err, native.err);
+            assert.equal(run.status, 0);
+            assert.ok(fs.readFileSync(path.join(imageDir, "deep", "demo.gba")).equals(fs.readFileSync(nativeFile)),
+                      "the same bytes in the file");
+            assert.ok(fs.readFileSync(path.join(otherDir, "demo.gba")).equals(image(0x10000)), "the other untouched");
+        } finally {
+            for (const folder of [nativeDir, imageDir, otherDir]) {
+                fs.rmSync(folder, { recursive: true });
+            }
+        }
+    });
+}
 
 // Where node:wasi differs from the system: it takes "lnk/.." by name, as the
 // folder the link is in, where the system follows the link first.

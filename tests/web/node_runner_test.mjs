@@ -1,9 +1,13 @@
-// The Node runner's own failures, and the README's npm lines as copied: a
-// missing or unreadable tarvok.wasm (one line, 255), a fault of the runner (a
-// message that says so, 70), and the npm package installed and run by npx.
+// The Node runner's own failures, where its paths go, and the README's npm
+// lines as copied: a missing or unreadable tarvok.wasm (one line, 255), a fault
+// of the runner (a message that says so, 70); paths taken as the native tool
+// (TARVOK_TOOL) takes them, from current folders that a path's text cannot
+// name, and positions past 2^53 on a sparse file; the npm package installed
+// and run by npx.
 //
-// usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz TARVOK_README=README.md \
-//        TARVOK_SAMPLE_GENERATOR=.../make_sample_image node --test tests/web/node_runner_test.mjs
+// usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
+//        TARVOK_README=README.md TARVOK_SAMPLE_GENERATOR=.../make_sample_image \
+//        node --test tests/web/node_runner_test.mjs
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -13,9 +17,11 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
+import { image } from "./images.mjs";
 import { faultyProgram, trappingProgram } from "./programs.mjs";
 
-const runner = process.env.TARVOK_RUNNER;
+const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
+const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 function scratch() {
@@ -83,6 +89,114 @@ test("a trap inside tarvok.wasm: the program's fault, in one line, status 134", 
         assert.doesNotMatch(run.err, /tarvok\.mjs/, "not blamed on the runner");
     } finally {
         fs.rmSync(dir, { recursive: true });
+    }
+});
+
+// The layout of a case, made and run by bash in ROOT (dash cannot enter a
+// folder deeper than PATH_MAX, nor can node:fs reach one): each of STEPS
+// (printf formats, for a name's bytes) made and entered in turn, the image
+// copied to PATH from there, the current folder removed where `removed` says,
+// COMMAND run with PATH, TITLE and CODE, and the image copied back to
+// ROOT/after.gba. What it printed, with ROOT as <root>, and its status.
+function runIn(root, { steps, path: given, removed = false }, command) {
+    const template = path.join(root, "template.gba");
+    fs.writeFileSync(template, image(0x3a123));
+    const script = [
+        'template=$1 removed=$2 n=$3; shift 3',
+        'while [ "$n" -gt 0 ]; do step=$(printf "$1"); mkdir -- "$step" && cd -- "$step" || exit 99; shift; ' +
+            'n=$((n - 1)); done',
+        'file=$1; shift',
+        'mkdir -p -- "$(dirname -- "$file")" && cp -- "$template" "$file" || exit 99',
+        'if [ "$removed" = yes ]; then rmdir -- "$PWD" || exit 99; fi',
+        '"$@" "$file" MYGAME AMGE; status=$?',
+        'cp -- "$file" "${template%/*}/after.gba" || exit 99',
+        'exit $status',
+    ].join("\n");
+    const file = typeof given === "function" ? given(root) : given;
+    const run = spawnSync("bash", ["-c", script, "bash", template, removed ? "yes" : "no", String(steps.length),
+                                 ...steps, file, ...command], { cwd: root });
+    const shown = (bytes) => bytes.toString("latin1").replaceAll(root, "<root>");
+    return { out: shown(run.stdout), err: shown(run.stderr), status: run.status,
+             bytes: fs.readFileSync(path.join(root, "after.gba")) };
+}
+
+// Where the old runner joined a relative path to the current folder's text.
+// The native tool and the runner each run on a layout of their own, and must
+// print, end and write the same.
+const long = (letter) => letter.repeat(200);
+const deep = (letter, count) => Array.from({ length: count }, () => long(letter));
+const places = [
+    { what: "a relative path that fits PATH_MAX, but not after the current folder's path",
+      steps: deep("a", 3), path: [...deep("b", 19), "game.gba"].join("/") },
+    { what: "a current folder deeper than PATH_MAX", steps: deep("c", 25), path: "game.gba" },
+    { what: "a removed current folder, with an absolute path", steps: ["gone"], removed: true,
+      path: (root) => path.join(root, "game.gba") },
+    { what: "a current folder named in Latin-1 bytes", steps: ["caf\\351"], path: "game.gba" },
+    { what: "a path through '..' from the current folder", steps: ["in", "sub"], path: "../../game.gba" },
+];
+for (const c of places) {
+    test(`as the native tool: ${c.what}`, () => {
+        const [native, node] = [[nativeTool], [process.execPath, runner]].map((command) => {
+            const root = scratch();
+            try {
+                return runIn(root, c, command);
+            } finally {
+                spawnSync("rm", ["-rf", root]); // node:fs cannot reach past PATH_MAX
+            }
+        });
+        assert.equal(native.status, 0, `the native tool: ${native.err}`);
+        assert.equal(node.out, native.out);
+        assert.equal(node.err, native.err);
+        assert.equal(node.status, native.status);
+        assert.ok(node.bytes.equals(native.bytes), "the same bytes in the file");
+    });
+}
+
+// A sparse file of 2^53 + 0x123 bytes, on tmpfs (ext4 cannot hold one): node:fs
+// would take the padding's position as the current offset and write over the
+// header. The runner refuses the write: `write error`, 255, the size as it
+// was; the bytes before the end are what the native tool leaves there.
+test("a file past 2^53 bytes: its padding refused, never written at the start", (t) => {
+    const size = 2n ** 53n + 0x123n;
+    const shm = "/dev/shm";
+    let root;
+    try {
+        root = fs.mkdtempSync(path.join(shm, "tarvok-runner-"));
+    } catch (error) {
+        t.skip(`cannot make a folder on ${shm} (${error.code}): no sparse file of 2^53 bytes here`);
+        return;
+    }
+    try {
+        const files = ["native.gba", "node.gba"].map((name) => path.join(root, name));
+        for (const file of files) {
+            fs.writeFileSync(file, image(0x3a123));
+            const grown = spawnSync("truncate", ["-s", String(size), file]);
+            if (grown.status !== 0) {
+                t.skip(`${shm} holds no file of 2^53 + 0x123 bytes: ${grown.stderr.toString().trim()}`);
+                return;
+            }
+        }
+        const native = spawnSync(nativeTool, [files[0], "MYGAME", "AMGE"]);
+        const node = spawnSync(process.execPath, [runner, files[1], "MYGAME", "AMGE"]);
+        const nativeLines = native.stdout.toString().replaceAll(files[0], files[1]).split("\n");
+        assert.equal(nativeLines.at(-3), "size fix $20000000000123 -> $20000000010000 ", "the native tool pads");
+        assert.equal(node.stdout.toString(), `${nativeLines.slice(0, -3).join("\n")}\n`, "all but the size line");
+        assert.equal(node.stderr.toString(), "write error\n");
+        assert.equal(node.status, 255);
+        assert.equal(fs.statSync(files[1], { bigint: true }).size, size, "the size as it was");
+        const start = (file) => {
+            const fd = fs.openSync(file, "r");
+            try {
+                const bytes = Buffer.alloc(0x3a123);
+                fs.readSync(fd, bytes, 0, bytes.length, 0);
+                return bytes;
+            } finally {
+                fs.closeSync(fd);
+            }
+        };
+        assert.ok(start(files[1]).equals(start(files[0])), "the first bytes as the native tool leaves them");
+    } finally {
+        fs.rmSync(root, { recursive: true });
     }
 });
 

@@ -58,18 +58,26 @@ const nodeFiles = {
     stdio: (fd) => ({ tty: tty.isatty(fd), type: typeOf(fs.fstatSync(fd)) }),
 };
 
-// The program beside this file, ready to run. Missing, unreadable, not a
-// program, or not one that this host can start: one line, and the status of a
-// failed run.
+// The program beside this file. Missing, unreadable or not a program: one
+// line, and the status of a failed run.
+let module;
+try {
+    module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
+} catch (error) {
+    process.stderr.write(`tarvok: cannot load tarvok.wasm: ${error.message.split("\n")[0]}\n`);
+    process.exit(255);
+}
+// Ready to run: the host over this system, and the program linked to it. A
+// program that asks for a call the host lacks, or a standard stream that
+// cannot be looked at, cannot start: one line, and 255 as well.
 let host;
 let instance;
 try {
-    const module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
     const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
     host = createWasiHost(args, [], nodeFiles);
     instance = new WebAssembly.Instance(module, host.imports);
 } catch (error) {
-    process.stderr.write(`tarvok: cannot load tarvok.wasm: ${String(error.message).split("\n")[0]}\n`);
+    process.stderr.write(`tarvok: cannot start tarvok.wasm: ${String(error.message).split("\n")[0]}\n`);
     process.exit(255);
 }
 try {

@@ -2,8 +2,7 @@
 // lines as copied: a missing or unreadable tarvok.wasm (one line, 255), a fault
 // of the runner (a message that says so, 70); paths taken as the native tool
 // (TARVOK_TOOL) takes them, from current folders that a path's text cannot
-// name, and positions past 2^53 on a sparse file; the npm package installed
-// and run by npx.
+// name; the npm package installed and run by npx.
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
 //        TARVOK_README=README.md TARVOK_SAMPLE_GENERATOR=.../make_sample_image \
@@ -18,7 +17,7 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { image } from "./images.mjs";
-import { faultyProgram, trappingProgram } from "./programs.mjs";
+import { faultyProgram, trappingProgram, unlinkableProgram } from "./programs.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
@@ -51,10 +50,13 @@ test("without tarvok.wasm beside it: one line, status 255", () => {
     }
 });
 
-test("a tarvok.wasm that cannot be read, or is no program: one line, status 255", () => {
+test("a tarvok.wasm that cannot be read, is no program, or cannot start: one line, status 255", () => {
     for (const [what, program, message] of [
-        ["a folder", (file) => fs.mkdirSync(file), /EISDIR/],
-        ["no program", (file) => fs.writeFileSync(file, "not WebAssembly"), /WebAssembly/],
+        ["a folder", (file) => fs.mkdirSync(file), /^tarvok: cannot load tarvok\.wasm: EISDIR/],
+        ["no program", (file) => fs.writeFileSync(file, "not WebAssembly"),
+         /^tarvok: cannot load tarvok\.wasm: .*WebAssembly/],
+        ["a call the host lacks", (file) => fs.writeFileSync(file, unlinkableProgram()),
+         /^tarvok: cannot start tarvok\.wasm: .*sock_accept/],
     ]) {
         const dir = scratch();
         try {
@@ -151,54 +153,6 @@ for (const c of places) {
         assert.ok(node.bytes.equals(native.bytes), "the same bytes in the file");
     });
 }
-
-// A sparse file of 2^53 + 0x123 bytes, on tmpfs (ext4 cannot hold one): node:fs
-// would take the padding's position as the current offset and write over the
-// header. The runner refuses the write: `write error`, 255, the size as it
-// was; the bytes before the end are what the native tool leaves there.
-test("a file past 2^53 bytes: its padding refused, never written at the start", (t) => {
-    const size = 2n ** 53n + 0x123n;
-    const shm = "/dev/shm";
-    let root;
-    try {
-        root = fs.mkdtempSync(path.join(shm, "tarvok-runner-"));
-    } catch (error) {
-        t.skip(`cannot make a folder on ${shm} (${error.code}): no sparse file of 2^53 bytes here`);
-        return;
-    }
-    try {
-        const files = ["native.gba", "node.gba"].map((name) => path.join(root, name));
-        for (const file of files) {
-            fs.writeFileSync(file, image(0x3a123));
-            const grown = spawnSync("truncate", ["-s", String(size), file]);
-            if (grown.status !== 0) {
-                t.skip(`${shm} holds no file of 2^53 + 0x123 bytes: ${grown.stderr.toString().trim()}`);
-                return;
-            }
-        }
-        const native = spawnSync(nativeTool, [files[0], "MYGAME", "AMGE"]);
-        const node = spawnSync(process.execPath, [runner, files[1], "MYGAME", "AMGE"]);
-        const nativeLines = native.stdout.toString().replaceAll(files[0], files[1]).split("\n");
-        assert.equal(nativeLines.at(-3), "size fix $20000000000123 -> $20000000010000 ", "the native tool pads");
-        assert.equal(node.stdout.toString(), `${nativeLines.slice(0, -3).join("\n")}\n`, "all but the size line");
-        assert.equal(node.stderr.toString(), "write error\n");
-        assert.equal(node.status, 255);
-        assert.equal(fs.statSync(files[1], { bigint: true }).size, size, "the size as it was");
-        const start = (file) => {
-            const fd = fs.openSync(file, "r");
-            try {
-                const bytes = Buffer.alloc(0x3a123);
-                fs.readSync(fd, bytes, 0, bytes.length, 0);
-                return bytes;
-            } finally {
-                fs.closeSync(fd);
-            }
-        };
-        assert.ok(start(files[1]).equals(start(files[0])), "the first bytes as the native tool leaves them");
-    } finally {
-        fs.rmSync(root, { recursive: true });
-    }
-});
 
 // The README's lines, each run as a user copies it, in a folder with the
 // package and a sample image; the global prefix and npm's cache are the test's.

@@ -33,3 +33,13 @@ export function trappingProgram() {
         ...section(10, [1, body.length, ...body]),
     ]);
 }
+
+// One that asks for a WASI call that the host does not give (sock_accept): it
+// cannot be linked, and so cannot start.
+export function unlinkableProgram() {
+    return Uint8Array.from([
+        ...magic,
+        ...section(1, [1, 0x60, 3, 0x7f, 0x7f, 0x7f, 1, 0x7f]),
+        ...section(2, [1, ...text("wasi_snapshot_preview1"), ...text("sock_accept"), 0x00, 0]),
+    ]);
+}

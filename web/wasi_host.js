@@ -4,8 +4,8 @@
 // they name what the system would name for the native tool.
 //
 // The tool takes an absolute path from the folder "/" and a relative one from
-// the current folder "." (web/wasi_paths.cpp), and so the file system sees
-// "/" and the rest of the one, the other as it is. A file system is an object with
+// the current folder "." (web/wasi_paths.cpp): the file system gets the one as
+// "/" and the rest, the other as the tool gave it. A file system is an object with
 //   open(path, {read, write, create, exclusive, truncate, directory,
 //               append, dsync, nonblock, sync, noFollow})
 //       path is a Uint8Array. Returns a handle, or throws an error whose

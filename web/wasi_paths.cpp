@@ -31,8 +31,8 @@ std::size_t folderCount = 0;
 bool asked = false;
 
 // The pre-opened folders, asked for once, from descriptor 3 on, as wasi-libc
-// does, up to the first descriptor that is none. A name that cannot be kept is
-// no folder.
+// does, up to the first descriptor that is none (or, out of memory, those
+// found so far).
 void askForFolders()
 {
     asked = true;
@@ -44,15 +44,17 @@ void askForFolders()
         if (prestat.tag != __WASI_PREOPENTYPE_DIR) {
             continue;
         }
-        const std::size_t size = prestat.u.dir.pr_name_len;
-        char* const name = static_cast<char*>(std::malloc(size + 1));
         auto* const larger =
             static_cast<Preopen*>(std::realloc(folders, (folderCount + 1) * sizeof(Preopen)));
-        if (name == nullptr || larger == nullptr) {
-            std::free(name);
+        if (larger == nullptr) {
             return;
         }
         folders = larger;
+        const std::size_t size = prestat.u.dir.pr_name_len;
+        char* const name = static_cast<char*>(std::malloc(size + 1));
+        if (name == nullptr) {
+            return;
+        }
         if (__wasi_fd_prestat_dir_name(fd, reinterpret_cast<uint8_t*>(name), size) !=
             __WASI_ERRNO_SUCCESS) {
             std::free(name);

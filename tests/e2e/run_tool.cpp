@@ -171,8 +171,8 @@ fs::path scratchBase(Reach reach)
     if (everyoneReaches("/tmp")) {
         return "/tmp";
     }
-    throw std::runtime_error("no scratch folder that every user may enter: neither TMPDIR (" + temp.string() +
-                             ") nor /tmp lets them through");
+    throw std::runtime_error("no scratch folder that every user may enter: neither TMPDIR (" +
+                             temp.string() + ") nor /tmp lets them through");
 }
 
 } // namespace

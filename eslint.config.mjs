@@ -1,9 +1,8 @@
 // eslint's rules for the project's JavaScript, run from the top of the tree
 // (`eslint .`, after `npm ci`): the WASI host's modules, which the Node runner
-// and the page import; the page's model and the page's script, which
-// web/assemble.cmake puts into the page as one classic script after the host;
-// the Node runner; and the tests, which run under Node. Beside the lock that
-// pins eslint, so that its imports resolve.
+// and the page import; the page's modules, which esbuild bundles into the
+// page; the Node runner; and the tests and the page's benchmark, which run
+// under Node. Beside the lock that pins eslint, so that its imports resolve.
 import js from "@eslint/js";
 import globals from "globals";
 
@@ -15,25 +14,15 @@ export default [
         languageOptions: { globals: globals["shared-node-browser"] },
     },
     {
-        files: ["web/page_model.js", "web/page.js"],
-        languageOptions: { sourceType: "script", globals: globals.browser },
-    },
-    {
-        files: ["web/page_model.js"],
-        languageOptions: { globals: { createWasiHost: "readonly", systemError: "readonly" } },
-    },
-    {
-        files: ["web/page.js"],
-        languageOptions: {
-            globals: Object.fromEntries(["loadProgram", "runTarvok", "describeRun", "describeUnreadable",
-                                         "describeUnstartable", "sized"].map((name) => [name, "readonly"])),
-        },
+        files: ["web/*.js"],
+        ignores: ["web/wasi_*.js"],
+        languageOptions: { globals: globals.browser },
     },
     {
         files: ["web/node_main.mjs"],
         languageOptions: { globals: globals.node },
     },
-    { files: ["tests/web/*.mjs"], languageOptions: { globals: globals.node } },
-    // Its callbacks to page.evaluate run in the page.
-    { files: ["tests/web/page_test.mjs"], languageOptions: { globals: globals.browser } },
+    { files: ["tests/web/*.mjs", "bench/*.mjs"], languageOptions: { globals: globals.node } },
+    // Their callbacks to page.evaluate run in the page.
+    { files: ["tests/web/page_test.mjs", "bench/page.mjs"], languageOptions: { globals: globals.browser } },
 ];

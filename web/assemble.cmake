@@ -1,10 +1,12 @@
-# Writes the page: page.html with the WASI host (as one classic script),
-# page_model.js, page.js and the program's bytes (in base64) inside it, one
-# file that needs nothing else. Its Content-Security-Policy allows its one
-# script and its one style by their SHA-256, so that nothing else runs or loads
-# in it.
-# usage: cmake -DHOST=<host script> -DWEB=<web folder> -DWASM=<tarvok.wasm> -DOUT=<file> -P assemble.cmake
-file(READ "${HOST}" host)
+# Writes the page: page.html with one script inside it, the bundle that esbuild
+# makes of web/page.js, the modules it imports (the WASI host's among them) and
+# the program's bytes (in base64), one file that needs nothing else. esbuild
+# runs in WORK, a folder that holds a copy of web/'s modules and tarvok.wasm
+# and nothing else, so that what it writes names no path beyond them. The
+# page's Content-Security-Policy allows its one script and its one style by
+# their SHA-256, so that nothing else runs or loads in it.
+# usage: cmake -DWEB=<web folder> -DWASM=<tarvok.wasm> -DESBUILD=<esbuild> -DWORK=<folder> -DOUT=<file>
+#              -P assemble.cmake
 
 # BASE64 <hex> <variable>: the bytes that the hexadecimal digits (small
 # letters, as file(READ HEX) gives them) spell, in base64, as a CSP source hash
@@ -86,14 +88,17 @@ function(element_hash tag page out)
   set(${out} "sha256-${base64}" PARENT_SCOPE)
 endfunction()
 
+file(REMOVE_RECURSE "${WORK}")
+file(GLOB modules "${WEB}/*.js")
+file(COPY ${modules} DESTINATION "${WORK}")
+file(COPY_FILE "${WASM}" "${WORK}/tarvok.wasm")
+execute_process(COMMAND "${ESBUILD}" page.js --bundle --format=iife --charset=utf8 --loader:.wasm=base64
+                        --log-level=warning
+                WORKING_DIRECTORY "${WORK}" OUTPUT_VARIABLE script RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "esbuild could not bundle the page's script (status ${status})")
+endif()
 file(READ "${WEB}/page.html" page)
-file(READ "${WEB}/page_model.js" model)
-file(READ "${WEB}/page.js" script)
-file(READ "${WASM}" wasm HEX)
-hex_to_base64("${wasm}" wasm)
-string(REPLACE "@TARVOK_WASM_BASE64@" "${wasm}" script "${script}")
-string(REPLACE "@TARVOK_HOST@" "${host}" page "${page}")
-string(REPLACE "@TARVOK_PAGE_MODEL@" "${model}" page "${page}")
 string(REPLACE "@TARVOK_PAGE_SCRIPT@" "${script}" page "${page}")
 element_hash(script "${page}" script_hash)
 element_hash(style "${page}" style_hash)

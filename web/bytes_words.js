@@ -1,0 +1,57 @@
+// Words for bytes, sizes and names, shared by what the page says: bytes that
+// are not printable shown as \xHH, never as a glyph; sizes in bytes and in
+// hexadecimal, as the tool prints them; file names marked for the page to
+// isolate from the text direction around them.
+
+const hexByte = (b) => b.toString(16).toUpperCase().padStart(2, "0");
+
+// "41 42 11 12".
+export const hexBytes = (bytes) => Array.from(bytes, hexByte).join(" ");
+
+// The bytes as text, those that are not printable ASCII as \xHH.
+export const shownBytes = (bytes) =>
+    Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e ? String.fromCharCode(b) : `\\x${hexByte(b)}`)).join("");
+
+export const plainAscii = (bytes) => bytes.length > 0 && bytes.every((b) => b >= 0x20 && b <= 0x7e);
+
+// The bytes without the spaces at their end.
+export function withoutSpaces(bytes) {
+    let end = bytes.length;
+    while (end > 0 && bytes[end - 1] === 0x20) {
+        --end;
+    }
+    return bytes.subarray(0, end);
+}
+
+// The bytes without the blanks at their end: spaces and zero bytes, which
+// pad a header's title and codes.
+export function withoutBlanks(bytes) {
+    let end = bytes.length;
+    while (end > 0 && (bytes[end - 1] === 0x20 || bytes[end - 1] === 0x00)) {
+        --end;
+    }
+    return bytes.subarray(0, end);
+}
+
+export const sameBytes = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
+
+export const quoted = (text) => `\u201C${text}\u201D`;
+
+export const sized = (n) => `${n.toLocaleString("en")} bytes (0x${n.toString(16).toUpperCase()})`;
+
+export const plural = (n, word) => `${n.toLocaleString("en")} ${word}${n === 1 ? "" : "s"}`;
+
+export const byteValue = (b) => `0x${hexByte(b)}`;
+
+// A message of the browser's or the program's as a sentence: one full stop.
+export const sentence = (message) => `${String(message).replace(/\.+$/, "")}.`;
+
+// "a", "a and b", "a, b and c".
+export const listed = (parts) =>
+    (parts.length < 2 ? parts.join("") : `${parts.slice(0, -1).join(", ")} and ${parts.at(-1)}`);
+
+// A file name in a sentence, between two NUL characters, which no file name
+// holds: the page shows each such name in a <bdi> of its own, so that a name
+// in a right-to-left script or with direction controls turns nothing around it.
+export const NAME_MARK = "\u0000";
+export const isolated = (name) => `${NAME_MARK}${name}${NAME_MARK}`;

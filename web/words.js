@@ -293,14 +293,17 @@ export function describeRun(run, { name, head, when }) {
 // The header as found (header_found.js) as a table: a caption, the heads of
 // its columns, and a row for each field, in words.
 export function headerTable(headers, { name, when }) {
-    const text = (bytes) => (withoutBlanks(bytes).length === 0 ? "blank" : quoted(shownBytes(withoutBlanks(bytes))));
+    // A title padded with blanks shown without them; a code, whose every
+    // byte counts, shown whole.
+    const title = (bytes) => (withoutBlanks(bytes).length === 0 ? "blank" : quoted(shownBytes(withoutBlanks(bytes))));
+    const code = (bytes) => (withoutBlanks(bytes).length === 0 ? "blank" : quoted(shownBytes(bytes)));
     const logo = { true: "right", false: "not the one a GBA checks", null: "not known" };
     const check = (h) => (h.checkRight ? `${byteValue(h.check)}, right`
                                        : `${byteValue(h.check)}: the program says ${byteValue(h.checkCalledFor)}`);
     const rows = [
-        ["Title", (h) => text(h.title)],
-        ["Game code", (h) => text(h.code)],
-        ["Maker code", (h) => text(h.maker)],
+        ["Title", (h) => title(h.title)],
+        ["Game code", (h) => code(h.code)],
+        ["Maker code", (h) => code(h.maker)],
         ["Version", (h) => String(h.version)],
         ["Logo", (h) => logo[h.logoRight]],
         ["Check byte", check],

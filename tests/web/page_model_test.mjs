@@ -1,142 +1,238 @@
-// The page's pure part (web/page_model.js) under Node: tarvok.wasm run on a copy
-// in memory, against the native tool on the same bytes; a preview of the first
-// bytes alone, against a run on the whole file; the words, which must follow
-// what the program wrote and printed, never a rule of the page's own; the
-// in-memory file system's flags; and the faults, said as whose they are.
+// The page's modules under Node, without a page: tarvok.wasm run on a copy of a
+// file's first bytes in memory, against the native tool on the whole file (its
+// lines, status and the bytes of the download the page would offer); the
+// header as found, before Prepare and after, as the program says it is; the
+// words, which must follow what the program wrote and printed, never a rule of
+// the page's own; the in-memory file system's flags; and the faults, said as
+// whose they are.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/page_model_test.mjs
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { test } from "node:test";
-import vm from "node:vm";
 
-import * as host from "../../web/wasi_host.js";
+import { shownBytes } from "../../web/bytes_words.js";
+import { examine } from "../../web/examine.js";
+import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
+import { imageParts, memoryImage } from "../../web/memory_image.js";
+import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
+import { createWasiHost } from "../../web/wasi_host.js";
+import { describeRun, looksLikeGbaProgram } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { trappingProgram } from "./programs.mjs";
 
-const source = fs.readFileSync(new URL("../../web/page_model.js", import.meta.url), "utf8");
-const model = vm.runInThisContext(`(({ createWasiHost, systemError }) => { ${source}\n return { createWasiHost, ` +
-                                  "loadProgram, memoryImage, runTarvok, looksLikeGbaProgram, describeRun, " +
-                                  "shownBytes }; })")(host);
-const program = model.loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
+const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
+const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, HEAD_BYTES) } = {}) =>
+    ({ name, head, size: bytes.length, title, code });
+// The download the page would offer: the bytes the run left, over the file.
+const downloaded = async (run, bytes) => Buffer.from(await new Blob(imageParts(run.image, new Blob([bytes])))
+    .arrayBuffer());
+// Names come marked for the page's <bdi>; the tests read them as a person does.
+const plain = (words) => Object.fromEntries(Object.entries(words).map(([k, v]) => [k, typeof v === "string"
+    ? v.replaceAll("\u0000", "") : v]));
 
-const run = (name, bytes, { title = "", code = "", head = bytes } = {}) =>
-    model.runTarvok(program.module, { name, head, size: bytes.length, title, code });
-
+const prepared = (name, bytes, title, code) => nativeRun(name, bytes, title, code).bytes;
 const files = [
     ["game.gba", image(0x3a123), "", ""],
     ["game.gba", image(0x10000), "MYGAME", "AB12"],
+    ["tiny.gba", image(0xc0), "", ""],
     ["broken.gba", image(0x8000, { broken: true }), "", ""],
     ["short.gba", image(27), "", ""],
     ["letter.txt", Buffer.from("Dear Ann, the cartridge came today.\n".repeat(30)), "", ""],
     ["café.gba", image(0x20000 + 5), "", "AMGE"],
+    ["game.gba", prepared("game.gba", image(0x40000), "", ""), "", ""],
+    ["large.gba", image(0x2000000 - 0x123), "", ""],
 ];
 
 test("the program that the page carries compiles", () => {
     assert.equal(program.error, undefined);
 });
 
-test("a run on a whole copy prints and writes what the native tool does", () => {
+test("a run on the first 64 KiB prints what the native tool does, and the download holds its bytes", async () => {
     for (const [name, bytes, title, code] of files) {
-        const got = run(name, bytes, { title, code });
+        const got = runTarvok(program.module, inputOf(name, bytes, { title, code }));
         const native = nativeRun(name, bytes, title, code);
+        assert.equal(got.fault, null, `${name}: ${got.fault}`);
         assert.equal(got.out, native.out, name);
+        assert.equal(got.err, native.err, name);
         assert.equal(got.status, native.status, name);
-        assert.ok(Buffer.from(got.bytes()).equals(native.bytes), `${name}: the bytes`);
+        assert.equal(got.sizeAfter, native.bytes.length, name);
+        assert.equal(got.changed, !native.bytes.equals(bytes), `${name}: whether a byte changed`);
+        assert.ok((await downloaded(got, bytes)).equals(native.bytes), `${name}: the download's bytes`);
+        // The preview and the result say the same of it, each in its tense.
+        const words = (when) => describeRun(got, { name, head: bytes, when });
+        assert.equal(words("preview").kind, words("result").kind, name);
     }
 });
 
-test("a preview, from the first 64 KiB alone, says what the run on the whole file does", () => {
-    for (const [name, bytes, title, code] of [...files, ["large.gba", image(0x2000000 - 0x123), "", ""]]) {
-        const head = bytes.subarray(0, 64 * 1024);
-        const preview = run(name, bytes, { title, code, head });
-        const whole = run(name, bytes, { title, code });
-        assert.equal(preview.fault, null, `${name}: ${preview.fault}`);
-        for (const key of ["out", "err", "status", "sizeAfter", "changed"]) {
-            assert.deepEqual(preview[key], whole[key], `${name}: ${key}`);
-        }
-        assert.deepEqual(preview.fieldsAfter, whole.fieldsAfter, `${name}: the title and code written`);
-        const words = (r, h) => model.describeRun(r, { name, head: h, when: "preview" });
-        assert.deepEqual(words(preview, head), words(whole, bytes), name);
-    }
-});
-
-test("a preview that loaded less than the program reads is a fault of the page's, not an answer", () => {
+test("a run that reads or writes bytes the page did not load is a fault of the page's, not an answer", () => {
     const bytes = image(0x100000);
-    const got = run("game.gba", bytes, { head: bytes.subarray(0, 100) });
-    assert.match(String(got.fault), /did not load/);
-    const words = model.describeRun(got, { name: "game.gba", head: bytes, when: "preview" });
-    assert.equal(words.kind, "page-fault");
-    assert.match(words.advice, /fault of the page, not of your image/);
+    for (const head of [bytes.subarray(0, 100), bytes.subarray(0, 0x1000)]) {
+        const got = runTarvok(program.module, inputOf("game.gba", bytes, { head }));
+        if (head.length < 0xc0) {
+            assert.match(String(got.fault), /did not load/);
+            const words = describeRun(got, { name: "game.gba", head: bytes, when: "preview" });
+            assert.equal(words.kind, "page-fault");
+            assert.match(words.advice, /fault of the page, not of your image/);
+        } else {
+            assert.equal(got.fault, null, "the program reads the header alone, and writes past the end");
+        }
+    }
+    const { files: memory } = memoryImage("g.gba", bytes.subarray(0, 0x1000), bytes.length, [], []);
+    assert.throws(() => memory.write("image", Uint8Array.of(1), 0x2000), /wrote bytes of the image that the page did not load/);
+    assert.throws(() => memory.read("image", new Uint8Array(4), 0x2000), /read bytes of the image that the page did not load/);
 });
 
 test("a trap inside the program is the program's fault", () => {
-    const trapping = model.loadProgram(trappingProgram());
+    const trapping = loadProgram(trappingProgram());
     const bytes = image(0x10000);
-    const got = model.runTarvok(trapping.module, { name: "game.gba", head: bytes, size: bytes.length, title: "",
-                                                   code: "" });
+    const got = runTarvok(trapping.module, inputOf("game.gba", bytes));
     assert.equal(got.trapped, true);
-    const words = model.describeRun(got, { name: "game.gba", head: bytes, when: "result" });
+    const words = plain(describeRun(got, { name: "game.gba", head: bytes, when: "result" }));
     assert.equal(words.kind, "trapped");
     assert.match(words.headline, /^The program stopped on a fault of its own/);
     assert.match(words.detail, /unreachable.*The file on your disk is unchanged\.$/);
 });
 
+// The header of an image that a build prepared as MYGAME / AMGE, and one whose
+// check byte was then changed by hand: its logo is right all the same, as the
+// program says when it runs on a copy with the check byte it calls for.
+const titled = prepared("game-prepared.gba", image(0x10000), "MYGAME", "AMGE");
+const titledBroken = Buffer.from(withByte(titled, CHECK_BYTE, titled[CHECK_BYTE.at] ^ 1));
+const rowsOf = (table) => Object.fromEntries(table.rows.map(([label, ...values]) => [label, values]));
+const headerCases = [
+    { what: "a build's output: blank fields, no logo", name: "game.gba", bytes: image(0x10000, { fields: "" }),
+      rows: { Title: ["blank", "\u201Cgame\u201D"], "Game code": ["blank", "\u201CGAME\u201D"],
+              "Maker code": ["blank", "blank"], Logo: ["not the one a GBA checks", "right"] } },
+    { what: "prepared already", name: "game-prepared.gba", bytes: titled,
+      rows: { Title: ["\u201CMYGAME\u201D", "\u201Cgame-prepare\u201D"], "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"],
+              Logo: ["right", "right"] } },
+    { what: "prepared, then its check byte changed", name: "game-prepared.gba", bytes: titledBroken,
+      rows: { Title: ["\u201CMYGAME\u201D", "\u201CMYGAME\u201D"], Logo: ["right", "right"],
+              "Check byte": [`0x${titledBroken[0xbd].toString(16).toUpperCase().padStart(2, "0")}: the program ` +
+                             `says 0x${titled[0xbd].toString(16).toUpperCase().padStart(2, "0")}`] } },
+    { what: "a broken check byte, no logo", name: "broken.gba", bytes: image(0x8000, { broken: true }),
+      rows: { Logo: ["not the one a GBA checks", "not the one a GBA checks"] } },
+    { what: "unprintable bytes, a maker code and a version", name: "odd.gba",
+      bytes: image(0x10000, { fields: "AB\x01\xffCD\x00\x00\x00\x00\x00\x00\xe9XYZ01" }),
+      rows: { Title: ["\u201CAB\\x01\\xFFCD\u201D", "\u201Codd\u201D"], "Game code": ["\u201C\\xE9XYZ\u201D", "\u201CODD\\x00\u201D"],
+              "Maker code": ["\u201C01\u201D", "\u201C01\u201D"], Version: [String(image(0x10000)[0xbc]), String(image(0x10000)[0xbc])] } },
+];
+
+test("the header as found, before Prepare and after, each field in words, the logo as the program says", () => {
+    for (const c of headerCases) {
+        const table = examine(program.module, inputOf(c.name, c.bytes), "preview").header;
+        assert.deepEqual(table.columns, ["", "In the file", "After Prepare"], c.what);
+        const rows = rowsOf(table);
+        assert.deepEqual(Object.keys(rows), ["Title", "Game code", "Maker code", "Version", "Logo", "Check byte"]);
+        for (const [label, values] of Object.entries(c.rows)) {
+            assert.deepEqual(rows[label].slice(0, values.length), values, `${c.what}: ${label}`);
+        }
+        assert.equal(rows["Check byte"][1].endsWith(", right") || c.bytes === titledBroken ||
+                     c.name === "broken.gba", true, `${c.what}: the check byte after`);
+    }
+    assert.equal(examine(program.module, inputOf("short.gba", image(27)), "preview").header, null,
+                 "no header, no table");
+});
+
+// TITLE and CODE as typed, over a header that holds a title and a code: when
+// the page warns that Prepare replaces them, and what it says to keep them.
+const replaceCases = [
+    { what: "both replaced", name: "game-prepared.gba", bytes: titled, title: "", code: "",
+      headline: "Prepare will make game-prepared.gba a cartridge image, but it will replace the title " +
+                "\u201CMYGAME\u201D that the file holds and it will replace the game code \u201CAMGE\u201D that the " +
+                "file holds.",
+      advice: "To keep \u201CMYGAME\u201D, type it in TITLE. To keep \u201CAMGE\u201D, type it in CODE, and the title " +
+              "in TITLE: as on a command line, a CODE comes after a TITLE." },
+    { what: "TITLE typed as the header holds it", name: "game-prepared.gba", bytes: titled, title: "MYGAME", code: "",
+      headline: "Prepare will make game-prepared.gba a cartridge image, but it will replace the game code " +
+                "\u201CAMGE\u201D that the file holds.",
+      advice: "To keep \u201CAMGE\u201D, type it in CODE." },
+    { what: "both typed as held", name: "game-prepared.gba", bytes: titled, title: "MYGAME", code: "AMGE",
+      headline: "Nothing to do: game-prepared.gba is prepared already, and Prepare would leave every byte as it is." },
+    { what: "the file named as its title", name: "MYGAME.gba", bytes: prepared("MYGAME.gba", image(0x10000), "", ""),
+      title: "", code: "",
+      headline: "Nothing to do: MYGAME.gba is prepared already, and Prepare would leave every byte as it is." },
+    { what: "a title of blanks", name: "game.gba", bytes: image(0x10000, { fields: "            " }), title: "",
+      code: "", headline: "Prepare will make game.gba a cartridge image with the title \u201Cgame\u201D and the game " +
+                          "code \u201CGAME\u201D." },
+];
+
+test("Prepare that would replace a title or code the header holds says so, and how to keep them", () => {
+    for (const c of replaceCases) {
+        const { words } = examine(program.module, inputOf(c.name, c.bytes, c), "preview");
+        assert.equal(plain(words).headline, c.headline, c.what);
+        if (c.advice) {
+            assert.equal(words.advice, c.advice, c.what);
+        }
+    }
+    const { words } = examine(program.module, inputOf("game-prepared.gba", titled), "result");
+    assert.match(plain(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
+});
+
 // A run as the program could have made it: its lines, and the bytes it wrote.
 function madeUp(title, code, given) {
-    const fields = Buffer.concat([Buffer.from(title.padEnd(12)), Buffer.from(code, "latin1")]);
+    const header = new Uint8Array(0xc0);
+    header.set(Buffer.concat([Buffer.from(title.padEnd(12)), Buffer.from(code, "latin1")]), 0xa0);
     return { status: 0, fault: null, trapped: false, out: "argv=4\nfile open:'g.gba'\ndone\n", err: "",
-             sizeBefore: 0x10000, sizeAfter: 0x10000, changed: true, fieldsAfter: fields,
+             sizeBefore: 0x10000, sizeAfter: 0x10000, changed: true, headerBefore: new Uint8Array(0xc0),
+             headerAfter: header,
              given: { title: given.title ?? "", code: given.code ?? "", titleGiven: given.title !== undefined,
                       codeGiven: given.code !== undefined } };
 }
 const head = image(0x100);
+const said = (run, when) => plain(describeRun(run, { name: "g.gba", head, when }));
 
 test("the words follow the bytes the program wrote, not a rule of the page's", () => {
-    // CODE typed as digits, but the program wrote four capitals: no warning.
-    let words = model.describeRun(madeUp("MYGAME", "ABCD", { title: "MYGAME", code: "12" }),
-                                  { name: "g.gba", head, when: "result" });
-    assert.equal(words.headline, "Prepared: the download holds g.gba as a cartridge image with the title " +
-                                 "\u201CMYGAME\u201D and the game code \u201CABCD\u201D.");
-    // CODE typed as letters, but the program wrote other bytes: those are named.
-    words = model.describeRun(madeUp("MYGAME", "AB\x11\x12", { title: "MYGAME", code: "ABCD" }),
-                              { name: "g.gba", head, when: "result" });
-    assert.equal(words.headline, "Prepared, but the game code is the bytes 41 42 11 12, not four letters.");
-    // A TITLE that the program wrote as it was typed is not warned of; one it
-    // wrote otherwise is named as written.
-    words = model.describeRun(madeUp("MyGame", "ABCD", { title: "MyGame", code: "ABCD" }),
-                              { name: "g.gba", head, when: "preview" });
-    assert.equal(words.warned, false);
-    words = model.describeRun(madeUp("MYGAME", "ABCD", { title: "mygame", code: "ABCD" }),
-                              { name: "g.gba", head, when: "preview" });
-    assert.equal(words.headline, "Prepare will make g.gba a cartridge image, but the title will not be TITLE as " +
-                                 "typed.");
-    assert.match(words.detail, /The title will be \u201CMYGAME\u201D, not \u201Cmygame\u201D as typed\./);
+    const cases = [
+        // CODE typed as digits, but the program wrote four capitals: no warning.
+        [madeUp("MYGAME", "ABCD", { title: "MYGAME", code: "12" }), "result",
+         "Prepared: the download holds g.gba as a cartridge image with the title \u201CMYGAME\u201D and the game " +
+         "code \u201CABCD\u201D."],
+        // CODE typed as letters, but the program wrote other bytes: those are named.
+        [madeUp("MYGAME", "AB\x11\x12", { title: "MYGAME", code: "ABCD" }), "result",
+         "Prepared, but the game code is the bytes 41 42 11 12, not four letters."],
+        // A TITLE written as typed is not warned of; one written otherwise is named as written.
+        [madeUp("MyGame", "ABCD", { title: "MyGame", code: "ABCD" }), "preview",
+         "Prepare will make g.gba a cartridge image with the title \u201CMyGame\u201D and the game code " +
+         "\u201CABCD\u201D."],
+        [madeUp("MYGAME", "ABCD", { title: "mygame", code: "ABCD" }), "preview",
+         "Prepare will make g.gba a cartridge image, but the title will not be TITLE as typed."],
+    ];
+    for (const [run, when, headline] of cases) {
+        assert.equal(said(run, when).headline, headline);
+    }
+    assert.match(said(cases[3][0], "preview").detail, /The title will be \u201CMYGAME\u201D, not \u201Cmygame\u201D as typed\./);
     // The size is the one the run left.
-    words = model.describeRun({ ...madeUp("G", "GAME", {}), sizeAfter: 0x30000 }, { name: "g.gba", head,
-                                                                                  when: "preview" });
-    assert.match(words.detail, /from 65,536 bytes \(0x10000\) to 196,608 bytes \(0x30000\)/);
+    assert.match(said({ ...madeUp("G", "GAME", {}), sizeAfter: 0x30000 }, "preview").detail,
+                 /from 65,536 bytes \(0x10000\) to 196,608 bytes \(0x30000\)/);
 });
 
 test("bytes that are not printable show in hexadecimal, never as a glyph", () => {
-    assert.equal(model.shownBytes(Buffer.from("café")), "caf\\xC3\\xA9");
-    assert.equal(model.shownBytes(Uint8Array.from([0x41, 0x00, 0x7f, 0xff])), "A\\x00\\x7F\\xFF");
-    const words = model.describeRun(run("café.gba", image(0x10000)), { name: "café.gba", head: image(0x10000),
-                                                                        when: "preview" });
-    assert.doesNotMatch(JSON.stringify(words), /\uFFFD/);
+    assert.equal(shownBytes(Buffer.from("café")), "caf\\xC3\\xA9");
+    assert.equal(shownBytes(Uint8Array.from([0x41, 0x00, 0x7f, 0xff])), "A\\x00\\x7F\\xFF");
+    const { words, header } = examine(program.module, inputOf("café.gba", image(0x10000)), "preview");
+    assert.doesNotMatch(JSON.stringify([words, header]), /\uFFFD/);
+});
+
+test("a file name comes marked in every sentence that names it, for the page to isolate", () => {
+    const name = "\u202Eabc.gba";
+    const { words, header } = examine(program.module, inputOf(name, image(0x10000)), "preview");
+    assert.ok(words.headline.includes(`\u0000${name}\u0000`), words.headline);
+    assert.equal(header.caption, `The header of \u0000${name}\u0000`);
 });
 
 test("a GBA program begins with a branch; a text file does not", () => {
-    assert.equal(model.looksLikeGbaProgram(image(0x100)), true);
-    assert.equal(model.looksLikeGbaProgram(image(0x100, { program: false })), false);
-    assert.equal(model.looksLikeGbaProgram(Buffer.from("Dear Ann,")), false);
-    assert.equal(model.looksLikeGbaProgram(Buffer.alloc(3)), false);
+    assert.equal(looksLikeGbaProgram(image(0x100)), true);
+    assert.equal(looksLikeGbaProgram(image(0x100, { program: false })), false);
+    assert.equal(looksLikeGbaProgram(Buffer.from("Dear Ann,")), false);
+    assert.equal(looksLikeGbaProgram(Buffer.alloc(3)), false);
 });
 
 test("the in-memory file system honours the flags and the rights, as the host promises", () => {
-    const { files: memory } = model.memoryImage("g.gba", image(0x100), 0x100, [], []);
+    const { files: memory } = memoryImage("g.gba", image(0x100), 0x100, [], []);
     const name = Buffer.from("g.gba");
     const how = { read: true, write: true, create: false, exclusive: false, truncate: false, directory: false,
                   append: false, dsync: false, nonblock: false, sync: false, noFollow: true };
@@ -158,8 +254,8 @@ test("the in-memory file system honours the flags and the rights, as the host pr
     assert.throws(() => memory.open(Buffer.from("other.gba"), { ...how, create: true }), { code: "EACCES" });
 
     // Through the host, as the program sees it, from the current folder (4): opened to read, it writes nothing.
-    const file = model.memoryImage("g.gba", Buffer.from("0123"), 4, [], []);
-    const host = model.createWasiHost([Buffer.from("tarvok")], [], file.files);
+    const file = memoryImage("g.gba", Buffer.from("0123"), 4, [], []);
+    const host = createWasiHost([Buffer.from("tarvok")], [], file.files);
     const memoryPages = new WebAssembly.Memory({ initial: 1 });
     const view = new DataView(memoryPages.buffer);
     host.run({ exports: { memory: memoryPages, _start: () => {

@@ -310,7 +310,7 @@ export function headerTable(headers, { name, when }) {
     ];
     return {
         caption: `The header of ${isolated(name)}`,
-        columns: ["", when === "preview" ? "In the file" : "In the file before", when === "preview" ? "After Prepare"
+        columns: ["Field", when === "preview" ? "In the file" : "In the file before", when === "preview" ? "After Prepare"
                                                                                                 : "In the download"],
         rows: rows.map(([label, say]) => [label, say(headers.before), headers.after === null ? "not known"
                                                                                            : say(headers.after)]),

@@ -124,7 +124,7 @@ const headerCases = [
 test("the header as found, before Prepare and after, each field in words, the logo as the program says", () => {
     for (const c of headerCases) {
         const table = examine(program.module, inputOf(c.name, c.bytes), "preview").header;
-        assert.deepEqual(table.columns, ["", "In the file", "After Prepare"], c.what);
+        assert.deepEqual(table.columns, ["Field", "In the file", "After Prepare"], c.what);
         const rows = rowsOf(table);
         assert.deepEqual(Object.keys(rows), ["Title", "Game code", "Maker code", "Version", "Logo", "Check byte"]);
         for (const [label, values] of Object.entries(c.rows)) {

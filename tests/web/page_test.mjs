@@ -3,10 +3,12 @@
 // Prepare is read, then it is prepared, and what the page says after, the
 // program's lines, its status and the downloaded bytes are compared with the
 // native tool's run on the same bytes and arguments. Then what a person meets
-// around a run: a file the browser cannot read, a drop beside the box, a
-// program the browser cannot start, the keyboard alone, edits, a cancelled
-// picker, the page's refusal of every request, and axe-core's checks in each
-// state, light and dark. The page may make no request beyond itself, and no
+// around a run: the header as found, a file rebuilt and chosen again or
+// changed before Prepare, a download that cannot be read, drops of one file,
+// of two and of a folder, names in another script or direction, a program the
+// browser cannot start, the keyboard alone, edits while a file is read, the
+// page's refusal of every request, and axe-core's checks in each state, light
+// and dark. The page may make no request beyond itself, and no
 // error may happen in it. Screenshots of each state go beside TARVOK_SCREENSHOT.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
@@ -86,7 +88,7 @@ async function pressPrepare(how = "click") {
     await page.waitForFunction(() => {
         const said = document.getElementById("headline").textContent;
         const sha = document.getElementById("sha");
-        return said !== "" && !said.startsWith("Reading ") && (sha.hidden || !sha.textContent.includes("being"));
+        return said !== "" && !said.startsWith("Preparing") && (sha.hidden || !sha.textContent.includes("being"));
     });
 }
 
@@ -186,6 +188,13 @@ const cases = [
       result: "Prepared, but the game code is the bytes 41 42 11 12, not four letters.",
       detail: /the game code \u201CAB\\x11\\x12\u201D\..*from CODE \u201CAB12\u201D/, advice: /^Give CODE four letters\.$/,
       link: "Download the prepared game.gba" },
+    { id: "replace", name: "game-prepared.gba", bytes: nativeRun("game-prepared.gba", image(0x10000), "MYGAME", "AMGE").bytes,
+      preview: "Prepare will make game-prepared.gba a cartridge image, but it will replace the title \u201CMYGAME\u201D " +
+               "that the file holds and it will replace the game code \u201CAMGE\u201D that the file holds.",
+      result: "Prepared, but it replaced the title \u201CMYGAME\u201D that the file held and it replaced the game code " +
+              "\u201CAMGE\u201D that the file held.",
+      advice: /^To keep \u201CMYGAME\u201D, type it in TITLE\. To keep \u201CAMGE\u201D, type it in CODE, and the title in TITLE/,
+      link: "Download the prepared game-prepared.gba" },
     { id: "code-without-title", name: "game.gba", bytes: image(0x10000), code: "AMGE",
       preview: "Prepare will make game.gba a cartridge image, but the title will be empty.",
       result: "Prepared, but the title is empty.",
@@ -237,65 +246,176 @@ for (const c of cases) {
     });
 }
 
-test("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB image read with progress", async () => {
+test("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB image", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     for (const [name, bytes] of [["tiny.gba", image(0xc0)], [`${"ゲーム".repeat(26)}.gba`, image(0x10000)],
                                  ["large.gba", image(0x2000000 - 0x123)]]) {
         await choose(name, bytes);
-        // Every line the page shows while it reads the file.
-        await page.evaluate(() => {
-            globalThis.seen = [];
-            new MutationObserver(() => globalThis.seen.push(document.getElementById("chosen").textContent))
-                .observe(document.getElementById("chosen"), { childList: true, characterData: true, subtree: true });
-        });
         await pressPrepare();
         const native = nativeRun(name, bytes);
         await sameRunAsNative(native);
         assert.ok((await download()).bytes.equals(native.bytes), name);
-        if (name === "large.gba") {
-            const seen = await page.evaluate(() => globalThis.seen);
-            assert.ok(seen.some((line) => /^Reading large\.gba, 33,554,141 bytes \(0x1FFFEDD\): \d+ %\.$/.test(line)),
-                      `the page said it was reading the file: ${seen.join(" | ")}`);
-        }
     }
 });
 
-test("a file the browser cannot read: said when Prepare reads it, nothing changed, no page error", async () => {
-    const huge = path.join(scratch, "huge.gba");
-    fs.closeSync(fs.openSync(huge, "w"));
-    fs.truncateSync(huge, 2_600_000_000); // sparse: no disk taken
-    await choose("huge.gba", huge);
-    // Its start is zeros: no GBA program, which the page says before it reads it all.
-    assert.match(await text("#headline"), /^huge\.gba does not look like a GBA image/);
-    await shot("unreadable-preview");
-    await accessible("a file the browser cannot read, before Prepare");
+// The header table as the page shows it: {caption, columns, rows by label}.
+const headerShown = () => page.evaluate(() => ({
+    caption: document.getElementById("header-caption").textContent,
+    columns: [...document.querySelectorAll("#header-columns th")].map((th) => th.textContent),
+    rows: Object.fromEntries([...document.querySelectorAll("#header-rows tr")].map((tr) =>
+        [tr.cells[0].textContent, [...tr.cells].slice(1).map((td) => td.textContent)])),
+}));
+
+test("the header as found, before Prepare and after, as a table in words", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    const bytes = nativeRun("game-prepared.gba", image(0x10000), "MYGAME", "AMGE").bytes;
+    const check = (b) => `0x${b.toString(16).toUpperCase().padStart(2, "0")}`;
+    await choose("game-prepared.gba", bytes);
+    const after = nativeRun("game-prepared.gba", bytes).bytes;
+    const expected = (columns, last) => ({
+        caption: "The header of game-prepared.gba", columns,
+        rows: { Title: ["\u201CMYGAME\u201D", "\u201Cgame-prepare\u201D"],
+                "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"], "Maker code": ["blank", "blank"],
+                Version: [String(bytes[0xbc]), String(bytes[0xbc])], Logo: ["right", "right"],
+                "Check byte": [`${check(bytes[0xbd])}, right`, `${check(last[0xbd])}, right`] },
+    });
+    assert.deepEqual(await headerShown(), expected(["Field", "In the file", "After Prepare"], after));
+    await page.locator("#header").screenshot({ path: screenshot.replace(/\.png$/, "-header-table.png") });
     await pressPrepare();
-    assert.equal(await text("#headline"), "The browser cannot read huge.gba, 2,600,000,000 bytes (0x9AF8DA00), so " +
-                                         "the page cannot prepare it.");
-    assert.match(await text("#detail"), /Nothing was changed, and there is nothing to download\.$/);
+    assert.deepEqual(await headerShown(), expected(["Field", "In the file before", "In the download"], after));
+    // A broken check byte: what the program says it should be, and the logo
+    // as a run on a copy with that byte says it is.
+    const broken = Buffer.from(bytes);
+    broken[0xbd] ^= 1;
+    await choose("game-prepared.gba", broken);
+    assert.deepEqual((await headerShown()).rows["Check byte"],
+                     [`${check(broken[0xbd])}: the program says ${check(bytes[0xbd])}`,
+                      `${check(broken[0xbd])}: the program says ${check(bytes[0xbd])}`]);
+    assert.deepEqual((await headerShown()).rows.Logo, ["right", "right"]);
+    await shot("header-broken");
+    await accessible("the header of a broken image");
+});
+
+// A file on disk, as a person's build writes it.
+const onDisk = (name, bytes) => {
+    const file = path.join(scratch, name);
+    fs.writeFileSync(file, bytes);
+    return file;
+};
+
+test("the same file rebuilt and chosen again is read again: its new size and header", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    const file = onDisk("game.gba", image(0x10000));
+    await choose("game.gba", file);
+    assert.equal(await page.evaluate(() => document.getElementById("file").files.length), 0,
+                 "the box is emptied, so that the same file chosen again is a change");
+    assert.match(await text("#chosen"), /^Chosen: game\.gba, 65,536 bytes \(0x10000\)\.$/);
+    await pressPrepare();
+    onDisk("game.gba", nativeRun("game.gba", image(0x20000), "MYGAME", "AMGE").bytes); // rebuilt
+    await choose("game.gba", file);
+    assert.match(await text("#chosen"), /^Chosen: game\.gba, 131,072 bytes \(0x20000\)\.$/);
+    assert.deepEqual((await headerShown()).rows.Title, ["\u201CMYGAME\u201D", "\u201Cgame\u201D"]);
+});
+
+test("a file changed on disk before Prepare is said to have changed; chosen again, it is prepared", async () => {
+    const file = onDisk("changing.gba", image(0x10000));
+    await choose("changing.gba", file);
+    await new Promise((resolve) => setTimeout(resolve, 20)); // a later time stamp
+    const rebuilt = image(0x30000);
+    onDisk("changing.gba", rebuilt);
+    await pressPrepare();
+    assert.equal(await text("#headline"), "changing.gba changed on disk after it was chosen, so the page did not " +
+                                         "prepare it.");
     assert.equal(await visible("#download"), false);
-    await shot("unreadable");
-    await accessible("a file the browser cannot read");
+    assert.equal(await page.locator("#run").isDisabled(), false, "Prepare may be pressed again");
+    await shot("changed");
+    await accessible("a file changed on disk before Prepare");
+    await choose("changing.gba", file);
+    await pressPrepare();
+    assert.ok((await download()).bytes.equals(nativeRun("changing.gba", rebuilt).bytes));
+});
+
+test("a download the browser cannot read for its SHA-256 is withdrawn, and said to be", async () => {
+    // 2.6 GB, sparse, beginning as a GBA image: more than Chromium reads into memory.
+    const huge = onDisk("huge.gba", image(0x10000));
+    fs.truncateSync(huge, 2_600_000_000);
+    await choose("huge.gba", huge);
+    assert.match(await text("#headline"), /^Prepare will make huge\.gba a cartridge image/);
+    await pressPrepare();
+    assert.equal(await text("#headline"), "The download is withdrawn: the browser could not read huge.gba again " +
+                                         "for it.");
+    assert.equal(await visible("#download"), false);
+    await shot("withdrawn");
+    await accessible("a download withdrawn");
     fs.rmSync(huge);
 });
 
+test("an edit typed while the first bytes are read is previewed when they arrive", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    // A slow disk: each read of a file waits half a second.
+    await page.evaluate(() => {
+        const read = Blob.prototype.arrayBuffer;
+        globalThis.fastRead = read;
+        Blob.prototype.arrayBuffer = function slowly() {
+            return new Promise((resolve) => setTimeout(resolve, 500)).then(() => read.call(this));
+        };
+    });
+    try {
+        await page.setInputFiles("#file", { name: "slow.gba", mimeType: "application/octet-stream",
+                                            buffer: image(0x10000) });
+        assert.match(await text("#chosen"), /^Reading the start of slow\.gba/);
+        await page.fill("#title", "TYPED");
+        await page.fill("#code", "TYPE");
+        assert.match(await text("#chosen"), /^Reading the start of slow\.gba/);
+        await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen:"));
+        assert.equal(await text("#headline"), "Prepare will make slow.gba a cartridge image with the title " +
+                                             "\u201CTYPED\u201D and the game code \u201CTYPE\u201D.");
+        assert.equal(await page.locator("#run").isDisabled(), false);
+    } finally {
+        await page.evaluate(() => {
+            Blob.prototype.arrayBuffer = globalThis.fastRead;
+        });
+    }
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+});
+
+test("a name in a right-to-left script or with direction controls turns nothing around it", async () => {
+    for (const name of ["\u202Eexe.gba", "\u05DE\u05E9\u05D7\u05E7 (1).gba"]) {
+        await choose(name, image(0x10000));
+        const isolated = await page.evaluate(() => ["chosen", "headline", "header-caption"].map((id) =>
+            [...document.getElementById(id).querySelectorAll("bdi")].map((b) => b.textContent)));
+        assert.deepEqual(isolated, [[name], [name], [name]], name);
+        assert.equal(await text("#chosen"), `Chosen: ${name}, 65,536 bytes (0x10000).`);
+    }
+    await shot("right-to-left");
+});
+
+// Drops FILES ([name, bytes]) on the page's heading, as a drag from a file
+// manager would; whether the page took the drag and the drop from the browser.
+const drop = (files) => page.evaluate((list) => {
+    const transfer = new DataTransfer();
+    for (const [name, data] of list) {
+        transfer.items.add(new File([new Uint8Array(data)], name));
+    }
+    const target = document.querySelector("h1");
+    const over = target.dispatchEvent(new DragEvent("dragover", { dataTransfer: transfer, bubbles: true,
+                                                                  cancelable: true }));
+    const dropped = target.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true,
+                                                                 cancelable: true }));
+    return { over: !over, drop: !dropped };
+}, files.map(([name, bytes]) => [name, [...bytes]]));
+
 test("a file dropped beside the box is taken, and the browser opens nothing itself", async () => {
     const bytes = image(0x10000);
-    const prevented = await page.evaluate((data) => {
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([new Uint8Array(data)], "dropped.gba"));
-        const target = document.querySelector("h1");
-        const over = target.dispatchEvent(new DragEvent("dragover", { dataTransfer: transfer, bubbles: true,
-                                                                      cancelable: true }));
-        const drop = target.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true,
-                                                                  cancelable: true }));
-        return { over: !over, drop: !drop };
-    }, [...bytes]);
-    assert.deepEqual(prevented, { over: true, drop: true }, "the page takes the drag and the drop from the browser");
+    assert.deepEqual(await drop([["dropped.gba", bytes]]), { over: true, drop: true },
+                     "the page takes the drag and the drop from the browser");
     await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: dropped.gba"));
-    assert.equal(await page.evaluate(() => document.getElementById("file").files[0]?.name), "dropped.gba",
-                 "the box names the dropped file");
+    assert.equal(await text("#chosen"), "Chosen: dropped.gba, 65,536 bytes (0x10000).");
     assert.equal(page.url(), pageUrl, "still the page");
     await page.fill("#title", "DROP");
     await page.fill("#code", "DROP");
@@ -308,6 +428,38 @@ test("a file dropped beside the box is taken, and the browser opens nothing itse
     assert.ok((await download()).bytes.equals(nativeRun("dropped.gba", bytes, "DROP", "DROP").bytes));
     await shot("dropped");
     await accessible("a file dropped beside the box, after Prepare");
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+});
+
+test("two files dropped: the page says which one it took", async () => {
+    await drop([["first.gba", image(0x10000)], ["second.gba", image(0x20000)]]);
+    await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: first.gba"));
+    assert.equal(await text("#chosen"), "Chosen: first.gba, 65,536 bytes (0x10000). 2 files were dropped; the page " +
+                                       "prepares one at a time, and took first.gba.");
+    assert.match(await text("#headline"), /^Prepare will make first\.gba /);
+    await page.locator("#form").screenshot({ path: screenshot.replace(/\.png$/, "-two-files.png") });
+    await accessible("two files dropped");
+});
+
+// Playwright cannot drop a folder, and a DataTransfer made in a page holds
+// none: the page's own drop handler is given a drop whose one item is a
+// folder, as Chromium gives it.
+test("a folder dropped: said to be a folder, nothing chosen", async () => {
+    await page.evaluate(() => {
+        const folder = new File([], "build");
+        const item = { kind: "file", getAsFile: () => folder, webkitGetAsEntry: () => ({ isDirectory: true,
+                                                                                          name: "build" }) };
+        const event = new Event("drop", { bubbles: true, cancelable: true });
+        Object.defineProperty(event, "dataTransfer", { value: { items: [item], files: [folder] } });
+        document.querySelector("h1").dispatchEvent(event);
+    });
+    assert.equal(await text("#headline"), "build is a folder: the page prepares one image file at a time.");
+    assert.equal(await text("#advice"), "Drop or choose the image itself, the .gba file your build made.");
+    assert.equal(await page.locator("#run").isDisabled(), true);
+    assert.equal(await text("#chosen"), "Choose the image your build made, or drop it anywhere on this page.");
+    await shot("folder");
+    await accessible("a folder dropped");
 });
 
 test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async () => {
@@ -347,13 +499,13 @@ test("no stale result: an edit says anew what Prepare will do, and another file 
     await page.fill("#code", "");
 });
 
-test("a cancelled picker empties the box, the line, what is said, and Prepare alike", async () => {
+test("a cancelled picker leaves the file chosen before, and what is said of it", async () => {
     await choose("game.gba", image(0x10000));
+    const said = await text("#headline");
     await page.setInputFiles("#file", []);
-    assert.equal(await page.evaluate(() => document.getElementById("file").files.length), 0);
-    assert.equal(await text("#chosen"), "Choose the image your build made, or drop it anywhere on this page.");
-    assert.equal(await text("#headline"), "");
-    assert.equal(await page.locator("#run").isDisabled(), true);
+    assert.equal(await text("#chosen"), "Chosen: game.gba, 65,536 bytes (0x10000).");
+    assert.equal(await text("#headline"), said);
+    assert.equal(await page.locator("#run").isDisabled(), false);
 });
 
 test("dark: the page follows the system's scheme", async () => {
@@ -376,8 +528,8 @@ test("dark: the page follows the system's scheme", async () => {
 // The page with a program that this browser cannot compile: its bytes
 // replaced, and its policy's script hash made anew for the changed script.
 test("a program the browser cannot start: said in words, Prepare off, no page error", async () => {
-    let html = fs.readFileSync(pagePath, "utf8").replace(/const TARVOK_WASM_BASE64 = "[^"]*"/,
-                                                         'const TARVOK_WASM_BASE64 = "AGFzbQ=="');
+    // The program, in base64: it begins with "\0asm", version 1.
+    let html = fs.readFileSync(pagePath, "utf8").replace(/"AGFzbQEAAAA[A-Za-z0-9+/=]*"/, '"AGFzbQ=="');
     const script = /<script>([\s\S]*)<\/script>/.exec(html)[1];
     const hash = crypto.createHash("sha256").update(script).digest("base64");
     html = html.replace(/script-src 'sha256-[^']*'/, `script-src 'sha256-${hash}'`);

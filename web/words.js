@@ -330,15 +330,16 @@ export function describeUnreadable(name, size, error) {
 export function describeChanged(name, error) {
     return { kind: "changed",
              headline: `${isolated(name)} changed on disk after it was chosen, so the page did not prepare it.`,
-             detail: `The browser no longer reads it as it was: ${sentence(error?.message ?? error)} Nothing was ` +
-                     "changed, and there is nothing to download.",
+             detail: `The browser no longer reads it as it was chosen. ${sentence(error?.message ?? error)} Nothing ` +
+                     "was changed, and there is nothing to download.",
              advice: "Choose it again: the page then reads it as it is now." };
 }
 
 // The download withdrawn: reading it for its SHA-256 failed.
 export function describeWithdrawn(name, error) {
     return { kind: "withdrawn",
-             headline: `The download is withdrawn: the browser could not read ${isolated(name)} again for it.`,
+             headline: `The download is withdrawn: the browser could not read ${isolated(name)} again to work out its ` +
+                       "SHA-256.",
              detail: `${sentence(error?.message ?? error)} The file changed or moved after it was chosen, or is ` +
                      "larger than the browser reads into memory (Chromium: 2 GiB; a GBA image is at most 32 MiB), " +
                      "so the download would not hold the prepared image.",

@@ -346,7 +346,7 @@ test("a download the browser cannot read for its SHA-256 is withdrawn, and said 
     assert.match(await text("#headline"), /^Prepare will make huge\.gba a cartridge image/);
     await pressPrepare();
     assert.equal(await text("#headline"), "The download is withdrawn: the browser could not read huge.gba again " +
-                                         "for it.");
+                                         "to work out its SHA-256.");
     assert.equal(await visible("#download"), false);
     await shot("withdrawn");
     await accessible("a download withdrawn");

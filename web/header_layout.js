@@ -1,6 +1,7 @@
 // The GBA cartridge header's layout: where each field of an image's first 192
-// bytes lies, as the console's boot code reads them and the tool writes them.
-// The page reads fields here by name, never by a bare offset.
+// bytes lies, as the console's boot code reads them and the tool writes them
+// (header/header_image.hpp, whose offsets a test holds these to). The page
+// reads fields here by name, never by a bare offset.
 
 // The header: the first 192 bytes of every cartridge image.
 export const HEADER_SIZE = 0xc0;
@@ -20,7 +21,9 @@ export const MAKER_CODE = { at: 0xb0, size: 2 };
 export const FIXED = { at: 0xb2, size: 1, value: 0x96 };
 // The software version, a number.
 export const VERSION = { at: 0xbc, size: 1 };
-// The check byte over 0xA0-0xBC, which the boot code checks.
+// The bytes the check byte is worked out over, first and last.
+export const CHECKED = { first: 0xa0, last: 0xbc };
+// The check byte over them, which the boot code checks.
 export const CHECK_BYTE = { at: 0xbd, size: 1 };
 
 // The bytes of FIELD in a header (a view, not a copy).

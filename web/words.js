@@ -6,12 +6,15 @@
 // here: the words follow the program's lines, the bytes it wrote and the size
 // it left.
 
-import { ENTRY, GAME_CODE, TITLE, fieldOf } from "./header_layout.js";
+import { CHECKED, CHECK_BYTE, ENTRY, FIXED, GAME_CODE, TITLE, fieldOf } from "./header_layout.js";
 import { byteValue, hexBytes, isolated, listed, plainAscii, plural, quoted, sameBytes, sentence, shownBytes, sized,
          withoutBlanks, withoutSpaces } from "./bytes_words.js";
 import { checkByteLine, tooShortLine } from "./tarvok_run.js";
 
 const encoder = new TextEncoder();
+// The check byte a start-up file's placeholder header calls for (all zero but
+// the fixed value), as the tool prints it for such a header.
+const PLACEHOLDER_CHECK = 0x51;
 const UNTOUCHED = "The file on your disk is unchanged.";
 const NOTHING_TO_DOWNLOAD = "Nothing was written, and there is nothing to download.";
 
@@ -60,10 +63,10 @@ const outcomes = {
     "not-gba": {
         preview: { headline: notGba,
                    detail: (f) => "tarvok would find no header it may write there, so it " +
-                                  `${f.grown === null ? "would change nothing" : `would only pad it with 0xFF, ${f.grown}`}.` },
+                                  `${f.grown === null ? "would change nothing" : `would only pad it with ${f.padByte}, ${f.grown}`}.` },
         result: { headline: notGba,
                   detail: (f) => "tarvok found no header it may write there, so it " +
-                                 `${f.grown === null ? "changed nothing" : `only padded it with 0xFF, ${f.grown}`}. ` +
+                                 `${f.grown === null ? "changed nothing" : `only padded it with ${f.padByte}, ${f.grown}`}. ` +
                                  UNTOUCHED },
         advice: () => "Choose the image your build made (a .gba file).",
     },
@@ -71,16 +74,17 @@ const outcomes = {
         preview: { headline: (f) => `Prepare would leave the header of ${f.name} alone: it fails the check that ` +
                                     "tarvok makes before it writes one.",
                    detail: (f) => `${f.checkWords} tarvok ` +
-                                  `${f.grown === null ? "would change nothing" : `would only pad it with 0xFF, ${f.grown}`}.` },
+                                  `${f.grown === null ? "would change nothing" : `would only pad it with ${f.padByte}, ${f.grown}`}.` },
         result: { headline: (f) => `Not prepared: the header of ${f.name} failed the check that tarvok makes before ` +
                                    "it writes one, so tarvok left it as it was.",
                   detail: (f) => `${f.checkWords} tarvok ` +
-                                 `${f.grown === null ? "changed nothing" : `only padded it with 0xFF, ${f.grown}`}. ` +
+                                 `${f.grown === null ? "changed nothing" : `only padded it with ${f.padByte}, ${f.grown}`}. ` +
                                  UNTOUCHED,
                   download: "anyway" },
         advice: () => "If your start-up file (crt0.s) lays out the header, give it the check byte that is right for " +
-                      "its placeholder values: with 0xA0 to 0xBC all zero but the fixed value 0x96 at 0xB2, that is " +
-                      "0x51. Then build the image again and prepare it.",
+                      `its placeholder values: with ${byteValue(CHECKED.first)} to ${byteValue(CHECKED.last)} all ` +
+                      `zero but the fixed value ${byteValue(FIXED.value)} at ${byteValue(FIXED.at)}, that is ` +
+                      `${byteValue(PLACEHOLDER_CHECK)}. Then build the image again and prepare it.`,
     },
     unchanged: {
         preview: { headline: (f) => `Nothing to do: ${f.name} is prepared already, and Prepare would leave every ` +
@@ -95,12 +99,12 @@ const outcomes = {
         preview: { headline: (f) => `Prepare will make ${f.name} a cartridge image with ${named(f)}.`,
                    detail: (f) => [`tarvok fills in the logo block, the title, the game code and a new check byte, ` +
                                     `and ${f.grown === null ? `leaves the size as it is, ${f.size}`
-                                                            : `pads the file with 0xFF, ${f.grown}`}.`,
+                                                            : `pads the file with ${f.padByte}, ${f.grown}`}.`,
                                     f.gbaWords].join("") },
         result: { headline: (f) => `Prepared: the download holds ${f.name} as a cartridge image with ${named(f)}.`,
                   detail: (f) => [`tarvok filled in the logo block, the title, the game code and a new check byte, ` +
                                    `and ${f.grown === null ? `left the size as it is, ${f.size}`
-                                                           : `padded the file with 0xFF, ${f.grown}`}.`,
+                                                           : `padded the file with ${f.padByte}, ${f.grown}`}.`,
                                    f.gbaWords, ` The download holds the prepared copy. ${UNTOUCHED}`].join(""),
                   download: "prepared" },
         advice: () => "",
@@ -109,12 +113,12 @@ const outcomes = {
         preview: { headline: (f) => `Prepare will make ${f.name} a cartridge image, but ${f.but}.`,
                    detail: (f) => [`It will hold ${named(f)}. tarvok fills in the logo block, the title, the game ` +
                                     `code and a new check byte, and ${f.grown === null
-                                        ? `leaves the size as it is, ${f.size}` : `pads the file with 0xFF, ${f.grown}`}.`,
+                                        ? `leaves the size as it is, ${f.size}` : `pads the file with ${f.padByte}, ${f.grown}`}.`,
                                     ...f.warnings, f.gbaWords].join("") },
         result: { headline: (f) => `Prepared, but ${f.but}.`,
                   detail: (f) => [`It holds ${named(f)}. tarvok filled in the logo block, the title, the game code ` +
                                    `and a new check byte, and ${f.grown === null
-                                       ? `left the size as it is, ${f.size}` : `padded the file with 0xFF, ${f.grown}`}.`,
+                                       ? `left the size as it is, ${f.size}` : `padded the file with ${f.padByte}, ${f.grown}`}.`,
                                    ...f.warnings, f.gbaWords, ` The download holds the prepared copy. ${UNTOUCHED}`]
                       .join(""),
                   download: "prepared" },
@@ -266,13 +270,15 @@ export function describeRun(run, { name, head, when }) {
         shortSize: tooShortLine(run.out),
         lastLine: (run.err || run.out).trim().split("\n").pop(),
         grown: run.sizeAfter > run.sizeBefore ? `from ${sized(run.sizeBefore)} to ${sized(run.sizeAfter)}` : null,
+        // The byte the program padded with, as it wrote it past the end.
+        padByte: run.sizeAfter > run.sizeBefore ? byteValue(run.image.tail[0]) : null,
         size: sized(run.sizeAfter),
         gbaWords: gba ? "" : ` ${notGba({ name: isolated(name) })}`,
     };
     const line = checkByteLine(run.out);
     if (line !== null) {
-        facts.checkWords = `The header's check byte, at 0xBD, is ${byteValue(line.found)}, where the header as it is ` +
-                           `calls for ${byteValue(line.calledFor)}.`;
+        facts.checkWords = `The header's check byte, at ${byteValue(CHECK_BYTE.at)}, is ${byteValue(line.found)}, ` +
+                           `where the header as it is calls for ${byteValue(line.calledFor)}.`;
     }
     if (kind === "prepared") {
         const fields = fieldFacts(run, facts.name);

@@ -14,6 +14,7 @@ import { test } from "node:test";
 
 import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
+import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
 import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
@@ -205,9 +206,11 @@ test("the words follow the bytes the program wrote, not a rule of the page's", (
         assert.equal(said(run, when).headline, headline);
     }
     assert.match(said(cases[3][0], "preview").detail, /The title will be \u201CMYGAME\u201D, not \u201Cmygame\u201D as typed\./);
-    // The size is the one the run left.
-    assert.match(said({ ...madeUp("G", "GAME", {}), sizeAfter: 0x30000 }, "preview").detail,
-                 /from 65,536 bytes \(0x10000\) to 196,608 bytes \(0x30000\)/);
+    // The size is the one the run left, and the padding the bytes it wrote.
+    const padded = { ...madeUp("G", "GAME", {}), sizeAfter: 0x30000,
+                     image: { end: 0x10000, size: 0x30000, tail: new Uint8Array(0x20000).fill(0xa5) } };
+    assert.match(said(padded, "preview").detail,
+                 /pads the file with 0xA5, from 65,536 bytes \(0x10000\) to 196,608 bytes \(0x30000\)/);
 });
 
 test("bytes that are not printable show in hexadecimal, never as a glyph", () => {
@@ -222,6 +225,20 @@ test("a file name comes marked in every sentence that names it, for the page to 
     const { words, header } = examine(program.module, inputOf(name, image(0x10000)), "preview");
     assert.ok(words.headline.includes(`\u0000${name}\u0000`), words.headline);
     assert.equal(header.caption, `The header of \u0000${name}\u0000`);
+});
+
+// The header's layout stands twice, in the tool's C++ and in the page's
+// module: the two must say the same.
+test("the page's header layout is the tool's", () => {
+    const hpp = fs.readFileSync(new URL("../../header/header_image.hpp", import.meta.url), "utf8");
+    const tool = Object.fromEntries([...hpp.matchAll(/constexpr std::size_t (k\w+) = (0x[0-9A-F]+|\d+);/g)]
+        .map(([, name, value]) => [name, Number(value)]));
+    assert.deepEqual({
+        kHeaderSize: layout.HEADER_SIZE, kLogoOffset: layout.LOGO.at, kLogoSize: layout.LOGO.size,
+        kTitleOffset: layout.TITLE.at, kTitleSize: layout.TITLE.size, kCodeOffset: layout.GAME_CODE.at,
+        kCodeSize: layout.GAME_CODE.size, kCheckRangeFirst: layout.CHECKED.first, kCheckRangeLast: layout.CHECKED.last,
+        kCheckByteOffset: layout.CHECK_BYTE.at,
+    }, tool);
 });
 
 test("a GBA program begins with a branch; a text file does not", () => {

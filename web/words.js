@@ -23,6 +23,21 @@ const NOTHING_TO_DOWNLOAD = "Nothing was written, and there is nothing to downlo
 // condition) to the program past the header.
 export const looksLikeGbaProgram = (head) => head.length >= ENTRY.size && (head[ENTRY.at + 3] & 0x0e) === 0x0a;
 
+// What a run that wrote no header did to the size, in each tense.
+const padded = {
+    preview: (f) => (f.grown === null ? "would change nothing" : `would only pad it with ${f.padByte}, ${f.grown}`),
+    result: (f) => (f.grown === null ? "changed nothing" : `only padded it with ${f.padByte}, ${f.grown}`),
+};
+// What a run that wrote the header did, in each tense.
+const filledIn = {
+    preview: (f) => "tarvok fills in the logo block, the title, the game code and a new check byte, and " +
+                    `${f.grown === null ? `leaves the size as it is, ${f.size}` : `pads the file with ${f.padByte}, ` +
+                                                                                  `${f.grown}`}.`,
+    result: (f) => "tarvok filled in the logo block, the title, the game code and a new check byte, and " +
+                   `${f.grown === null ? `left the size as it is, ${f.size}` : `padded the file with ${f.padByte}, ` +
+                                                                              `${f.grown}`}.`,
+};
+const PREPARED_COPY = `The download holds the prepared copy. ${UNTOUCHED}`;
 const notGba = (f) => `${f.name} does not look like a GBA image: a GBA image begins with a jump to its program, ` +
                       "and this file does not.";
 const named = (f) => `${f.titleWords} and the game code ${quoted(shownBytes(f.code))}`;
@@ -62,24 +77,18 @@ const outcomes = {
     },
     "not-gba": {
         preview: { headline: notGba,
-                   detail: (f) => "tarvok would find no header it may write there, so it " +
-                                  `${f.grown === null ? "would change nothing" : `would only pad it with ${f.padByte}, ${f.grown}`}.` },
+                   detail: (f) => `tarvok would find no header it may write there, so it ${padded.preview(f)}.` },
         result: { headline: notGba,
-                  detail: (f) => "tarvok found no header it may write there, so it " +
-                                 `${f.grown === null ? "changed nothing" : `only padded it with ${f.padByte}, ${f.grown}`}. ` +
-                                 UNTOUCHED },
+                  detail: (f) => `tarvok found no header it may write there, so it ${padded.result(f)}. ${UNTOUCHED}` },
         advice: () => "Choose the image your build made (a .gba file).",
     },
     "left-alone": {
         preview: { headline: (f) => `Prepare would leave the header of ${f.name} alone: it fails the check that ` +
                                     "tarvok makes before it writes one.",
-                   detail: (f) => `${f.checkWords} tarvok ` +
-                                  `${f.grown === null ? "would change nothing" : `would only pad it with ${f.padByte}, ${f.grown}`}.` },
+                   detail: (f) => `${f.checkWords} tarvok ${padded.preview(f)}.` },
         result: { headline: (f) => `Not prepared: the header of ${f.name} failed the check that tarvok makes before ` +
                                    "it writes one, so tarvok left it as it was.",
-                  detail: (f) => `${f.checkWords} tarvok ` +
-                                 `${f.grown === null ? "changed nothing" : `only padded it with ${f.padByte}, ${f.grown}`}. ` +
-                                 UNTOUCHED,
+                  detail: (f) => `${f.checkWords} tarvok ${padded.result(f)}. ${UNTOUCHED}`,
                   download: "anyway" },
         advice: () => "If your start-up file (crt0.s) lays out the header, give it the check byte that is right for " +
                       `its placeholder values: with ${byteValue(CHECKED.first)} to ${byteValue(CHECKED.last)} all ` +
@@ -97,30 +106,18 @@ const outcomes = {
     },
     prepared: {
         preview: { headline: (f) => `Prepare will make ${f.name} a cartridge image with ${named(f)}.`,
-                   detail: (f) => [`tarvok fills in the logo block, the title, the game code and a new check byte, ` +
-                                    `and ${f.grown === null ? `leaves the size as it is, ${f.size}`
-                                                            : `pads the file with ${f.padByte}, ${f.grown}`}.`,
-                                    f.gbaWords].join("") },
+                   detail: (f) => `${filledIn.preview(f)}${f.gbaWords}` },
         result: { headline: (f) => `Prepared: the download holds ${f.name} as a cartridge image with ${named(f)}.`,
-                  detail: (f) => [`tarvok filled in the logo block, the title, the game code and a new check byte, ` +
-                                   `and ${f.grown === null ? `left the size as it is, ${f.size}`
-                                                           : `padded the file with ${f.padByte}, ${f.grown}`}.`,
-                                   f.gbaWords, ` The download holds the prepared copy. ${UNTOUCHED}`].join(""),
+                  detail: (f) => `${filledIn.result(f)}${f.gbaWords} ${PREPARED_COPY}`,
                   download: "prepared" },
         advice: () => "",
     },
     "prepared-but": {
         preview: { headline: (f) => `Prepare will make ${f.name} a cartridge image, but ${f.but}.`,
-                   detail: (f) => [`It will hold ${named(f)}. tarvok fills in the logo block, the title, the game ` +
-                                    `code and a new check byte, and ${f.grown === null
-                                        ? `leaves the size as it is, ${f.size}` : `pads the file with ${f.padByte}, ${f.grown}`}.`,
-                                    ...f.warnings, f.gbaWords].join("") },
+                   detail: (f) => `It will hold ${named(f)}. ${filledIn.preview(f)}${f.warnings.join("")}${f.gbaWords}` },
         result: { headline: (f) => `Prepared, but ${f.but}.`,
-                  detail: (f) => [`It holds ${named(f)}. tarvok filled in the logo block, the title, the game code ` +
-                                   `and a new check byte, and ${f.grown === null
-                                       ? `left the size as it is, ${f.size}` : `padded the file with ${f.padByte}, ${f.grown}`}.`,
-                                   ...f.warnings, f.gbaWords, ` The download holds the prepared copy. ${UNTOUCHED}`]
-                      .join(""),
+                  detail: (f) => `It holds ${named(f)}. ${filledIn.result(f)}${f.warnings.join("")}${f.gbaWords} ` +
+                                 PREPARED_COPY,
                   download: "prepared" },
         advice: (f) => f.warningAdvice,
     },

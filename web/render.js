@@ -4,8 +4,8 @@
 // (bytes_words.js), go into <bdi> elements of their own.
 
 import { NAME_MARK } from "./bytes_words.js";
-import { chooseWords, chosenWords, commandWords, downloadWords, droppedWords, readingWords, shaWords, statusWords }
-    from "./words.js";
+import { chooseWords, chosenWords, commandWords, downloadWords, droppedWords, preparingWords, readingWords, shaWords,
+         statusWords } from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -64,7 +64,7 @@ export function render(state) {
 
     const words = outcome?.words;
     $("outcome").className = words === undefined ? "" : tones[words.kind] ?? "bad";
-    put($("headline"), busy ? "Preparing…" : words?.headline ?? "");
+    put($("headline"), busy ? preparingWords : words?.headline ?? "");
     $("more").hidden = busy || words === undefined;
     put($("detail"), words?.detail ?? "");
     $("detail").hidden = !words?.detail;

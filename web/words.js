@@ -367,6 +367,8 @@ export function describeFolder(name) {
 export const chooseWords = "Choose the image your build made, or drop it anywhere on this page.";
 export const readingWords = (name, size) => `Reading the start of ${isolated(name)}, ${sized(size)}.`;
 export const chosenWords = (name, size) => `Chosen: ${isolated(name)}, ${sized(size)}.`;
+// The headline while Prepare reads the first bytes again.
+export const preparingWords = "Preparing…";
 // Two or more dropped: which one the page took.
 export const droppedWords = (count, name) => ` ${count} files were dropped; the page prepares one at a time, and ` +
                                              `took ${isolated(name)}.`;

@@ -384,6 +384,28 @@ test("an edit typed while the first bytes are read is previewed when they arrive
     await page.fill("#code", "");
 });
 
+test("a file the browser cannot read at all: said when it is chosen, Prepare off", async () => {
+    await page.evaluate(() => {
+        globalThis.fastRead = Blob.prototype.arrayBuffer;
+        Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException("The file could not be read.",
+                                                                           "NotReadableError"));
+    });
+    try {
+        await page.setInputFiles("#file", { name: "gone.gba", mimeType: "application/octet-stream",
+                                            buffer: image(0x10000) });
+        await page.waitForFunction(() => document.getElementById("headline").textContent !== "");
+        assert.equal(await text("#headline"), "The browser cannot read gone.gba, 65,536 bytes (0x10000), so the page " +
+                                             "cannot prepare it.");
+        assert.match(await text("#detail"), /^The file could not be read\. Nothing was changed/);
+        assert.equal(await page.locator("#run").isDisabled(), true);
+        await accessible("a file the browser cannot read");
+    } finally {
+        await page.evaluate(() => {
+            Blob.prototype.arrayBuffer = globalThis.fastRead;
+        });
+    }
+});
+
 test("a name in a right-to-left script or with direction controls turns nothing around it", async () => {
     for (const name of ["\u202Eexe.gba", "\u05DE\u05E9\u05D7\u05E7 (1).gba"]) {
         await choose(name, image(0x10000));

@@ -17,8 +17,6 @@ export const TITLE = { at: 0xa0, size: 12 };
 export const GAME_CODE = { at: 0xac, size: 4 };
 // The maker code: two letters or digits of the licensee.
 export const MAKER_CODE = { at: 0xb0, size: 2 };
-// The fixed value the boot code wants at 0xB2.
-export const FIXED = { at: 0xb2, size: 1, value: 0x96 };
 // The software version, a number.
 export const VERSION = { at: 0xbc, size: 1 };
 // The bytes the check byte is worked out over, first and last.

@@ -6,15 +6,12 @@
 // here: the words follow the program's lines, the bytes it wrote and the size
 // it left.
 
-import { CHECKED, CHECK_BYTE, ENTRY, FIXED, GAME_CODE, TITLE, fieldOf } from "./header_layout.js";
+import { CHECK_BYTE, ENTRY, GAME_CODE, TITLE, fieldOf } from "./header_layout.js";
 import { byteValue, hexBytes, isolated, listed, plainAscii, plural, quoted, sameBytes, sentence, shownBytes, sized,
          withoutBlanks, withoutSpaces } from "./bytes_words.js";
 import { checkByteLine, tooShortLine } from "./tarvok_run.js";
 
 const encoder = new TextEncoder();
-// The check byte a start-up file's placeholder header calls for (all zero but
-// the fixed value), as the tool prints it for such a header.
-const PLACEHOLDER_CHECK = 0x51;
 const UNTOUCHED = "The file on your disk is unchanged.";
 const NOTHING_TO_DOWNLOAD = "Nothing was written, and there is nothing to download.";
 
@@ -90,10 +87,10 @@ const outcomes = {
                                    "it writes one, so tarvok left it as it was.",
                   detail: (f) => `${f.checkWords} tarvok ${padded.result(f)}. ${UNTOUCHED}`,
                   download: "anyway" },
+        // In the same words as the manual's, which a test holds them to.
         advice: () => "If your start-up file (crt0.s) lays out the header, give it the check byte that is right for " +
-                      `its placeholder values: with ${byteValue(CHECKED.first)} to ${byteValue(CHECKED.last)} all ` +
-                      `zero but the fixed value ${byteValue(FIXED.value)} at ${byteValue(FIXED.at)}, that is ` +
-                      `${byteValue(PLACEHOLDER_CHECK)}. Then build the image again and prepare it.`,
+                      "its placeholder values: with 0xA0 to 0xBC all zero but the fixed value 0x96 at 0xB2, that is " +
+                      "0x51. Then build the image again and prepare it.",
     },
     unchanged: {
         preview: { headline: (f) => `Nothing to do: ${f.name} is prepared already, and Prepare would leave every ` +

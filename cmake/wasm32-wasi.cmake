@@ -10,12 +10,13 @@ list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}/wasi") # Platform/WASI.
 # or one line naming those to install, before CMake's compiler test fails on
 # them with a linker's message.
 find_program(CMAKE_CXX_COMPILER NAMES clang++-14 clang++)
+find_program(tarvok_wasi_esbuild esbuild NO_CACHE) # the page and the runner are bundled with it
 file(GLOB tarvok_wasi_builtins /usr/lib/llvm-14/lib/clang/*/lib/wasi/libclang_rt.builtins-wasm32.a)
 set(tarvok_wasi_missing "")
 foreach(need IN ITEMS "clang-14|${CMAKE_CXX_COMPILER}" "wasi-libc|/usr/lib/wasm32-wasi/libc.a"
                       "libc++-14-dev-wasm32|/usr/lib/wasm32-wasi/libc++.a"
                       "libc++abi-14-dev-wasm32|/usr/lib/wasm32-wasi/libc++abi.a"
-                      "libclang-rt-14-dev-wasm32|${tarvok_wasi_builtins}")
+                      "libclang-rt-14-dev-wasm32|${tarvok_wasi_builtins}" "esbuild|${tarvok_wasi_esbuild}")
   string(REPLACE "|" ";" need "${need}")
   list(GET need 0 package)
   list(LENGTH need fields)
@@ -30,7 +31,7 @@ foreach(need IN ITEMS "clang-14|${CMAKE_CXX_COMPILER}" "wasi-libc|/usr/lib/wasm3
 endforeach()
 if(tarvok_wasi_missing)
   list(JOIN tarvok_wasi_missing " " tarvok_wasi_missing)
-  message(FATAL_ERROR "The WebAssembly build needs Debian's clang 14 and its WASI libraries: "
+  message(FATAL_ERROR "The WebAssembly build needs Debian's clang 14, its WASI libraries and esbuild: "
                       "apt-get install ${tarvok_wasi_missing}")
 endif()
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
@@ -50,5 +51,5 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
        "#pragma clang diagnostic ignored \"-Wbuiltin-macro-redefined\"\n"
        "#undef __DATE__\n#define __DATE__ \"${tarvok_date}\"\n"
        "#undef __TIME__\n#define __TIME__ \"${tarvok_time}\"\n")
-  string(APPEND CMAKE_CXX_FLAGS_INIT " -include ${CMAKE_BINARY_DIR}/source-date-epoch.h")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -include \"${CMAKE_BINARY_DIR}/source-date-epoch.h\"")
 endif()

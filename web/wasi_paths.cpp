@@ -118,9 +118,11 @@ const Preopen* absoluteFrom(const char*& path)
 
 } // namespace
 
-extern "C" int __wasilibc_find_relpath_alloc(const char* path, const char** folderName,
-                                             char** relative, std::size_t* relativeSize,
-                                             int canGrow)
+// The name and the parameters' names are wasi-libc's, which looks it up in
+// the program: `abs` gets the folder's name, `relative` the path within it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" int __wasilibc_find_relpath_alloc(const char* path, const char** abs, char** relative,
+                                             std::size_t* relative_len, int can_realloc)
 {
     if (!asked) {
         askForFolders();
@@ -136,8 +138,8 @@ extern "C" int __wasilibc_find_relpath_alloc(const char* path, const char** fold
         return -1;
     }
     const std::size_t size = std::strlen(path) + 1;
-    if (*relativeSize < size) {
-        if (canGrow == 0) {
+    if (*relative_len < size) {
+        if (can_realloc == 0) {
             errno = ERANGE;
             return -1;
         }
@@ -147,9 +149,9 @@ extern "C" int __wasilibc_find_relpath_alloc(const char* path, const char** fold
             return -1;
         }
         *relative = larger;
-        *relativeSize = size;
+        *relative_len = size;
     }
     std::memcpy(*relative, path, size);
-    *folderName = from->name;
+    *abs = from->name;
     return from->fd;
 }

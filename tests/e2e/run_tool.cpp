@@ -164,7 +164,7 @@ bool everyoneReaches(const fs::path& folder)
 
 fs::path scratchBase(Reach reach)
 {
-    const fs::path temp = fs::temp_directory_path();
+    fs::path temp = fs::temp_directory_path();
     if (reach == Reach::owner || everyoneReaches(temp)) {
         return temp;
     }

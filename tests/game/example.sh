@@ -21,3 +21,15 @@ need_tools() {
     }
   done
 }
+# FOLDER: a copy of examples/ at FOLDER/examples inside a new scratch folder,
+# which goes when the script ends; sets scratch, top (FOLDER's path) and game
+# (the copy).
+copy_examples() {
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  top="$scratch/$1"
+  mkdir -p "$top"
+  cp -R "$examples" "$top/examples"
+  # shellcheck disable=SC2034 # for the sourcing script
+  game="$top/examples"
+}

@@ -22,12 +22,7 @@ need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
 . "$here/../support/fields.sh"
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-top="$scratch/Mein Spiel/für Zwei"
-mkdir -p "$top"
-cp -R "$examples" "$top/examples"
-game="$top/examples"
+copy_examples "Mein Spiel/für Zwei"
 sources=$(cd "$game" && ls -A)
 
 # IMAGE: its check byte, then the one its bytes 0xA0-0xBC call for, in hex.

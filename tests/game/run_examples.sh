@@ -19,11 +19,7 @@ need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
 . "$here/../support/fields.sh"
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-top="$scratch/Meine Spiele/Spiel für Zwei"
-mkdir -p "$top"
-cp -R "$examples" "$top/examples"
+copy_examples "Meine Spiele/Spiel für Zwei"
 ln -s "$build" "$top/build"
 readme="$examples/README.md"
 

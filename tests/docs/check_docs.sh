@@ -21,8 +21,17 @@ trap 'rm -rf "$work"' EXIT
 
 # Each example that the README shows and the manual page shows too is the same
 # text; the run of the Quick start is one of them.
+# WORD ITEM...: whether WORD is one of the items. A loop, not `printf | grep -q`,
+# whose early exit could end printf with SIGPIPE and, under pipefail, fail.
+among() {
+  local item
+  for item in "${@:2}"; do
+    [ "$item" != "$1" ] || return 0
+  done
+  return 1
+}
 mapfile -t shown < <(sed -n 's/^<!-- file: \(.*\) -->$/\1/p' "$src/README.md")
-printf '%s\n' "${shown[@]}" | grep -qx 'demo run' || fail "README.md shows no 'demo run'"
+among "demo run" "${shown[@]}" || fail "README.md shows no 'demo run'"
 for name in "${shown[@]}"; do
   "$here/doc_file.sh" "$src/doc/tarvok.1" "$name" >"$work/manual" || continue
   "$here/doc_file.sh" "$src/README.md" "$name" >"$work/readme"
@@ -71,7 +80,7 @@ for row in "${advice[@]}"; do
   [ "$(grep -oF "$byte" <<<"$text" | wc -l)" = "$phrases" ] || fail "$file names $byte in other words too"
 done
 while read -r file; do
-  printf '%s\n' "${advice[@]}" | grep -q "^${file#"$src"/}|" || fail "${file#"$src"/} gives the advice, unchecked"
+  among "${file#"$src"/}" "${advice[@]%%|*}" || fail "${file#"$src"/} gives the advice, unchecked"
 done < <(grep -rlzP '0x96\s+at\s+0xB2' "$src" --exclude-dir='build*' --exclude-dir=node_modules --exclude-dir=.git \
            --exclude-dir=tests)
 ok "the check byte's advice ($byte) stands in the same words in ${#advice[@]} places, and nowhere else"

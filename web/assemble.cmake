@@ -8,67 +8,32 @@
 # usage: cmake -DWEB=<web folder> -DWASM=<tarvok.wasm> -DESBUILD=<esbuild> -DWORK=<folder> -DOUT=<file>
 #              -P assemble.cmake
 
-# BASE64 <hex> <variable>: the bytes that the hexadecimal digits (small
-# letters, as file(READ HEX) gives them) spell, in base64, as a CSP source hash
-# wants them and as the page carries the program. Each three hexadecimal digits
-# are twelve bits, two base64 letters, looked up in a table made once; the
-# letters go into the result a chunk at a time, since each append copies it.
-set(_base64_alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
-set(_base64_digits 0 1 2 3 4 5 6 7 8 9 a b c d e f)
-set(value 0)
-foreach(a IN LISTS _base64_digits)
-  foreach(b IN LISTS _base64_digits)
-    foreach(c IN LISTS _base64_digits)
-      math(EXPR high "${value} >> 6")
-      math(EXPR low "${value} & 63")
-      string(SUBSTRING "${_base64_alphabet}" ${high} 1 first)
-      string(SUBSTRING "${_base64_alphabet}" ${low} 1 second)
-      set(_base64_${a}${b}${c} "${first}${second}")
-      math(EXPR value "${value} + 1")
-    endforeach()
-  endforeach()
-endforeach()
+# BASE64 <hex> <variable>: the bytes that the hexadecimal digits spell, in
+# base64, as a CSP source hash wants them: a SHA-256 here, 32 bytes, so three
+# bytes (six digits) at a time, four letters each, "=" for the letters that
+# only the last group's padding makes.
 function(hex_to_base64 hex out)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
   string(LENGTH "${hex}" digits)
-  math(EXPR whole "${digits} / 6 * 6") # the digits of whole groups of three bytes
   set(result "")
-  # A block at a time, since each use of a variable copies it: 1024 groups.
-  set(start 0)
-  while(start LESS whole)
-    math(EXPR size "${whole} - ${start}")
-    if(size GREATER 6144)
-      set(size 6144)
+  set(at 0)
+  while(at LESS digits)
+    string(SUBSTRING "${hex}" ${at} 6 group) # three bytes, or what is left
+    string(LENGTH "${group}" length)
+    string(SUBSTRING "${group}000000" 0 6 padded)
+    math(EXPR value "0x${padded}")
+    foreach(shift IN ITEMS 18 12 6 0)
+      math(EXPR index "(${value} >> ${shift}) & 63")
+      string(SUBSTRING "${alphabet}" ${index} 1 letter)
+      string(APPEND result "${letter}")
+    endforeach()
+    if(length EQUAL 2)
+      string(REGEX REPLACE "..$" "==" result "${result}")
+    elseif(length EQUAL 4)
+      string(REGEX REPLACE ".$" "=" result "${result}")
     endif()
-    string(SUBSTRING "${hex}" ${start} ${size} block)
-    set(chunk "")
-    set(at 0)
-    while(at LESS size)
-      string(SUBSTRING "${block}" ${at} 3 first)
-      math(EXPR at "${at} + 3")
-      string(SUBSTRING "${block}" ${at} 3 second)
-      math(EXPR at "${at} + 3")
-      string(APPEND chunk "${_base64_${first}}${_base64_${second}}")
-    endwhile()
-    string(APPEND result "${chunk}")
-    math(EXPR start "${start} + ${size}")
+    math(EXPR at "${at} + 6")
   endwhile()
-  # One or two bytes left: padded with zero bits to a group, then "=" for
-  # each letter that holds only padding.
-  math(EXPR left "${digits} - ${whole}")
-  if(left GREATER 0)
-    string(SUBSTRING "${hex}000000" ${whole} 6 group)
-    string(SUBSTRING "${group}" 0 3 first)
-    string(SUBSTRING "${group}" 3 3 second)
-    set(letters "${_base64_${first}}${_base64_${second}}")
-    if(left EQUAL 2)
-      string(SUBSTRING "${letters}" 0 2 letters)
-      string(APPEND letters "==")
-    else()
-      string(SUBSTRING "${letters}" 0 3 letters)
-      string(APPEND letters "=")
-    endif()
-    string(APPEND result "${letters}")
-  endif()
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 

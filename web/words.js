@@ -38,31 +38,29 @@ const PREPARED_COPY = `The download holds the prepared copy. ${UNTOUCHED}`;
 const notGba = (f) => `${f.name} does not look like a GBA image: a GBA image begins with a jump to its program, ` +
                       "and this file does not.";
 const named = (f) => `${f.titleWords} and the game code ${quoted(shownBytes(f.code))}`;
+// The headlines that read the same before a run and after it.
+const trappedHeadline = (f) => `The program stopped on a fault of its own while it worked on ${f.name}.`;
+const pageFaultHeadline = (f) => `The page could not run the program on ${f.name}.`;
+const tooShortHeadline = (f) => `${f.name} is too short to be a cartridge image: it holds ` +
+                                `${plural(f.shortSize, "byte")}, too few for a cartridge header.`;
 
 // Each kind of outcome: its headline and detail in each tense, its advice
 // (what to do), and what the result offers to download ("prepared",
 // "anyway", or nothing). Each takes the facts of the run (describeRun).
 const outcomes = {
     trapped: {
-        preview: { headline: (f) => `The program stopped on a fault of its own while it worked on ${f.name}.`,
-                   detail: (f) => f.fault },
-        result: { headline: (f) => `The program stopped on a fault of its own while it worked on ${f.name}.`,
-                  detail: (f) => `${f.fault} ${UNTOUCHED}` },
+        preview: { headline: trappedHeadline, detail: (f) => f.fault },
+        result: { headline: trappedHeadline, detail: (f) => `${f.fault} ${UNTOUCHED}` },
         advice: () => "This is a fault of tarvok, not of your image: please report it, with the image.",
     },
     "page-fault": {
-        preview: { headline: (f) => `The page could not run the program on ${f.name}.`, detail: (f) => f.fault },
-        result: { headline: (f) => `The page could not run the program on ${f.name}.`,
-                  detail: (f) => `${f.fault} ${UNTOUCHED}` },
+        preview: { headline: pageFaultHeadline, detail: (f) => f.fault },
+        result: { headline: pageFaultHeadline, detail: (f) => `${f.fault} ${UNTOUCHED}` },
         advice: () => "This is a fault of the page, not of your image: please report it.",
     },
     "too-short": {
-        preview: { headline: (f) => `${f.name} is too short to be a cartridge image: it holds ` +
-                                    `${plural(f.shortSize, "byte")}, too few for a cartridge header.`,
-                   detail: () => "Prepare would change nothing." },
-        result: { headline: (f) => `${f.name} is too short to be a cartridge image: it holds ` +
-                                   `${plural(f.shortSize, "byte")}, too few for a cartridge header.`,
-                  detail: () => NOTHING_TO_DOWNLOAD },
+        preview: { headline: tooShortHeadline, detail: () => "Prepare would change nothing." },
+        result: { headline: tooShortHeadline, detail: () => NOTHING_TO_DOWNLOAD },
         advice: () => "Choose the image your build made.",
     },
     failed: {
@@ -295,8 +293,8 @@ export function describeRun(run, { name, head, when }) {
 export function headerTable(headers, { name, when }) {
     // A title padded with blanks shown without them; a code, whose every
     // byte counts, shown whole.
-    const title = (bytes) => (withoutBlanks(bytes).length === 0 ? "blank" : quoted(shownBytes(withoutBlanks(bytes))));
-    const code = (bytes) => (withoutBlanks(bytes).length === 0 ? "blank" : quoted(shownBytes(bytes)));
+    const title = (bytes) => (isBlank(bytes) ? "blank" : quoted(shownBytes(withoutBlanks(bytes))));
+    const code = (bytes) => (isBlank(bytes) ? "blank" : quoted(shownBytes(bytes)));
     const logo = { true: "right", false: "not the one a GBA checks", null: "not known" };
     const check = (h) => (h.checkRight ? `${byteValue(h.check)}, right`
                                        : `${byteValue(h.check)}: the program says ${byteValue(h.checkCalledFor)}`);

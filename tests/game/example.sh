@@ -21,15 +21,24 @@ need_tools() {
     }
   done
 }
-# FOLDER: a copy of examples/ at FOLDER/examples inside a new scratch folder,
-# which goes when the script ends; sets scratch, top (FOLDER's path) and game
-# (the copy).
+# What a build of the game leaves beside its sources (the Makefile's clean
+# removes it; .gitignore names it too): a person's own make in examples/ is no
+# part of the game that the checks copy and compare.
+built='\.(o|args|elf|gba|log|part)$'
+# The game's own files, one name a line: examples/ less what a build left.
+example_sources() { (cd "$examples" && ls -A) | grep -vE "$built" || true; }
+# FOLDER: a copy of the game's files at FOLDER/examples inside a new scratch
+# folder, which goes when the script ends; sets scratch, top (FOLDER's path)
+# and game (the copy).
 copy_examples() {
+  local file
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   top="$scratch/$1"
-  mkdir -p "$top"
-  cp -R "$examples" "$top/examples"
+  mkdir -p "$top/examples"
+  while read -r file; do
+    cp -R "$examples/$file" "$top/examples/"
+  done < <(example_sources)
   # shellcheck disable=SC2034 # for the sourcing script
   game="$top/examples"
 }

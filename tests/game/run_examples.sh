@@ -63,7 +63,7 @@ fi
   || show_fail "make: a second make failed" "$scratch/again.log"
 grep -qx "make: 'game.gba' is up to date." "$scratch/again.log" || show_fail "make: a second make did work" "$scratch/again.log"
 (cd "$top/examples" && make clean) >"$scratch/clean.log" 2>&1 || show_fail "make clean failed" "$scratch/clean.log"
-diff <(cd "$examples" && ls -A) <(cd "$top/examples" && ls -A) || fail "make clean: the folder is not as it was"
+diff <(example_sources) <(cd "$top/examples" && ls -A) || fail "make clean: the folder is not as it was"
 ok "examples with Make, in '$top': the image, what make prints, mGBA, a second make, make clean"
 
 run_blocks "$scratch/make-broken.log" "a broken header with Make"

@@ -15,6 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
+# shellcheck source=../game/example.sh
+. "$here/../game/example.sh"
 
 # The Install table's row whose first column begins with WORDS.
 row() {
@@ -63,16 +65,16 @@ mapfile -t installed < <(names 2 <<<"$source_row")
 docs=$(grep -o '`share/doc/tarvok/` ([^)]*)' <<<"$source_row" | sed 's/.*(\(.*\))/\1/; s/, /\n/g')
 [ -n "$docs" ] || fail "the Install table names no files of share/doc/tarvok/"
 grep -qx 'examples/' <<<"$docs" || fail "the Install table names no examples/ in share/doc/tarvok/"
-examples=$(cd "$(dirname "$readme")/examples" && ls -A)
+example_files=$(example_sources)
 # What a source install holds, as the table names it, laid into LIST under PREFIX.
 holds_source_install() {
   local list=$1 prefix=$2 doc files=0
   holds_just "$list" "$prefix" "${installed[@]}"
   while read -r doc; do
     if [[ "$doc" == */ ]]; then
-      [ "$(sed -n "s|^${prefix}share/doc/tarvok/$doc||p" "$list")" = "$examples" ] \
+      [ "$(sed -n "s|^${prefix}share/doc/tarvok/$doc||p" "$list")" = "$example_files" ] \
         || fail "$(basename "$list"): share/doc/tarvok/$doc does not hold the source's examples/, file for file"
-      files=$((files + $(wc -l <<<"$examples")))
+      files=$((files + $(wc -l <<<"$example_files")))
     else
       grep -q "^${prefix}share/doc/tarvok/$doc" "$list" || fail "$(basename "$list"): no $doc in share/doc/tarvok/"
       files=$((files + 1))

@@ -117,7 +117,9 @@ function runIn(root, { steps, path: given, removed = false }, command) {
     const file = typeof given === "function" ? given(root) : given;
     const run = spawnSync("bash", ["-c", script, "bash", template, removed ? "yes" : "no", String(steps.length),
                                  ...steps, file, ...command], { cwd: root });
-    const shown = (bytes) => bytes.toString("latin1").replaceAll(root, "<root>");
+    // Read byte for byte (a name may be in Latin-1), and so ROOT's own bytes,
+    // which hold UTF-8 where TMPDIR does.
+    const shown = (bytes) => bytes.toString("latin1").replaceAll(Buffer.from(root).toString("latin1"), "<root>");
     return { out: shown(run.stdout), err: shown(run.stderr), status: run.status,
              bytes: fs.readFileSync(path.join(root, "after.gba")) };
 }

@@ -1,0 +1,123 @@
+// Generated cases for the tests that hold the page and the runner to the native
+// tool: images and TITLE and CODE as people bring them, not as a test picks them;
+// a fixed seed and count, more on demand; and each counterexample once found,
+// kept as a regression case in regressions/<property>/ and run before the rest.
+//
+// TARVOK_CASES=N runs N generated cases a property (CI runs each property's
+// own count); TARVOK_SEED=S draws them from another seed.
+
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import fc from "fast-check";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const KIB = 1024;
+const BANK = 64 * KIB;
+
+// An image as a generator leaves it: a description from which its bytes are
+// made again (imageBytes), so that a kept case is a few numbers, not a file.
+//   size: 0 to 200 KiB, most of them up to 4 KiB, many near a multiple of 64 KiB;
+//   seed: the bytes' own, header fields included;
+//   branch: whether it begins with an ARM branch, as a GBA program does;
+//   check: "right", "wrong" (off by 1 to 255), or "random" (as the seed left it).
+export const imageSpec = fc.record({
+    size: fc.oneof(
+        { weight: 6, arbitrary: fc.integer({ min: 0, max: 4 * KIB }) },
+        { weight: 3, arbitrary: fc.tuple(fc.integer({ min: 1, max: 3 }), fc.integer({ min: -256, max: 256 }))
+            .map(([banks, off]) => banks * BANK + off) },
+        { weight: 1, arbitrary: fc.integer({ min: 0, max: 200 * KIB }) }),
+    seed: fc.integer({ min: 0, max: 0x7fffffff }),
+    branch: fc.boolean(),
+    check: fc.constantFrom("right", "wrong", "random"),
+    off: fc.integer({ min: 1, max: 255 }),
+});
+
+// The check byte that the header's bytes 0xA0-0xBC call for.
+export function checkByteOf(bytes) {
+    let sum = 0;
+    for (let i = 0xa0; i <= 0xbc; ++i) {
+        sum += bytes[i];
+    }
+    return (-sum - 0x19) & 0xff;
+}
+
+// The bytes of an image described by imageSpec.
+export function imageBytes({ size, seed, branch, check, off }) {
+    const bytes = Buffer.alloc(size);
+    let state = seed >>> 0;
+    for (let i = 0; i < size; ++i) {
+        state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+        bytes[i] = state >>> 16;
+    }
+    if (size >= 4) {
+        if (branch) {
+            bytes.set([0x2e, 0x00, 0x00, 0xea]); // b 0xC0
+        } else {
+            bytes[3] &= ~0x0a; // no branch of any condition
+        }
+    }
+    if (size >= 0xc0 && check !== "random") {
+        bytes[0xbd] = (checkByteOf(bytes) + (check === "wrong" ? off : 0)) & 0xff;
+    }
+    return bytes;
+}
+
+// TITLE and CODE as a person may type or paste them: empty, any bytes that can
+// be typed, quotes, `$`, a NUL, letters outside ASCII, longer than the header
+// holds.
+const typed = fc.oneof(
+    { weight: 4, arbitrary: fc.constantFrom(..." !\"#$%&'()*+,-./0123456789:;<=>?@AZaz[\\]^_`{|}~") },
+    { weight: 3, arbitrary: fc.integer({ min: 0x20, max: 0x7e }).map((c) => String.fromCharCode(c)) },
+    { weight: 1, arbitrary: fc.constantFrom("\0", "\t", "é", "ß", "日", "\u{1F47E}", "\u202E") });
+export const argText = fc.oneof(
+    { weight: 2, arbitrary: fc.constant("") },
+    { weight: 6, arbitrary: fc.array(typed, { maxLength: 6 }).map((a) => a.join("")) },
+    { weight: 2, arbitrary: fc.array(typed, { minLength: 10, maxLength: 20 }).map((a) => a.join("")) });
+
+// A file's name, as a folder holds it: no "/" and no NUL, not "." or "..";
+// with ".gba" after it most of the time, as a build names its image.
+export const fileName = fc.tuple(
+    fc.array(typed.filter((c) => c !== "/" && c !== "\0"), { minLength: 1, maxLength: 14 }).map((a) => a.join("")),
+    fc.constantFrom(".gba", ".gba", ".gba", "", ".bin", ".GBA"))
+    .map(([stem, extension]) => stem + extension)
+    .filter((name) => name !== "." && name !== "..");
+
+// What the native tool is given for a TITLE or CODE: a command line cannot
+// pass a NUL, so it stands in with the bytes before the first one, as a
+// shell would pass them.
+export const beforeNul = (text) => text.split("\0")[0];
+
+// The cases kept for PROPERTY, each a JSON array of its arguments, in the order
+// of their file names.
+export function regressions(property) {
+    const folder = path.join(here, "regressions", property);
+    if (!fs.existsSync(folder)) {
+        return [];
+    }
+    return fs.readdirSync(folder).filter((f) => f.endsWith(".json")).sort()
+        .map((f) => JSON.parse(fs.readFileSync(path.join(folder, f), "utf8")));
+}
+
+// Runs PREDICATE (which asserts, and may be async) over the kept cases of
+// PROPERTY, then over RUNS generated ones (or TARVOK_CASES) from ARBITRARIES.
+// A failure names the shrunk counterexample, and where to keep it.
+export async function holds(property, arbitraries, predicate, runs) {
+    const settings = {
+        seed: Number(process.env.TARVOK_SEED ?? 20261219),
+        numRuns: Number(process.env.TARVOK_CASES ?? runs),
+        examples: regressions(property),
+        endOnFailure: false,
+    };
+    const result = await fc.check(fc.asyncProperty(...arbitraries, async (...args) => {
+        await predicate(...args);
+    }), settings);
+    if (result.failed) {
+        assert.fail(`${fc.defaultReportMessage(result)}\n\nKeep it as a regression case: ` +
+                    `tests/web/regressions/${property}/<what it shows>.json holding\n` +
+                    `${JSON.stringify(result.counterexample)}`);
+    }
+    return result.numRuns;
+}

@@ -31,12 +31,30 @@ if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   endif()
 endif()
 
+# The README as each package installs it (installed-readme.cmake): its links
+# lead to what that package holds, and name the rest as the source package's.
+if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  set(readme_links doc/tarvok.1=tarvok.html LICENSE=LICENSE.txt)
+  set(readme_words "")
+else()
+  set(readme_links examples/README.md=examples/README.md LICENSE=copyright)
+  set(readme_words "doc/tarvok.1=`tarvok(1)`")
+endif()
+set(installed_readme ${PROJECT_BINARY_DIR}/installed/README.md)
+add_custom_command(OUTPUT ${installed_readme}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/README.md -DOUT=${installed_readme}
+          "-DLINKS=${readme_links}" "-DWORDS=${readme_words}" -P ${PROJECT_SOURCE_DIR}/cmake/installed-readme.cmake
+  DEPENDS README.md cmake/installed-readme.cmake
+  COMMENT "Writing the README as the packages install it"
+  VERBATIM)
+add_custom_target(installed_readme ALL DEPENDS ${installed_readme})
+
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # The WebAssembly build: the program, its Node runner and its page, with the
   # notices of the libraries that the program carries (wasi-libc; LLVM's
   # libc++, libc++abi and compiler builtins), all at the top of the zip.
   install(FILES ${PROJECT_BINARY_DIR}/tarvok.wasm ${PROJECT_BINARY_DIR}/tarvok.mjs
-                ${PROJECT_BINARY_DIR}/tarvok-web.html README.md DESTINATION .)
+                ${PROJECT_BINARY_DIR}/tarvok-web.html ${installed_readme} DESTINATION .)
   install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
   set(TARVOK_WASI_NOTICES /usr/share/doc/wasi-libc/copyright /usr/share/doc/libc++-14-dev-wasm32/copyright
       CACHE STRING "Copyright files of wasi-libc and of LLVM's libc++, libc++abi and builtins")
@@ -53,11 +71,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
 elseif(WIN32)
   # Laid out for Windows: everything at the top of the folder.
   install(TARGETS tarvok RUNTIME DESTINATION .)
-  install(FILES README.md DESTINATION .)
+  install(FILES ${installed_readme} DESTINATION .)
   install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 else()
   install(TARGETS tarvok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${installed_readme} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   # The example game, where a distribution keeps a package's examples and the
   # installed README's link to examples/ leads; its files by name, so that what
   # a build left in the source folder stays out.

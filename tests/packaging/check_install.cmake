@@ -29,15 +29,18 @@ foreach(file IN LISTS examples)
     message(FATAL_ERROR "share/doc/tarvok/examples/${file} is not examples/${file}")
   endif()
 endforeach()
-# The links' targets, "(examples/...": a list takes a [ or ] as its own, so
-# the file is read whole and the brackets are left out.
+# Every link of the installed README to a file leads to one installed beside
+# it (examples/README.md; the others name the source package's copies). A list
+# takes a [ or ] as its own, so each "](" is made a word of its own first.
 file(READ ${PREFIX}/share/doc/tarvok/README.md readme)
-string(REGEX MATCHALL "\\(examples/[^)#]*" links "${readme}")
-if(NOT links)
+string(REPLACE "](" " link-to:" readme "${readme}")
+string(REGEX MATCHALL " link-to:[^)#:]+" links "${readme}")
+list(FIND links " link-to:examples/README.md" examples_link)
+if(examples_link EQUAL -1)
   message(FATAL_ERROR "the installed README has no link to examples/")
 endif()
 foreach(link IN LISTS links)
-  string(SUBSTRING "${link}" 1 -1 target)
+  string(REPLACE " link-to:" "" target "${link}")
   if(NOT EXISTS ${PREFIX}/share/doc/tarvok/${target})
     message(FATAL_ERROR "the installed README links to ${target}, which is not installed")
   endif()

@@ -86,6 +86,22 @@ holds_source_install() {
     || fail "$(basename "$list"): lib/cmake/tarvok/ holds no CMake package"
 }
 
+# PACKAGE LIST README: every link of the README that PACKAGE installs (its path
+# in LIST) to a file leads to a file of LIST beside it; a link to what the
+# package lacks would lead nowhere.
+links_resolve() {
+  local package=$1 list=$2 readme=$3 target folder
+  folder=$(dirname "$readme")
+  case "$package" in
+    *.deb) dpkg-deb --fsys-tarfile "$package" | tar -xO "./$readme" ;;
+    *.zip) unzip -p "$package" "$readme" ;;
+    *) tar -xzOf "$package" "$readme" ;;
+  esac >"$work/readme.md" || fail "$(basename "$package"): no $readme to read"
+  while read -r target; do
+    grep -qxF "$folder/$target" "$list" || fail "$(basename "$package"): its README links to $target, which it does not hold"
+  done < <(grep -o '\]([^)#:]*)' "$work/readme.md" | sed 's/^](//; s/)$//')
+}
+
 # LIST KIND: LIST holds the files that the row of KIND names, under the folder
 # it names first.
 holds_row() {
@@ -136,11 +152,13 @@ for folder in "$@"; do
         # in its own place for its checker and no user reads.
         grep -vx 'usr/share/lintian/overrides/tarvok' "$work/$name" >"$work/$name.usr" || true
         mv "$work/$name.usr" "$work/$name"
-        holds_source_install "$work/$name" usr/ ;;
+        holds_source_install "$work/$name" usr/
+        links_resolve "$package" "$work/$name" usr/share/doc/tarvok/README.md ;;
       *.tar.gz)
         # The folder is named as the archive is, for every architecture.
         top=${name%.tar.gz}/
         holds_source_install "$work/$name" "$top"
+        links_resolve "$package" "$work/$name" "${top}share/doc/tarvok/README.md"
         # This machine's archive as the table says to use it: unpacked, its
         # bin/ on the PATH; with no file the tool shows its usage and ends with 0.
         if [ "$name" = "tarvok-$version-Linux-$(uname -m).tar.gz" ]; then
@@ -155,6 +173,7 @@ for folder in "$@"; do
       *-Windows-*.zip | *-WASI-*.zip)
         [[ "$name" == *-Windows-* ]] && kind="the Windows zip" || kind="the WebAssembly zip"
         holds_row "$work/$name" "$kind"
+        links_resolve "$package" "$work/$name" "${name%.zip}/README.md"
         # Its manual is a page with mandoc's stylesheet inside it.
         unzip -p "$package" '*/tarvok.html' >"$work/$name.html"
         if ! grep -q '<style>' "$work/$name.html" || grep -q 'rel="stylesheet"' "$work/$name.html"; then
@@ -162,6 +181,7 @@ for folder in "$@"; do
         fi ;;
       *.tgz)
         holds_row "$work/$name" "the npm package"
+        links_resolve "$package" "$work/$name" package/README.md
         # Its README is the one for Node users.
         tar -xzOf "$package" package/README.md | cmp -s - "$(dirname "$readme")/web/README.npm.md" \
           || fail "$name: its README.md is not web/README.npm.md"

@@ -53,6 +53,23 @@ while read -r line; do
 done <"$work/readme"
 ok "examples/ holds the manual's CMakeLists.txt and strict recipe, and the README's CMake line"
 
+# How make records the image's values, so that different ones never read the
+# same, stands in the example's Makefile and in both of the manual's recipes:
+# the same lines in each, from the comment on FILE,TEXT to the image's record.
+# FILE: those lines of it.
+record_lines() {
+  awk '/^# FILE,TEXT:/ {on = 1} on {print} on && /^\$\(call record,\$\(IMAGE\)\.args,/ {found = 1; exit}
+       END {exit !found}' "$1"
+}
+record_lines "$src/examples/Makefile" >"$work/record.Makefile" || fail "examples/Makefile records no image"
+for recipe in prepare strict; do
+  "$here/doc_file.sh" "$src/doc/tarvok.1" "Makefile ($recipe)" >"$work/$recipe.mk" || continue
+  record_lines "$work/$recipe.mk" >"$work/record.$recipe" || { fail "the $recipe recipe records no image"; continue; }
+  diff -u --label examples/Makefile --label "doc/tarvok.1: Makefile ($recipe)" "$work/record.Makefile" \
+    "$work/record.$recipe" || fail "the $recipe recipe records the image otherwise than examples/Makefile"
+done
+ok "examples/Makefile and the manual's two recipes record the image's values in the same lines"
+
 # The advice for a start-up file's check byte, worked out here from the rule
 # rather than copied, stands in the same words wherever it stands: at length
 # in the documents, the start-up file and the page, short in the lines that the

@@ -65,6 +65,12 @@ new_case() {
 }
 # shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
+# ELF OUT TITLE CODE: OUT is the image that tarvok itself makes of ELF with
+# TITLE and CODE, as the recipes' image must be, byte for byte.
+native_image() {
+  arm-none-eabi-objcopy -O binary "$1" "$2"
+  tarvok "$2" "$3" "$4" >/dev/null
+}
 expect_status() { # 0, or "failed"
   if { [ "$1" = 0 ] && [ "$status" != 0 ]; } || { [ "$1" != 0 ] && [ "$status" = 0 ]; }; then
     show_fail "$name: make ended with $status"
@@ -90,6 +96,29 @@ for recipe in prepare strict; do
   make_in_case
   [ "$(fields "$dir/game.gba")" = "MYGAME      AMGE" ] || show_fail "$name: the make after TITLE=ROTSPIEL"
   ok "$recipe: a fresh build prepares the image; a second make has nothing to do; TITLE and CODE are followed"
+
+  # Values that a record of the bare words would run together: after one make,
+  # the other prepares the image anew, in either order, and each image is the
+  # one tarvok itself makes for its values. A title with a $ (written $$ on
+  # make's command line, as make reads it), quotes and spaces reaches tarvok as
+  # it is, and the same make again has nothing to do.
+  runs=("X CODE=Y|Z" "X|Y CODE=Z" "X CODE=Y|Z" "It's \$\$5 \"A\"|AMGE" "It's \$\$5 \"A\"|AMGE")
+  new_case "$recipe-values" "$recipe" good
+  previous=""
+  for run in "${runs[@]}"; do
+    IFS='|' read -r title code <<<"$run"
+    make_in_case "TITLE=$title" "CODE=$code"
+    expect_status 0
+    if [ "$run" = "$previous" ]; then
+      grep -qx "make: 'game.gba' is up to date." "$dir/make.log" || show_fail "$name: the same make again did work"
+    else
+      grep -q 'up to date' "$dir/make.log" && show_fail "$name: TITLE='$title' CODE='$code' was found up to date"
+    fi
+    native_image "$dir/game.elf" "$work/native.gba" "${title//\$\$/\$}" "$code"
+    cmp -s "$dir/game.gba" "$work/native.gba" || show_fail "$name: TITLE='$title' CODE='$code' is not tarvok's image"
+    previous=$run
+  done
+  ok "$recipe: TITLE='X CODE=Y' CODE=Z and TITLE=X CODE='Y CODE=Z' each rebuild after the other; \$, quotes, spaces"
 
   # A step that fails leaves no image, and the next make runs it again rather
   # than take a stale or broken image for up to date.

@@ -137,18 +137,19 @@ configure "$src" "$work/code-letters/build" "$work/code-letters.log" \
 echo "ok   a game code with a digit or a space is refused at configure time; small letters pass"
 
 # A title over 12 bytes, given or taken from the target's name, is said at
-# configure time in one line, counted in bytes (ü is two); the build goes on,
-# and the header keeps the first 12 bytes. 12 bytes pass in silence.
+# configure time in one line, counted in bytes (ü is two), with the 12 bytes
+# that the header keeps in hexadecimal; the build goes on, and the header
+# keeps them. 12 bytes pass in silence.
 long=(
   "given|tarvok_add_image(long_image demo_game TITLE MEINSPIELFUERZWEI CODE MSFZ)|long_image.gba|MEINSPIELFUEMSFZ|\
 tarvok_add_image(long_image): the title 'MEINSPIELFUERZWEI' is 17 bytes; the header keeps its first 12, \
-'MEINSPIELFUE'. Pass a TITLE of 12 bytes or fewer to choose them."
+'MEINSPIELFUE' (4D 45 49 4E 53 50 49 45 4C 46 55 45). Pass a TITLE of 12 bytes or fewer to choose them."
   "bytes|tarvok_add_image(bytes_image demo_game TITLE SpielFürZwei CODE SFZW)|bytes_image.gba|SpielFürZweSFZW|\
 tarvok_add_image(bytes_image): the title 'SpielFürZwei' is 13 bytes; the header keeps its first 12, \
-'SpielFürZwe'. Pass a TITLE of 12 bytes or fewer to choose them."
+'SpielFürZwe' (53 70 69 65 6C 46 C3 BC 72 5A 77 65). Pass a TITLE of 12 bytes or fewer to choose them."
   "name|tarvok_add_image(mein_spiel_image demo_game CODE MSPI)|mein_spiel_image.gba|mein_spiel_iMSPI|\
 tarvok_add_image(mein_spiel_image): the title 'mein_spiel_image', taken from the target name, is 16 bytes; \
-the header keeps its first 12, 'mein_spiel_i'. Pass a TITLE of 12 bytes or fewer to choose them."
+the header keeps its first 12, 'mein_spiel_i' (6D 65 69 6E 5F 73 70 69 65 6C 5F 69). Pass a TITLE of 12 bytes or fewer to choose them."
   "twelve|tarvok_add_image(twelve_image demo_game TITLE SpielFürZwe CODE SFZW)|twelve_image.gba|SpielFürZweSFZW|"
 )
 for row in "${long[@]}"; do
@@ -167,7 +168,7 @@ for row in "${long[@]}"; do
     || die "title-$name: does not build" "$work/title-$name.log"
   [ "$(fields "$work/title-$name/build/$image")" = "$header" ] || die "title-$name: title and code"
 done
-echo "ok   a TITLE over 12 bytes, given or from the name, is said in one line at configure time, in bytes"
+echo "ok   a TITLE over 12 bytes, given or from the name, is said in one line at configure time, with its bytes"
 
 # A toolchain file that keeps find_package inside the target's root: the
 # prefix path does not find the tool, its package folder does.

@@ -3,12 +3,17 @@
 # image's name. tarvok's report goes to IMAGE.log, and into the build's output
 # only when the step fails, so that a good build shows one line per image.
 #
+# The title and the code come from VALUES, the file that tarvok_add_image
+# wrote at configure time, so that no $ or quote in them meets make's or
+# Ninja's command line.
+#
 # A failed step shows what objcopy or tarvok printed, then one line of its own
 # that names the image and says why, as written (message(FATAL_ERROR) would
 # fold it at its spaces, under "CMake Error at ..."), and ends with no image:
 # the command after this script in the step, `cmake -E compare_files` of the
 # image with itself, fails without a word where there is none, and so ends the
 # step as a failed build step.
+include("${VALUES}")
 get_filename_component(folder "${IMAGE}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
 set(work "${IMAGE}.part")

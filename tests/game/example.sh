@@ -11,12 +11,18 @@ colour=$(sed -n 's/^ *\.equ *COLOUR, *\(0x[0-9A-Fa-f]*\).*/\1/p' "$examples/crt0
 # IMAGE TITLE CODE: mGBA runs the image: the screen is the game's colour, and
 # the header holds TITLE and CODE as tarvok writes them. Status 0 when so.
 emulate() { "$check" "$1" "$2" "$3" "$colour"; }
-# TOOL...: each is on the PATH, or the case is skipped, saying which (77).
+# TOOL...: each is on the PATH, or the case is skipped, saying which and
+# Debian's package of it (77).
 need_tools() {
-  local tool
+  local tool package
   for tool in "$@"; do
+    case $tool in
+      arm-none-eabi-*) package=binutils-arm-none-eabi ;;
+      ninja) package=ninja-build ;;
+      *) package=$tool ;;
+    esac
     command -v "$tool" >/dev/null || {
-      echo "SKIPPED: $tool is not installed (apt-get install make binutils-arm-none-eabi)"
+      echo "SKIPPED: $tool is not installed (apt-get install $package)"
       exit 77
     }
   done

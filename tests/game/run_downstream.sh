@@ -201,11 +201,24 @@ configure "$src" "$work/wrapper/build" "$work/wrapper.log" || die "wrapper: does
 cmake --build "$work/wrapper/build" --target wrapped_image >"$work/wrapper.log" 2>&1 \
   || die "wrapper: does not build" "$work/wrapper.log"
 [ "$(fields "$work/wrapper/build/wrapped_image.gba")" = "wrapped_imagWRAP" ] || die "wrapper: title and code"
-src=$(game bare-title 'tarvok_add_image(bare_image demo_game CODE BARE TITLE)')
-configure "$src" "$work/bare-title/build" "$work/bare-title.log" && die "bare-title: accepted" "$work/bare-title.log"
-grep -qF 'TITLE without a value' <<<"$(tr -s ' \n' ' ' <"$work/bare-title.log")" \
-  || die "bare-title: the message" "$work/bare-title.log"
+# A keyword with no value is refused, and so is a title or code that is a
+# keyword's name, which reads as that keyword: the message says both.
+bare=(
+  "bare-title|tarvok_add_image(bare_image demo_game CODE BARE TITLE)|bare_image|TITLE"
+  "keyword-title|tarvok_add_image(keyword_title demo_game CODE ABCD TITLE FAIL_ON_BROKEN_HEADER)|keyword_title|TITLE"
+  "keyword-code|tarvok_add_image(keyword_code demo_game CODE FAIL_ON_BROKEN_HEADER TITLE X)|keyword_code|CODE"
+)
+for row in "${bare[@]}"; do
+  IFS='|' read -r name line image keyword <<<"$row"
+  src=$(game "$name" "$line")
+  configure "$src" "$work/$name/build" "$work/$name.log" && die "$name: accepted" "$work/$name.log"
+  said=$(tr -s ' \n' ' ' <"$work/$name.log") # CMake folds the message's lines
+  grep -qF "tarvok_add_image($image): $keyword without a value; an empty TITLE or CODE is written TITLE \"\" or \
+CODE \"\", and one that is TITLE, CODE, OUTPUT or FAIL_ON_BROKEN_HEADER reads as that keyword" <<<"$said" \
+    || die "$name: the message" "$work/$name.log"
+done
 echo "ok   a call from a wrapper function reads only its own arguments; TITLE with no value is refused"
+echo "ok   a TITLE or CODE that is a keyword's name is refused, with a message that says why"
 
 # A new tarvok prepares the images again, though the ELF has not changed; with
 # nothing new, a build does nothing.

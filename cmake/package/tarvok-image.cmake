@@ -3,9 +3,9 @@
 # image's name. tarvok's report goes to IMAGE.log, and into the build's output
 # only when the step fails, so that a good build shows one line per image.
 #
-# The title and the code come from VALUES, the file that tarvok_add_image
-# wrote at configure time, so that no $ or quote in them meets make's or
-# Ninja's command line.
+# The title, the code and the start-up file's name come from VALUES, the file
+# that tarvok_add_image wrote at configure time, so that no $ or quote in them
+# meets make's or Ninja's command line.
 #
 # A failed step shows what objcopy or tarvok printed, then one line of its own
 # that names the image and says why, as written (message(FATAL_ERROR) would
@@ -53,7 +53,7 @@ if(NOT status EQUAL 0)
 endif()
 if(FAIL_ON_BROKEN_HEADER AND report MATCHES "head broken")
   fail_step("its header's check byte was wrong, so tarvok left the header alone (its report above is \
-kept in ${log}). Give crt0.s the check byte that is right for its header (0x51 for zeros with 0x96 at 0xB2), \
+kept in ${log}). Give ${STARTUP} the check byte that is right for its header (0x51 for zeros with 0x96 at 0xB2), \
 then build again.")
 endif()
 file(RENAME "${work}" "${IMAGE}")

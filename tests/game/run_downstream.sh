@@ -87,6 +87,32 @@ cmake --build "$src/build" >"$work/rebuild.log" 2>&1 && die "a rebuild went on p
 [ ! -e "$image" ] || die "a failed rebuild left the earlier build's image"
 echo "ok   a broken header stops the build, shows tarvok's report, leaves no image, not even an earlier one"
 
+# The line names the file to mend by the executable's assembly sources (.s,
+# .S, .asm), else calls it the start-up file; the example's is crt0.s, above.
+# shellcheck disable=SC2016 # CMake's ${...}, not the shell's
+src=$(game startup 'add_executable(boot_game start.S extra.asm)
+add_executable(plain_game boot.src)
+set_source_files_properties(boot.src PROPERTIES LANGUAGE ASM)
+foreach(elf boot_game plain_game)
+  target_link_options(${elf} PRIVATE -T "${CMAKE_CURRENT_SOURCE_DIR}/gba.ld")
+  tarvok_add_image(${elf}_image ${elf} CODE BOOT FAIL_ON_BROKEN_HEADER)
+endforeach()')
+cp "$src/crt0.s" "$src/start.S"
+cp "$src/crt0.s" "$src/boot.src"
+: >"$src/extra.asm"
+configure "$src" "$work/startup" "$work/startup.log" -DCMAKE_ASM_FLAGS="--defsym BROKEN=1" \
+  || die "startup: does not configure" "$work/startup.log"
+for row in "boot_game|start.S or extra.asm" "plain_game|the start-up file"; do
+  IFS='|' read -r elf startup <<<"$row"
+  cmake --build "$work/startup" --target "${elf}_image" >"$work/startup.log" 2>&1 \
+    && die "startup: $elf: the build went on past a broken header" "$work/startup.log"
+  grep -qxF "tarvok_add_image: $work/startup/${elf}_image.gba was not made: its header's check byte was wrong, so \
+tarvok left the header alone (its report above is kept in $work/startup/${elf}_image.gba.log). Give $startup the \
+check byte that is right for its header (0x51 for zeros with 0x96 at 0xB2), then build again." "$work/startup.log" \
+    || die "startup: $elf: the line does not name $startup" "$work/startup.log"
+done
+echo "ok   a broken header's line names the executable's assembly sources, or the start-up file where it has none"
+
 # OUTPUT in a folder that does not exist yet; a program too short for a header,
 # whose failed run shows the report.
 src=$(game cases "tarvok_add_image(rel_image demo_game TITLE REL CODE RELG OUTPUT out/rel.gba)

@@ -11,6 +11,13 @@ colour=$(sed -n 's/^ *\.equ *COLOUR, *\(0x[0-9A-Fa-f]*\).*/\1/p' "$examples/crt0
 # IMAGE TITLE CODE: mGBA runs the image: the screen is the game's colour, and
 # the header holds TITLE and CODE as tarvok writes them. Status 0 when so.
 emulate() { "$check" "$1" "$2" "$3" "$colour"; }
+# TARVOK ELF OUT TITLE [CODE]: OUT is the image that the native tool TARVOK
+# makes of ELF with those arguments, its report dropped: what a build's image
+# of the same program and values must be, byte for byte.
+native_image() {
+  arm-none-eabi-objcopy -O binary "$2" "$3"
+  "$1" "$3" "${@:4}" >/dev/null
+}
 # TOOL...: each is on the PATH, or the case is skipped, saying which and
 # Debian's package of it (77).
 need_tools() {

@@ -65,12 +65,6 @@ new_case() {
 }
 # shellcheck source=../support/fields.sh
 . "$here/../support/fields.sh"
-# ELF OUT TITLE CODE: OUT is the image that tarvok itself makes of ELF with
-# TITLE and CODE, as the recipes' image must be, byte for byte.
-native_image() {
-  arm-none-eabi-objcopy -O binary "$1" "$2"
-  tarvok "$2" "$3" "$4" >/dev/null
-}
 expect_status() { # 0, or "failed"
   if { [ "$1" = 0 ] && [ "$status" != 0 ]; } || { [ "$1" != 0 ] && [ "$status" = 0 ]; }; then
     show_fail "$name: make ended with $status"
@@ -114,7 +108,7 @@ for recipe in prepare strict; do
     else
       grep -q 'up to date' "$dir/make.log" && show_fail "$name: TITLE='$title' CODE='$code' was found up to date"
     fi
-    native_image "$dir/game.elf" "$work/native.gba" "${title//\$\$/\$}" "$code"
+    native_image "$tarvok_dir/tarvok" "$dir/game.elf" "$work/native.gba" "${title//\$\$/\$}" "$code"
     cmp -s "$dir/game.gba" "$work/native.gba" || show_fail "$name: TITLE='$title' CODE='$code' is not tarvok's image"
     previous=$run
   done

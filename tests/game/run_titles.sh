@@ -115,12 +115,7 @@ show_fail() {
 # the bytes the header holds, and there is none for 12 bytes or fewer.
 image_is_native() {
   local title=${cases[$1]%"$sep"*} code=${cases[$1]#*"$sep"} line bytes
-  arm-none-eabi-objcopy -O binary "$build/demo_game" "$scratch/native.gba"
-  if [ -n "$code" ]; then
-    "$prefix/bin/tarvok" "$scratch/native.gba" "$title" "$code" >/dev/null
-  else
-    "$prefix/bin/tarvok" "$scratch/native.gba" "$title" >/dev/null
-  fi
+  native_image "$prefix/bin/tarvok" "$build/demo_game" "$scratch/native.gba" "$title" ${code:+"$code"}
   cmp -s "$build/t$1.gba" "$scratch/native.gba" || fail "t$1: the image of TITLE '$title' CODE '$code' is not tarvok's"
   line=$(grep -aF "tarvok_add_image(t$1): " "$scratch/configure.log" || true)
   if [ "$(printf '%s' "$title" | wc -c)" -le 12 ]; then

@@ -108,15 +108,24 @@ export function memoryImage(name, head, size, out, err) {
             move(at, into.subarray(0, count), false);
             return count;
         },
-        write(handle, from, position) {
+        writev(handle, buffers, position) {
+            let count = 0;
             if (handle === 1 || handle === 2) {
-                (handle === 1 ? out : err).push(from.slice());
-                return from.length;
+                const copy = new Uint8Array(buffers.reduce((sum, b) => sum + b.length, 0));
+                for (const from of buffers) {
+                    copy.set(from, count);
+                    count += from.length;
+                }
+                (handle === 1 ? out : err).push(copy);
+                return count;
             }
             const at = Number(position);
-            move(at, from, true);
-            image.size = Math.max(image.size, at + from.length);
-            return from.length;
+            for (const from of buffers) {
+                move(at + count, from, true);
+                count += from.length;
+                image.size = Math.max(image.size, at + count);
+            }
+            return count;
         },
         size: () => image.size,
         seekable: (handle) => handle === "image",

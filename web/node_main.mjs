@@ -48,7 +48,7 @@ const nodeFiles = {
     },
     type: (fd) => typeOf(fs.fstatSync(fd)),
     read: (fd, bytes, position) => fs.readSync(fd, bytes, 0, bytes.length, position),
-    write: (fd, bytes, position) => fs.writeSync(fd, bytes, 0, bytes.length, position),
+    writev: (fd, buffers, position) => fs.writevSync(fd, buffers, position),
     size: (fd) => fs.fstatSync(fd, exactly).size,
     seekable(fd) {
         const stat = fs.fstatSync(fd);

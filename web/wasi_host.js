@@ -15,8 +15,15 @@
 //       "file", "directory", "link", "fifo", "socket", "character", "block"
 //       (what the path names, or with follow false a link itself);
 //   type(handle): the same of an open file;
-//   read(handle, bytes, position), write(handle, bytes, position)
-//       position a number, null for a stream that cannot seek; return the count;
+//   read(handle, bytes, position)
+//       position a number, null for a stream that cannot seek; returns the
+//       count;
+//   writev(handle, buffers, position)
+//       buffers (Uint8Arrays) written one after another, in one write of the
+//       system's, as writev(2) takes them, so that what the program wrote at
+//       once reaches a pipe at once; position as for read, null also for a
+//       file opened to append; returns the count, which may be short (a pipe
+//       may take part);
 //   size(handle), seekable(handle), close(handle);
 //   stdio(fd) -> {tty, type}: what standard input, output and error are (a
 //       terminal, or of a type as above).
@@ -46,6 +53,19 @@ export { WasiExit, systemError };
 
 // The last position a JavaScript number holds exactly, 2^53 - 1.
 const LAST_EXACT_POSITION = BigInt(Number.MAX_SAFE_INTEGER);
+
+// BUFFERS without their first COUNT bytes: what a short write left.
+function after(buffers, count) {
+    const rest = [];
+    let skip = count;
+    for (const buffer of buffers) {
+        if (skip < buffer.length) {
+            rest.push(buffer.subarray(skip));
+        }
+        skip = Math.max(0, skip - buffer.length);
+    }
+    return rest;
+}
 
 // args: the arguments, program name first, each a Uint8Array of its bytes;
 // environment: "NAME=value" entries, likewise.
@@ -82,31 +102,54 @@ export function createWasiHost(args, environment, files) {
             entry.position += BigInt(count);
         }
     };
-    // Moves bytes through the iovecs at `iovs`, `step(ptr, len)` moving some
-    // of one and returning how many, and puts the count moved in all at
-    // `countPtr`. A write goes on with the rest of an iovec that a step moved
-    // part of; a read stops there, with what there is. A system error after
-    // some bytes stops the transfer with their count, and is left for the
-    // next call, as POSIX has it; with none moved it is the call's result.
-    function transfer(iovs, count, countPtr, step, writing) {
+    // Reads into the iovecs at `iovs`, `step(ptr, len)` reading into some of
+    // one and returning how many, and puts the count read in all at
+    // `countPtr`; it stops at an iovec that a step filled part of, with what
+    // there is. A system error after some bytes stops the read with their
+    // count, and is left for the next call, as POSIX has it; with none read it
+    // is the call's result.
+    function readIovecs(iovs, count, countPtr, step) {
         let moved = 0;
         try {
             for (const { ptr, len } of memory.iovecs(iovs, count)) {
-                let done = 0;
-                let got;
-                do {
-                    got = step(ptr + done, len - done);
-                    done += got;
-                    moved += got;
-                } while (writing && got > 0 && done < len);
-                if (done < len) {
+                const got = step(ptr, len);
+                moved += got;
+                if (got < len) {
+                    break;
+                }
+            }
+        } catch (error) {
+            if (moved === 0 || !isSystemError(error)) {
+                throw error;
+            }
+        }
+        memory.view().setUint32(countPtr, moved, true);
+    }
+    // Writes the iovecs at `iovs` as one write: `put(buffers)` gives them to
+    // the file system all at once, but the empty ones (for which node:fs
+    // would make a write of its own), and returns how many bytes it took;
+    // what a short write left goes again, from where it stopped. The count
+    // written goes at `countPtr`; a system error after some bytes is as for a
+    // read.
+    function writeIovecs(iovs, count, countPtr, put) {
+        let buffers = memory.iovecs(iovs, count).filter(({ len }) => len > 0)
+            .map(({ ptr, len }) => memory.bytes(ptr, len));
+        let left = buffers.reduce((sum, b) => sum + b.length, 0);
+        let moved = 0;
+        try {
+            while (left > 0) {
+                const got = put(buffers);
+                if (got === 0) {
                     // A write that takes nothing would be asked again for
                     // ever: an I/O error.
-                    if (writing && moved === 0) {
+                    if (moved === 0) {
                         throw systemError("EIO");
                     }
                     break;
                 }
+                moved += got;
+                left -= got;
+                buffers = after(buffers, got);
             }
         } catch (error) {
             if (moved === 0 || !isSystemError(error)) {
@@ -199,13 +242,15 @@ export function createWasiHost(args, environment, files) {
                 if ((entry.rights & RIGHT_FD_READ) === 0n) {
                     return EBADF;
                 }
-                transfer(iovs, count, nreadPtr, (ptr, len) => {
+                readIovecs(iovs, count, nreadPtr, (ptr, len) => {
                     const got = files.read(fds.handleOf(entry), memory.bytes(ptr, len), positionOf(entry));
                     advance(entry, got);
                     return got;
-                }, false);
+                });
             }),
-        // A pipe may take part of a write; the rest follows.
+        // All of a call's iovecs in one write of the system's: the program's
+        // C library hands over, in one call, what it wrote at once (a report
+        // in its buffer, a line on standard error), and a pipe gets it so.
         fd_write: (fd, iovs, count, nwrittenPtr) =>
             onFile(fd, (entry) => {
                 if ((entry.rights & RIGHT_FD_WRITE) === 0n) {
@@ -214,16 +259,16 @@ export function createWasiHost(args, environment, files) {
                 // Appending, the system puts the bytes at the end, and the
                 // position is the end after them.
                 const append = (entry.flags & FDFLAGS_APPEND) !== 0 && entry.position !== null;
-                transfer(iovs, count, nwrittenPtr, (ptr, len) => {
+                writeIovecs(iovs, count, nwrittenPtr, (buffers) => {
                     const handle = fds.handleOf(entry);
-                    const put = files.write(handle, memory.bytes(ptr, len), append ? null : positionOf(entry));
+                    const put = files.writev(handle, buffers, append ? null : positionOf(entry));
                     if (append) {
                         entry.position = BigInt(files.size(handle));
                     } else {
                         advance(entry, put);
                     }
                     return put;
-                }, true);
+                });
             }),
         fd_seek: (fd, offset, whence, newOffsetPtr) =>
             onFile(fd, (entry) => {

@@ -82,7 +82,7 @@ test("a run that reads or writes bytes the page did not load is a fault of the p
         }
     }
     const { files: memory } = memoryImage("g.gba", bytes.subarray(0, 0x1000), bytes.length, [], []);
-    assert.throws(() => memory.write("image", Uint8Array.of(1), 0x2000), /wrote bytes of the image that the page did not load/);
+    assert.throws(() => memory.writev("image", [Uint8Array.of(1)], 0x2000), /wrote bytes of the image that the page did not load/);
     assert.throws(() => memory.read("image", new Uint8Array(4), 0x2000), /read bytes of the image that the page did not load/);
 });
 

@@ -16,7 +16,8 @@ const shown = (value) => JSON.stringify(value, (_, v) => (typeof v === "bigint" 
 
 // Files in memory by name; `fail` maps a call name to the error it throws on
 // its n-th call, for example {write: [2, "ENOSPC"]}; a write to a file takes
-// `most` bytes at the most, as a system may; `types` names what a name is
+// `most` bytes at the most, as a system may (`calls` has each write's bytes
+// as one text, all its buffers); `types` names what a name is
 // other than a file ({lnk: "link"}), as stat and an open descriptor tell;
 // `sizes` gives a size other than the bytes' count, as a BigInt, as a sparse
 // file's on a system.
@@ -70,8 +71,9 @@ function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, type
             into.set(bytes.subarray(position, position + got));
             return got;
         },
-        write(handle, all, position) {
-            calls.push({ write: Buffer.from(all).toString(), position, handle });
+        writev(handle, buffers, position) {
+            const all = Buffer.concat(buffers);
+            calls.push({ write: all.toString(), position, handle });
             failing("write");
             if (handle < 100) {
                 return all.length;
@@ -170,7 +172,7 @@ test("a read that ends at the end of the file comes short", () => {
 });
 
 test("a write that fails midway gives the count it wrote; the next one gives the error", () => {
-    const files = memoryFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [2, "ENOSPC"] } });
+    const files = memoryFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [2, "ENOSPC"] }, most: 3 });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         iovecs(view, memory, [3, 3], "abcdef");
@@ -194,11 +196,11 @@ test("a write that takes nothing ends with an I/O error, not a loop", () => {
     for (const [before, expect] of [[0, errno.EIO], [2, errno.SUCCESS]]) {
         const files = memoryFiles({ files: { "img": new Uint8Array(0) } });
         let calls = 0;
-        const write = files.write;
+        const writev = files.writev;
         // Takes `before` bytes, then nothing, as a device that stopped would.
-        files.write = (handle, bytes, position) => {
+        files.writev = (handle, buffers, position) => {
             calls += 1;
-            return calls === 1 && before > 0 ? write(handle, bytes.subarray(0, before), position) : 0;
+            return calls === 1 && before > 0 ? writev(handle, [buffers[0].subarray(0, before)], position) : 0;
         };
         runProgram(files, (call, view, memory) => {
             const [, fd] = openAt(call, view, memory, "img");
@@ -278,7 +280,40 @@ test("the iovecs of a write land one after another, and a short write goes on wh
             assert.equal(view.getBigUint64(OUT, true), 8n, `at most ${most} a write: the position`);
         });
         assert.equal(Buffer.from(files.data.img).toString(), "01abcdef89", `at most ${most} a write`);
+        assert.deepEqual(files.calls.filter((c) => "write" in c).map((c) => [c.write, c.position]),
+                         most === 2 ? [["abcdef", 2], ["cdef", 4], ["ef", 6]] : [["abcdef", 2]],
+                         `at most ${most} a write: all the iovecs in each write, from where the last stopped`);
     }
+});
+
+// The C library hands over a line as what it held and the rest (["argv=2",
+// "\n"]), a line on an unbuffered stream after its empty buffer: each reaches
+// the file system as one write, so that a pipe gets it at once.
+test("one fd_write is one write of the file system's, all its iovecs; nothing to write asks nothing", () => {
+    const files = memoryFiles();
+    const given = [];
+    const writev = files.writev;
+    files.writev = (handle, buffers, position) => {
+        given.push(buffers.map((b) => b.length));
+        return writev(handle, buffers, position);
+    };
+    runProgram(files, (call, view, memory) => {
+        for (const [fd, lengths, text] of [[1, [6, 1], "argv=2\n"], [2, [0, 12], "write error\n"],
+                                           [1, [3, 0, 2], "abcde"]]) {
+            iovecs(view, memory, lengths, text);
+            assert.equal(call("fd_write", fd, IOVS, lengths.length, OUT), errno.SUCCESS);
+            assert.equal(view.getUint32(OUT, true), text.length, shown(lengths));
+        }
+        iovecs(view, memory, [0, 0]);
+        view.setUint32(OUT, 99, true);
+        assert.equal(call("fd_write", 1, IOVS, 2, OUT), errno.SUCCESS, "iovecs that hold nothing");
+        assert.equal(view.getUint32(OUT, true), 0);
+    });
+    assert.deepEqual(files.calls, [{ write: "argv=2\n", position: null, handle: 1 },
+                                   { write: "write error\n", position: null, handle: 2 },
+                                   { write: "abcde", position: null, handle: 1 }]);
+    // node:fs makes a write of its own for an empty buffer: none is given.
+    assert.deepEqual(given, [[6, 1], [12], [3, 2]]);
 });
 
 test("a closed descriptor is gone: EBADF for every call on it", () => {
@@ -520,13 +555,17 @@ test("positions past 2^53 - 1: a seek goes there, a read or write there is refus
         assert.equal(call("fd_read", fd, IOVS, 1, OUT), errno.EOVERFLOW);
         assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
         assert.equal(view.getBigUint64(OUT, true), huge, "a refused call leaves the position");
-        // The last exact position is one node:fs takes; past it, the rest is refused.
+        // A write from the last exact position is one node:fs takes, all of
+        // it; the next, from past it, is refused.
         const last = 2n ** 53n - 1n;
         assert.equal(call("fd_seek", fd, last - 1n, 0, OUT), errno.SUCCESS);
         iovecs(view, memory, [2, 2], "abcd");
         assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.SUCCESS);
-        assert.equal(view.getUint32(OUT, true), 2, "the first iovec only");
+        assert.equal(view.getUint32(OUT, true), 4, "both iovecs, in one write from a position it holds");
+        assert.equal(call("fd_write", fd, IOVS, 2, OUT), errno.EOVERFLOW);
+        assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getBigUint64(OUT, true), last + 3n, "the position after the write");
     });
     const writes = files.calls.filter((c) => "write" in c || "read" in c);
-    assert.deepEqual(writes, [{ write: "ab", position: Number.MAX_SAFE_INTEGER - 1, handle: 100 }]);
+    assert.deepEqual(writes, [{ write: "abcd", position: Number.MAX_SAFE_INTEGER - 1, handle: 100 }]);
 });

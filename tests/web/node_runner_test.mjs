@@ -1,8 +1,10 @@
-// The Node runner's own failures, where its paths go, and the README's npm
-// lines as copied: a missing or unreadable tarvok.wasm (one line, 255), a fault
-// of the runner (a message that says so, 70); paths taken as the native tool
-// (TARVOK_TOOL) takes them, from current folders that a path's text cannot
-// name; the npm package installed and run by npx.
+// The Node runner's own failures, where its paths go, its standard output, and
+// the README's npm lines as copied: a missing or unreadable tarvok.wasm (one
+// line, 255), a fault of the runner (a message that says so, 70); paths taken
+// as the native tool (TARVOK_TOOL) takes them, from current folders that a
+// path's text cannot name; the report written as the native tool writes it,
+// through the runner and the npm package's command, to readers that stop
+// early and to the image itself; the npm package installed and run by npx.
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
 //        TARVOK_README=README.md TARVOK_SAMPLE_GENERATOR=.../make_sample_image \
@@ -13,11 +15,14 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { test } from "node:test";
+import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
+import { createWasiHost } from "../../web/wasi_host.js";
+import { memoryImage } from "../../web/memory_image.js";
 import { image } from "./images.mjs";
 import { faultyProgram, trappingProgram, unlinkableProgram } from "./programs.mjs";
+import { assertSameRun, npmCommand, shapedRun } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
@@ -179,5 +184,80 @@ test("the README's npm lines, as copied", () => {
         assert.ok(fs.lstatSync(path.join(dir, "prefix", "bin", "tarvok")).isSymbolicLink(), "the command installed");
     } finally {
         fs.rmSync(dir, { recursive: true });
+    }
+});
+
+// The report as the native tool writes it where standard output is no
+// terminal: all of it in one write as the run ends, so that a reader that
+// stops after the first line or byte, or at "argv", has stopped after the
+// whole report was written, and the image opened to append gets it after its
+// padding. A path that makes the report longer than wasi-libc's own buffer
+// (1024 bytes), and shorter than glibc's (4096), keeps it whole as well.
+let npmFolder;
+let npmTool;
+before(() => {
+    npmFolder = scratch();
+    npmTool = npmCommand(npmFolder, process.env.TARVOK_NPM_PACKAGE);
+});
+after(() => fs.rmSync(npmFolder, { recursive: true, force: true }));
+
+const reports = [
+    { what: "a sample image", name: "game.gba", longer: 0 },
+    { what: "a report over 1,024 bytes (a long path)", longer: 1024,
+      name: [...Array.from({ length: 6 }, () => "d".repeat(200)), "game.gba"].join("/") },
+];
+const readers = [
+    { what: "| head -n1", shape: "line" },
+    { what: "| head -c1", shape: "bytes", k: 1 },
+    { what: "| grep -q argv", shape: "grep" },
+    { what: ">> the image", shape: "append" },
+];
+for (const c of reports) {
+    for (const reader of readers) {
+        test(`${c.what}, ${reader.what}: the runner and the npm package's command as the native tool`, () => {
+            const given = { name: c.name, bytes: image(0x3a123), ...reader };
+            const report = shapedRun([nativeTool], { ...given, shape: "file" }).out;
+            assert.ok(report.length > c.longer && report.length < 4096, `a report of ${report.length} bytes`);
+            const native = shapedRun([nativeTool], given);
+            assert.equal(native.status, 0, native.err);
+            assertSameRun(shapedRun([process.execPath, runner], given), native, "the runner");
+            assertSameRun(shapedRun([npmTool], given), native, "the npm package's command");
+        });
+    }
+}
+
+// The program's own fd_write calls on standard output, under the host with
+// this build's tarvok.wasm and the page's in-memory image: off a terminal one,
+// which holds the whole report, however it ends and however long its path;
+// on a terminal one a line, as glibc writes a line-buffered stream.
+test("the program's writes on standard output: one for the report, or one a line on a terminal", () => {
+    const program = new WebAssembly.Module(fs.readFileSync(path.join(path.dirname(runner), "tarvok.wasm")));
+    const long = `${"x".repeat(1500)}.gba`;
+    const cases = [
+        { what: "padded", name: "game.gba", bytes: image(0x3a123), lines: 5 },
+        { what: "a long path", name: long, bytes: image(0x10000), lines: 4 },
+        { what: "head broken", name: "game.gba", bytes: image(0x10000, { broken: true }), lines: 5 },
+        { what: "too short", name: "game.gba", bytes: image(100), lines: 3 },
+        { what: "not found", name: "game.gba", bytes: image(0x10000), path: "other.gba", lines: 2 },
+        { what: "padded, on a terminal", name: "game.gba", bytes: image(0x3a123), lines: 5, tty: true },
+    ];
+    for (const c of cases) {
+        const out = [];
+        const { files } = memoryImage(c.name, c.bytes, c.bytes.length, out, []);
+        const stdio = c.tty ? () => ({ tty: true, type: "character" }) : files.stdio;
+        const host = createWasiHost([Buffer.from("tarvok"), Buffer.from(c.path ?? c.name)], [], { ...files, stdio });
+        const wasi = host.imports.wasi_snapshot_preview1;
+        const fdWrite = wasi.fd_write;
+        let writes = 0;
+        wasi.fd_write = (fd, ...rest) => {
+            writes += fd === 1 ? 1 : 0;
+            return fdWrite(fd, ...rest);
+        };
+        host.run(new WebAssembly.Instance(program, host.imports));
+        const lines = Buffer.concat(out).toString("latin1").split(/(?<=\n)/);
+        assert.equal(lines.length, c.lines, `${c.what}: the report's lines`);
+        assert.equal(writes, c.tty ? c.lines : 1, `${c.what}: the program's writes`);
+        assert.deepEqual(out.map((part) => Buffer.from(part).toString("latin1")), c.tty ? lines : [lines.join("")],
+                         `${c.what}: what each write held`);
     }
 });

@@ -77,6 +77,16 @@ export const argText = fc.oneof(
     { weight: 6, arbitrary: fc.array(typed, { maxLength: 6 }).map((a) => a.join("")) },
     { weight: 2, arbitrary: fc.array(typed, { minLength: 10, maxLength: 20 }).map((a) => a.join("")) });
 
+// Whether the image was prepared once already, before the case, and how:
+// not (most of the time); "same", with the case's own name, TITLE and CODE,
+// so that a run on it changes nothing; or with a TITLE and CODE of its own,
+// so that its header holds a title, a code and the logo a GBA checks. The
+// test prepares it, with the tool it holds the others to.
+export const preparedBefore = fc.oneof(
+    { weight: 2, arbitrary: fc.constant(null) },
+    { weight: 1, arbitrary: fc.constant("same") },
+    { weight: 1, arbitrary: fc.record({ title: argText, code: argText }) });
+
 // A file's name, as a folder holds it: no "/" and no NUL, not "." or "..";
 // with ".gba" after it most of the time, as a build names its image.
 export const fileName = fc.tuple(
@@ -110,6 +120,8 @@ export async function holds(property, arbitraries, predicate, runs) {
         numRuns: Number(process.env.TARVOK_CASES ?? runs),
         examples: regressions(property),
         endOnFailure: false,
+        // The shrunk case's own assertion, in the report.
+        includeErrorInReport: true,
     };
     const result = await fc.check(fc.asyncProperty(...arbitraries, async (...args) => {
         await predicate(...args);

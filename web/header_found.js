@@ -7,7 +7,7 @@
 import { CHECK_BYTE, GAME_CODE, HEADER_SIZE, LOGO, MAKER_CODE, TITLE, VERSION, fieldOf, withByte }
     from "./header_layout.js";
 import { sameBytes } from "./bytes_words.js";
-import { checkByteLine, finished, runTarvok } from "./tarvok_run.js";
+import { HEAD_BYTES, checkByteLine, finished, runTarvok } from "./tarvok_run.js";
 
 const logoKept = (run) => sameBytes(fieldOf(run.headerBefore, LOGO), fieldOf(run.headerAfter, LOGO));
 
@@ -36,6 +36,21 @@ export function headerAsFound(module, input, run) {
     };
 }
 
+// The first bytes of the image a run left, as the page reads them from a file:
+// the head the run rewrote and, where that head is the whole file as it was,
+// the padding the run wrote past its end. The C library's first read of a
+// header asks for more than a small image holds (191 bytes, then 1,024), so
+// a run on the head alone would read past what the page gave it.
+function headLeft(image) {
+    if (image.head.length < image.end) {
+        return image.head;
+    }
+    const head = new Uint8Array(Math.min(image.size, HEAD_BYTES));
+    head.set(image.head);
+    head.set(image.tail.subarray(0, head.length - image.head.length), image.head.length);
+    return head;
+}
+
 // The header before a run and after it: what the image holds, and what the
 // image the run left holds (asked of a run on it with the same arguments).
 export function headersOf(module, input, run) {
@@ -43,6 +58,6 @@ export function headersOf(module, input, run) {
     if (before === null) {
         return null;
     }
-    const left = { ...input, head: run.image.head, size: run.sizeAfter };
+    const left = { ...input, head: headLeft(run.image), size: run.sizeAfter };
     return { before, after: headerAsFound(module, left, runTarvok(module, left)) };
 }

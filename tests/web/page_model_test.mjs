@@ -138,6 +138,19 @@ test("the header as found, before Prepare and after, each field in words, the lo
                  "no header, no table");
 });
 
+// The C library's first read of the header asks for 191 bytes, then 1,024:
+// more than these images hold, the example game's raw image (240 bytes) among
+// them. The header the run left is read all the same, with its padding.
+test("the header after Prepare of an image smaller than the first read is read, not \"not known\"", () => {
+    for (const size of [0xc0, 240, 1214, 1215]) {
+        const bytes = image(size);
+        const check = nativeRun("game.gba", bytes).bytes[0xbd].toString(16).toUpperCase().padStart(2, "0");
+        const rows = rowsOf(examine(program.module, inputOf("game.gba", bytes), "result").header);
+        assert.deepEqual([rows.Title[1], rows.Logo[1], rows["Check byte"][1]],
+                         ["\u201Cgame\u201D", "right", `0x${check}, right`], `${size} bytes`);
+    }
+});
+
 // TITLE and CODE as typed, over a header that holds a title and a code: when
 // the page warns that Prepare replaces them, and what it says to keep them.
 const replaceCases = [

@@ -24,9 +24,16 @@ export function loadProgram(bytes) {
     }
 }
 
+// A command line passes no NUL: each argument ends at its first one, and the
+// page passes TITLE and CODE that way too, so that what it shows and says of
+// them is what the program got; and so does the page's own mark of a name in
+// a sentence (bytes_words.js), which a NUL in them would break.
+const beforeNul = (text) => text.split("\0")[0];
+
 // The arguments, as a command line gives them: TITLE when either is typed,
-// CODE after it when it is.
-export function commandArgs(name, title, code) {
+// CODE after it when it is; each up to its first NUL.
+export function commandArgs(name, typedTitle, typedCode) {
+    const [title, code] = [typedTitle, typedCode].map(beforeNul);
     const args = ["tarvok", name];
     if (title !== "" || code !== "") {
         args.push(title);
@@ -68,7 +75,7 @@ export function runTarvok(module, { name, head, size, title, code }) {
         args, status, fault, trapped: fault instanceof WebAssembly.RuntimeError,
         out: decoder.decode(joined(out)), err: decoder.decode(joined(err)),
         sizeBefore: size, sizeAfter: image.size, changed: image.changed,
-        given: { title, code, titleGiven: args.length > 2, codeGiven: args.length > 3 },
+        given: { title: args[2] ?? "", code: args[3] ?? "", titleGiven: args.length > 2, codeGiven: args.length > 3 },
         headerBefore: Uint8Array.from(head.subarray(0, HEADER_SIZE)),
         headerAfter: image.head.subarray(0, HEADER_SIZE),
         image,

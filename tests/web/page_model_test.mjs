@@ -19,7 +19,7 @@ import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
 import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { describeRun, looksLikeGbaProgram } from "../../web/words.js";
+import { commandWords, describeRun, looksLikeGbaProgram } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { trappingProgram } from "./programs.mjs";
@@ -184,6 +184,23 @@ test("Prepare that would replace a title or code the header holds says so, and h
     }
     const { words } = examine(program.module, inputOf("game-prepared.gba", titled), "result");
     assert.match(plain(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
+});
+
+// A command line passes no NUL: the page passes TITLE and CODE up to their
+// first one, and shows and says what it passed.
+test("a NUL pasted into TITLE or CODE: what the page runs, shows and says ends there", () => {
+    const bytes = image(0x10000);
+    for (const [title, code, command, said] of [
+        ["", "A\0B", "tarvok n.gba '' A", /from CODE \u201CA\u201D:/],
+        ["MY\0GAME", "", "tarvok n.gba MY", /the title \u201CMY\u201D/],
+        ["\0GAME", "", "tarvok n.gba", /the title \u201Cn\u201D/],
+    ]) {
+        const { run, words } = examine(program.module, inputOf("n.gba", bytes, { title, code }), "preview");
+        const native = nativeRun("n.gba", bytes, ...command.split(" ").slice(2).map((a) => (a === "''" ? "" : a)));
+        assert.equal(run.out, native.out, command);
+        assert.equal(commandWords(run.args).replaceAll("\u0000", ""), `The page ran: ${command}`);
+        assert.match(`${words.headline} ${words.detail}`.replaceAll("\u0000", ""), said, command);
+    }
 });
 
 // A run as the program could have made it: its lines, and the bytes it wrote.

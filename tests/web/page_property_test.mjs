@@ -1,0 +1,173 @@
+// The page's modules under Node on generated cases, each held to the native
+// tool (TARVOK_TOOL) on the same bytes under the same name and arguments:
+// images of every size up to 200 KiB, some prepared once already, under names
+// and with TITLE and CODE as people type or paste them (generated.mjs). Where
+// a TITLE or CODE holds a NUL, the native tool is given the bytes before it,
+// as a shell passes them. Three properties, each with its kept cases in
+// regressions/<property>/:
+//   - the download's bytes are the native tool's, and where the page offers
+//     none, the native tool changed nothing, or the page said that the file
+//     does not look like a GBA image;
+//   - every cell of the header table, before and after, says what this test
+//     reads itself from the image and from the native tool's result;
+//   - the command the page shows, run through a shell with the native tool
+//     as `tarvok`, leaves the same bytes and prints the same lines.
+//
+// usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok [TARVOK_CASES=N] [TARVOK_SEED=S] \
+//        node --test tests/web/page_property_test.mjs
+
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, test } from "node:test";
+
+import { NAME_MARK } from "../../web/bytes_words.js";
+import { examine } from "../../web/examine.js";
+import { imageParts } from "../../web/memory_image.js";
+import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
+import { commandWords } from "../../web/words.js";
+import { argText, beforeNul, checkByteOf, fileName, holds, imageBytes, imageSpec, preparedBefore }
+    from "./generated.mjs";
+import { nativeRun } from "./native.mjs";
+
+const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
+// Each property's count in CI: together a few seconds.
+const RUNS = 200;
+const arbitraries = [imageSpec, fileName, argText, argText, preparedBefore];
+
+// The case's image: made from what imageSpec drew, then prepared once by the
+// native tool where BEFORE says so.
+function imageOf(drawn, name, title, code, before) {
+    const bytes = imageBytes(drawn);
+    if (before === null) {
+        return bytes;
+    }
+    const given = before === "same" ? { title, code } : before;
+    return nativeRun(name, bytes, beforeNul(given.title), beforeNul(given.code)).bytes;
+}
+
+// The case's image and the native tool's run on it, made once a case: the
+// properties draw the same cases from the same seed, and a start of the tool
+// costs more than a run of the page's program.
+const nativeRuns = new Map();
+function nativeCase(drawn, name, title, code, before) {
+    const key = JSON.stringify([drawn, name, title, code, before]);
+    if (!nativeRuns.has(key)) {
+        const bytes = imageOf(drawn, name, title, code, before);
+        nativeRuns.set(key, { bytes, native: nativeRun(name, bytes, beforeNul(title), beforeNul(code)) });
+    }
+    return nativeRuns.get(key);
+}
+
+// The page's run on it, as the page makes one: on the first 64 KiB, with
+// TITLE and CODE as typed; and the native tool's on the whole file.
+function bothRuns(drawn, name, title, code, before, when) {
+    const { bytes, native } = nativeCase(drawn, name, title, code, before);
+    const input = { name, head: bytes.subarray(0, HEAD_BYTES), size: bytes.length, title, code };
+    return { bytes, native, page: examine(program.module, input, when) };
+}
+
+test("the download holds the native tool's bytes; none is offered where the tool changed nothing", async () => {
+    const kinds = {}; // how often each outcome came up, said at the end
+    const runs = await holds("page_download", arbitraries, async (drawn, name, title, code, before) => {
+        const { bytes, page, native } = bothRuns(drawn, name, title, code, before, "result");
+        kinds[page.words.kind] = (kinds[page.words.kind] ?? 0) + 1;
+        assert.equal(page.run.fault, null, "no fault of the page's");
+        assert.deepEqual({ out: page.run.out, err: page.run.err, status: page.run.status },
+                         { out: native.out, err: native.err, status: native.status }, "the lines and the status");
+        if (page.words.download === undefined) {
+            // A file that does not begin as a GBA program is padded by the
+            // tool but not offered: the page says what the tool would do.
+            assert.ok(native.bytes.equals(bytes) || page.words.kind === "not-gba",
+                      `${page.words.kind}: no download, but the tool changed the file`);
+            return;
+        }
+        const got = Buffer.from(await new Blob(imageParts(page.run.image, new Blob([bytes]))).arrayBuffer());
+        assert.ok(got.equals(native.bytes), `${page.words.kind}: the download's bytes`);
+    }, RUNS);
+    console.log(`page_download: ${runs} cases, their outcomes: ${JSON.stringify(kinds)}`);
+});
+
+// The header's cells as this test reads them from an image's bytes. The logo
+// a GBA checks is taken from the native tool, as it writes it.
+const logo = nativeRun("logo.gba", imageBytes({ size: 0xc0, seed: 1, branch: true, check: "right", off: 1 }))
+    .bytes.subarray(0x04, 0xa0);
+const hex = (b) => b.toString(16).toUpperCase().padStart(2, "0");
+const shown = (bytes) => Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e ? String.fromCharCode(b) : `\\x${hex(b)}`))
+    .join("");
+const blank = (b) => b === 0x00 || b === 0x20;
+function cellsOf(bytes) {
+    let titleEnd = 0xac;
+    while (titleEnd > 0xa0 && blank(bytes[titleEnd - 1])) {
+        --titleEnd;
+    }
+    // A code shown whole, every byte of it, unless all of it is blank.
+    const code = ({ at, size }) => {
+        const field = bytes.subarray(at, at + size);
+        return field.every(blank) ? "blank" : `\u201C${shown(field)}\u201D`;
+    };
+    const check = checkByteOf(bytes);
+    return {
+        Title: titleEnd === 0xa0 ? "blank" : `\u201C${shown(bytes.subarray(0xa0, titleEnd))}\u201D`,
+        "Game code": code({ at: 0xac, size: 4 }),
+        "Maker code": code({ at: 0xb0, size: 2 }),
+        Version: String(bytes[0xbc]),
+        Logo: Buffer.from(bytes.subarray(0x04, 0xa0)).equals(logo) ? "right" : "not the one a GBA checks",
+        "Check byte": bytes[0xbd] === check ? `0x${hex(check)}, right`
+                                            : `0x${hex(bytes[0xbd])}: the program says 0x${hex(check)}`,
+    };
+}
+
+test("every cell of the header table, before and after, says what the image and the native result hold", async () => {
+    const columns = { preview: ["Field", "In the file", "After Prepare"],
+                      result: ["Field", "In the file before", "In the download"] };
+    const runs = await holds("page_header_table", arbitraries, async (drawn, name, title, code, before) => {
+        for (const when of ["preview", "result"]) {
+            const { bytes, page, native } = bothRuns(drawn, name, title, code, before, when);
+            if (bytes.length < 0xc0) {
+                assert.equal(page.header, null, "no header, no table");
+                continue;
+            }
+            assert.notEqual(page.header, null, "a table for an image that holds a header");
+            assert.deepEqual(page.header.columns, columns[when]);
+            const [inFile, after] = [cellsOf(bytes), cellsOf(native.bytes)];
+            assert.deepEqual(Object.fromEntries(page.header.rows.map(([label, ...cells]) => [label, cells])),
+                             Object.fromEntries(Object.keys(inFile).map((label) => [label, [inFile[label],
+                                                                                            after[label]]])), when);
+        }
+    }, RUNS);
+    console.log(`page_header_table: ${runs} cases`);
+});
+
+// A folder on the PATH in which `tarvok` is the native tool.
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-page-property-"));
+after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+const bin = path.join(scratch, "bin");
+fs.mkdirSync(bin);
+fs.symlinkSync(path.resolve(process.env.TARVOK_TOOL), path.join(bin, "tarvok"));
+
+test("the command the page shows, run through a shell, does what the page's run did", async () => {
+    const prefix = "The page ran: ";
+    const runs = await holds("page_command", arbitraries, async (drawn, name, title, code, before) => {
+        const { bytes, page, native } = bothRuns(drawn, name, title, code, before, "preview");
+        const words = commandWords(page.run.args);
+        assert.ok(words.startsWith(prefix), words);
+        const pieces = words.slice(prefix.length).split(NAME_MARK);
+        assert.equal(pieces.length, 3, `one name marked, and nothing else: ${JSON.stringify(words)}`);
+        const dir = fs.mkdtempSync(path.join(scratch, "run-"));
+        try {
+            fs.writeFileSync(path.join(dir, name), bytes);
+            const shell = spawnSync("sh", ["-c", pieces.join("")], {
+                cwd: dir, env: { ...process.env, PATH: `${bin}:${process.env.PATH}` } });
+            assert.deepEqual({ out: shell.stdout.toString(), err: shell.stderr.toString(), status: shell.status },
+                             { out: native.out, err: native.err, status: native.status & 0xff },
+                             `the lines and the status of: ${pieces.join("")}`);
+            assert.ok(fs.readFileSync(path.join(dir, name)).equals(native.bytes), `the bytes after: ${pieces.join("")}`);
+        } finally {
+            fs.rmSync(dir, { recursive: true, force: true });
+        }
+    }, RUNS);
+    console.log(`page_command: ${runs} cases`);
+});

@@ -90,9 +90,11 @@ async function sha256(blob) {
 }
 
 // The download offered, then read once for its SHA-256; where that read
-// fails (the file changed), withdrawn.
+// fails (the file changed), withdrawn. Its type says bytes, so that the
+// browser keeps the chosen name as it is; with none, it guesses text for a
+// name without an extension and saves "game" as "game.txt".
 function offer(file, outcome) {
-    const blob = new Blob(imageParts(outcome.run.image, file));
+    const blob = new Blob(imageParts(outcome.run.image, file), { type: "application/octet-stream" });
     const download = { url: URL.createObjectURL(blob), name: file.name, what: outcome.words.download, sha: null };
     state.download = download;
     sha256(blob).then((sha) => {

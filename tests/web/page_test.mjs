@@ -259,6 +259,21 @@ test("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB ima
     }
 });
 
+// The download is offered under the chosen file's own name, which a type the
+// browser guesses would give an extension of its own ("game.txt").
+test("the download's name is the chosen file's, with an extension or none", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    for (const name of ["game", "game.bin", "game.GBA", "my game.gba"]) {
+        const bytes = image(0x8123);
+        await choose(name, bytes);
+        await pressPrepare();
+        const got = await download();
+        assert.equal(got.name, name);
+        assert.ok(got.bytes.equals(nativeRun(name, bytes).bytes), name);
+    }
+});
+
 // The header table as the page shows it: {caption, columns, rows by label}.
 const headerShown = () => page.evaluate(() => ({
     caption: document.getElementById("header-caption").textContent,

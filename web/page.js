@@ -21,7 +21,7 @@ const state = {
     program: loadProgram(Uint8Array.from(atob(programBase64), (c) => c.charCodeAt(0))),
     file: null, // the File chosen
     head: null, // its first bytes, once read
-    dropped: 0, // how many files the drop that gave it held
+    dropped: { files: 0, folders: 0 }, // what the drop that gave it held
     busy: false, // Prepare is reading the first bytes again
     outcome: null, // {words, run, header}: the preview, or the result of Prepare
     download: null, // {url, name, what, sha}
@@ -57,7 +57,7 @@ const readHead = async (file) => new Uint8Array(await file.slice(0, HEAD_BYTES).
 
 // A file chosen (or none): its first bytes read, then previewed. An edit
 // while they are read is previewed when they arrive.
-async function choose(file, dropped = 1) {
+async function choose(file, dropped = { files: 1, folders: 0 }) {
     forget();
     state.file = file;
     state.head = null;
@@ -159,7 +159,7 @@ function dropped(transfer) {
         : Array.from(transfer.files, (file) => ({ file, folder: false, name: file.name }));
     const files = entries.filter((entry) => !entry.folder);
     if (files.length > 0) {
-        choose(files[0].file, entries.length);
+        choose(files[0].file, { files: files.length, folders: entries.length - files.length });
     } else if (entries.length > 0) {
         forget();
         state.file = null;

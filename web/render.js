@@ -58,7 +58,8 @@ export function render(state) {
     if (file !== null && head === null && outcome === null) {
         chosen = readingWords(file.name, file.size);
     } else if (file !== null) {
-        chosen = chosenWords(file.name, file.size) + (dropped > 1 ? droppedWords(dropped, file.name) : "");
+        chosen = chosenWords(file.name, file.size) +
+                 (dropped.files + dropped.folders > 1 ? droppedWords(dropped, file.name) : "");
     }
     put($("chosen"), chosen);
 

@@ -364,9 +364,14 @@ export const readingWords = (name, size) => `Reading the start of ${isolated(nam
 export const chosenWords = (name, size) => `Chosen: ${isolated(name)}, ${sized(size)}.`;
 // The headline while Prepare reads the first bytes again.
 export const preparingWords = "Preparing…";
-// Two or more dropped: which one the page took.
-export const droppedWords = (count, name) => ` ${count} files were dropped; the page prepares one at a time, and ` +
-                                             `took ${isolated(name)}.`;
+// Two or more dropped ({files, folders}: how many of each): what they were,
+// the folders first, and which file the page took.
+const folderCount = (n) => (n === 1 ? "A folder" : `${n.toLocaleString("en")} folders`);
+const fileCount = (n) => (n === 1 ? "a file" : `${n.toLocaleString("en")} files`);
+export const droppedWords = ({ files, folders }, name) => (folders === 0
+    ? ` ${plural(files, "file")} were dropped; the page prepares one at a time, and took ${isolated(name)}.`
+    : ` ${folderCount(folders)} and ${fileCount(files)} were dropped; the page prepares one image file at a time, ` +
+      `and took ${isolated(name)}.`);
 
 // The program's run as a reader copies a command line.
 export const commandWords = (args) =>

@@ -480,23 +480,42 @@ test("two files dropped: the page says which one it took", async () => {
 });
 
 // Playwright cannot drop a folder, and a DataTransfer made in a page holds
-// none: the page's own drop handler is given a drop whose one item is a
-// folder, as Chromium gives it.
-test("a folder dropped: said to be a folder, nothing chosen", async () => {
-    await page.evaluate(() => {
-        const folder = new File([], "build");
-        const item = { kind: "file", getAsFile: () => folder, webkitGetAsEntry: () => ({ isDirectory: true,
-                                                                                          name: "build" }) };
-        const event = new Event("drop", { bubbles: true, cancelable: true });
-        Object.defineProperty(event, "dataTransfer", { value: { items: [item], files: [folder] } });
-        document.querySelector("h1").dispatchEvent(event);
+// none: the page's own drop handler is given a drop whose items are folders
+// (ITEMS: [name, null]) and files ([name, bytes]), as Chromium gives them.
+const dropItems = (items) => page.evaluate((list) => {
+    const made = list.map(([name, data]) => {
+        const file = new File(data === null ? [] : [new Uint8Array(data)], name);
+        return { kind: "file", getAsFile: () => file, webkitGetAsEntry: () => ({ isDirectory: data === null, name }),
+                 file };
     });
+    const event = new Event("drop", { bubbles: true, cancelable: true });
+    Object.defineProperty(event, "dataTransfer", { value: { items: made, files: made.map((m) => m.file) } });
+    document.querySelector("h1").dispatchEvent(event);
+}, items.map(([name, bytes]) => [name, bytes === null ? null : [...bytes]]));
+
+test("a folder dropped: said to be a folder, nothing chosen", async () => {
+    await dropItems([["build", null]]);
     assert.equal(await text("#headline"), "build is a folder: the page prepares one image file at a time.");
     assert.equal(await text("#advice"), "Drop or choose the image itself, the .gba file your build made.");
     assert.equal(await page.locator("#run").isDisabled(), true);
     assert.equal(await text("#chosen"), "Choose the image your build made, or drop it anywhere on this page.");
     await shot("folder");
     await accessible("a folder dropped");
+});
+
+test("folders and files dropped together: what they were, said, and the first file taken", async () => {
+    for (const [items, said] of [
+        [[["build", null], ["game.gba", image(0x10000)]], "A folder and a file were dropped"],
+        [[["a", null], ["game.gba", image(0x10000)], ["b", null], ["x.gba", image(0x100)], ["y.gba", image(0x100)]],
+         "2 folders and 3 files were dropped"],
+    ]) {
+        await dropItems(items);
+        await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: game.gba"));
+        assert.equal(await text("#chosen"), `Chosen: game.gba, 65,536 bytes (0x10000). ${said}; the page prepares ` +
+                                           "one image file at a time, and took game.gba.");
+        assert.match(await text("#headline"), /^Prepare will make game\.gba /);
+    }
+    await accessible("a folder and a file dropped");
 });
 
 test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async () => {

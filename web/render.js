@@ -71,6 +71,8 @@ export function render(state) {
     $("detail").hidden = !words?.detail;
     put($("advice"), words?.advice ?? "");
     $("advice").hidden = !words?.advice;
+    $("browser").hidden = !words?.browser;
+    $("browser-said").textContent = words?.browser ?? "";
     renderHeader(busy ? null : outcome?.header ?? null);
 
     const link = $("download");

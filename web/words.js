@@ -315,12 +315,17 @@ export function headerTable(headers, { name, when }) {
     };
 }
 
+// The browser's own words for an error, which the page passes on apart from
+// its own sentences (the `browser` of each below), shown only on request:
+// they are in the browser's terms and language, not the page's.
+const browserWords = (error) => sentence(error?.message ?? error);
+
 // A file the browser would not give the page, in words.
 export function describeUnreadable(name, size, error) {
     return { kind: "unreadable",
              headline: `The browser cannot read ${isolated(name)}, ${sized(size)}, so the page cannot prepare it.`,
-             detail: `${sentence(error?.message ?? error)} Nothing was changed, and there is nothing to download.`,
-             advice: "If the file changed or moved after you chose it, choose it again." };
+             detail: "Nothing was changed, and there is nothing to download.",
+             advice: "If the file changed or moved after you chose it, choose it again.", browser: browserWords(error) };
 }
 
 // The file, read again when Prepare was pressed, that the browser no longer
@@ -328,9 +333,9 @@ export function describeUnreadable(name, size, error) {
 export function describeChanged(name, error) {
     return { kind: "changed",
              headline: `${isolated(name)} changed on disk after it was chosen, so the page did not prepare it.`,
-             detail: `The browser no longer reads it as it was chosen. ${sentence(error?.message ?? error)} Nothing ` +
-                     "was changed, and there is nothing to download.",
-             advice: "Choose it again: the page then reads it as it is now." };
+             detail: "The browser no longer reads it as it was chosen. Nothing was changed, and there is nothing to " +
+                     "download.",
+             advice: "Choose it again: the page then reads it as it is now.", browser: browserWords(error) };
 }
 
 // The download withdrawn: reading it for its SHA-256 failed.
@@ -338,18 +343,19 @@ export function describeWithdrawn(name, error) {
     return { kind: "withdrawn",
              headline: `The download is withdrawn: the browser could not read ${isolated(name)} again to work out its ` +
                        "SHA-256.",
-             detail: `${sentence(error?.message ?? error)} The file changed or moved after it was chosen, or is ` +
-                     "larger than the browser reads into memory (Chromium: 2 GiB; a GBA image is at most 32 MiB), " +
-                     "so the download would not hold the prepared image.",
-             advice: "Choose the file again, or the image your build made." };
+             detail: "The file changed or moved after it was chosen, or is larger than the browser reads into memory " +
+                     "(Chromium: 2 GiB; a GBA image is at most 32 MiB), so the download would not hold the prepared " +
+                     "image.",
+             advice: "Choose the file again, or the image your build made.", browser: browserWords(error) };
 }
 
 // The program that this browser cannot start, in words.
 export function describeUnstartable(error) {
     return { kind: "unstartable", headline: "The program cannot be started in this browser, so the page cannot " +
                                             "prepare an image.",
-             detail: sentence(error?.message ?? error),
-             advice: "Use a browser that runs WebAssembly, or tarvok on the command line." };
+             detail: "The browser could not compile the program's WebAssembly.",
+             advice: "Use a browser that runs WebAssembly, or tarvok on the command line.",
+             browser: browserWords(error) };
 }
 
 // A folder dropped where one image was wanted.

@@ -19,7 +19,8 @@ import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
 import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { commandWords, describeRun, looksLikeGbaProgram } from "../../web/words.js";
+import { commandWords, describeChanged, describeRun, describeUnreadable, describeUnstartable, describeWithdrawn,
+         looksLikeGbaProgram } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { trappingProgram } from "./programs.mjs";
@@ -241,6 +242,20 @@ test("the words follow the bytes the program wrote, not a rule of the page's", (
                      image: { end: 0x10000, size: 0x30000, tail: new Uint8Array(0x20000).fill(0xa5) } };
     assert.match(said(padded, "preview").detail,
                  /pads the file with 0xA5, from 65,536 bytes \(0x10000\) to 196,608 bytes \(0x30000\)/);
+});
+
+// The browser's own text for an error is in its terms and language: the
+// page's sentences are its own, and the browser's text comes apart.
+test("a browser's error is passed on apart from the page's own sentences", () => {
+    const error = new DOMException("The requested file could not be read, typically due to permission problems " +
+                                   "that have occurred after a reference to a file was acquired.", "NotReadableError");
+    for (const words of [describeUnreadable("g.gba", 100, error), describeChanged("g.gba", error),
+                         describeWithdrawn("g.gba", error), describeUnstartable(error)]) {
+        assert.equal(words.browser, error.message, words.kind);
+        for (const field of ["headline", "detail", "advice"]) {
+            assert.doesNotMatch(words[field], /typically|permission/, `${words.kind}: ${field}`);
+        }
+    }
 });
 
 test("bytes that are not printable show in hexadecimal, never as a glyph", () => {

@@ -112,6 +112,17 @@ async function sameRunAsNative(native) {
     assert.match(await text("#status"), new RegExp(`^It ended with status ${native.status}\\b`));
 }
 
+// The browser's own words for an error: passed on in a details element,
+// folded away, and nowhere in the sentences the page shows; what they were.
+async function browserSaid(p = page) {
+    const said = await p.locator("#browser-said").textContent();
+    assert.notEqual(said, "", "the browser's words are passed on");
+    assert.equal(await p.locator("#browser").evaluate((d) => d.open), false, "folded away");
+    assert.equal((await p.locator("#outcome").innerText()).includes(said), false,
+                 "the sentences shown are the page's own");
+    return said;
+}
+
 // axe-core's checks on the page as it stands, in the light scheme and the
 // dark; no violation allowed. Run through the debugging protocol, which the
 // page's policy does not govern.
@@ -344,6 +355,9 @@ test("a file changed on disk before Prepare is said to have changed; chosen agai
     await pressPrepare();
     assert.equal(await text("#headline"), "changing.gba changed on disk after it was chosen, so the page did not " +
                                          "prepare it.");
+    assert.equal(await text("#detail"), "The browser no longer reads it as it was chosen. Nothing was changed, and " +
+                                       "there is nothing to download.");
+    await browserSaid();
     assert.equal(await visible("#download"), false);
     assert.equal(await page.locator("#run").isDisabled(), false, "Prepare may be pressed again");
     await shot("changed");
@@ -362,6 +376,7 @@ test("a download the browser cannot read for its SHA-256 is withdrawn, and said 
     await pressPrepare();
     assert.equal(await text("#headline"), "The download is withdrawn: the browser could not read huge.gba again " +
                                          "to work out its SHA-256.");
+    await browserSaid();
     assert.equal(await visible("#download"), false);
     await shot("withdrawn");
     await accessible("a download withdrawn");
@@ -411,7 +426,8 @@ test("a file the browser cannot read at all: said when it is chosen, Prepare off
         await page.waitForFunction(() => document.getElementById("headline").textContent !== "");
         assert.equal(await text("#headline"), "The browser cannot read gone.gba, 65,536 bytes (0x10000), so the page " +
                                              "cannot prepare it.");
-        assert.match(await text("#detail"), /^The file could not be read\. Nothing was changed/);
+        assert.equal(await text("#detail"), "Nothing was changed, and there is nothing to download.");
+        assert.equal(await browserSaid(), "The file could not be read.");
         assert.equal(await page.locator("#run").isDisabled(), true);
         await accessible("a file the browser cannot read");
     } finally {
@@ -599,6 +615,7 @@ test("a program the browser cannot start: said in words, Prepare off, no page er
         assert.match(await other.locator("#headline").textContent(),
                      /^The program cannot be started in this browser, so the page cannot prepare an image\.$/);
         assert.match(await other.locator("#detail").textContent(), /WebAssembly/);
+        assert.match(await browserSaid(other), /WebAssembly\.Module\(\)/);
         await other.setInputFiles("#file", { name: "game.gba", mimeType: "application/octet-stream",
                                              buffer: image(0x10000) });
         await other.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen:"));

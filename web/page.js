@@ -113,7 +113,7 @@ function offer(file, outcome) {
 
 async function prepare() {
     const { file, program } = state;
-    if (file === null || state.head === null || program.error !== undefined) {
+    if (file === null || state.head === null || program.error !== undefined || state.busy) {
         return;
     }
     forget();

@@ -53,7 +53,16 @@ function renderHeader(table) {
 
 export function render(state) {
     const { file, head, busy, outcome, download, dropped, program } = state;
-    $("run").disabled = file === null || head === null || busy || program.error !== undefined;
+    // Off without a file read or a program to run. While it runs, Prepare is
+    // said to be unavailable but kept enabled: a disabled button loses the
+    // focus to the page's body, and a keyboard's or screen reader's place
+    // with it.
+    $("run").disabled = file === null || head === null || program.error !== undefined;
+    if (busy) {
+        $("run").setAttribute("aria-disabled", "true");
+    } else {
+        $("run").removeAttribute("aria-disabled");
+    }
     let chosen = chooseWords;
     if (file !== null && head === null && outcome === null) {
         chosen = readingWords(file.name, file.size);

@@ -553,6 +553,44 @@ test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async (
     assert.ok((await download(true)).bytes.equals(native.bytes), "the link, by the keyboard");
 });
 
+// Prepare pressed from the keyboard: the focus stays on it while the first
+// bytes are read again (slowly here, so that the run is seen under way) and
+// after the verdict, which the status region reads out; pressed again while
+// under way, it starts nothing.
+test("the focus stays on Prepare while it runs and after", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    await choose("game.gba", image(0x10000));
+    await page.evaluate(() => {
+        const read = Blob.prototype.arrayBuffer;
+        globalThis.fastRead = read;
+        globalThis.reads = 0;
+        Blob.prototype.arrayBuffer = function slowly() {
+            ++globalThis.reads;
+            return new Promise((resolve) => setTimeout(resolve, 500)).then(() => read.call(this));
+        };
+    });
+    try {
+        await page.focus("#run");
+        await page.keyboard.press("Enter");
+        assert.equal(await text("#headline"), "Preparing…");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "run", "while the run is under way");
+        assert.equal(await page.locator("#run").getAttribute("aria-disabled"), "true", "said to be unavailable");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !document.getElementById("headline").textContent.startsWith("Preparing"));
+        // Read twice: the first bytes, again, and the download for its SHA-256.
+        assert.equal(await page.evaluate(() => globalThis.reads), 2, "pressed again while under way: no second run");
+    } finally {
+        await page.evaluate(() => {
+            Blob.prototype.arrayBuffer = globalThis.fastRead;
+        });
+    }
+    assert.match(await text("#headline"), /^Prepared: the download holds game\.gba /);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "run", "after the verdict");
+    assert.equal(await page.locator("#run").getAttribute("aria-disabled"), null);
+    await accessible("Prepare done, the focus on it");
+});
+
 test("no stale result: an edit says anew what Prepare will do, and another file too", async () => {
     await page.fill("#title", "MYGAME");
     await page.fill("#code", "AMGE");

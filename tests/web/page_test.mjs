@@ -557,6 +557,23 @@ test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async (
 // bytes are read again (slowly here, so that the run is seen under way) and
 // after the verdict, which the status region reads out; pressed again while
 // under way, it starts nothing.
+// A NUL pasted into CODE: the program gets CODE up to it, as from a command
+// line, and the command shown is the one it got, the name alone isolated.
+test("a NUL pasted into CODE: the command shown is what the program got", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "A\u0000B");
+    assert.equal(await page.inputValue("#code"), "A\u0000B", "the field holds the NUL");
+    await choose("game.gba", image(0x10000));
+    await pressPrepare();
+    const native = nativeRun("game.gba", image(0x10000), "", "A");
+    await sameRunAsNative(native);
+    assert.equal(await text("#command"), "The page ran: tarvok game.gba '' A");
+    assert.deepEqual(await page.locator("#command bdi").allTextContents(), ["game.gba"]);
+    assert.match(await text("#detail"), /from CODE \u201CA\u201D:/);
+    assert.ok((await download()).bytes.equals(native.bytes));
+    await page.fill("#code", "");
+});
+
 test("the focus stays on Prepare while it runs and after", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");

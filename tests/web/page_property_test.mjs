@@ -50,15 +50,22 @@ function imageOf(drawn, name, title, code, before) {
 
 // The case's image and the native tool's run on it, made once a case: the
 // properties draw the same cases from the same seed, and a start of the tool
-// costs more than a run of the page's program.
+// costs more than a run of the page's program. Kept up to 64 MiB of images,
+// since a start also costs more the more memory this process holds.
 const nativeRuns = new Map();
+let kept = 0;
 function nativeCase(drawn, name, title, code, before) {
     const key = JSON.stringify([drawn, name, title, code, before]);
-    if (!nativeRuns.has(key)) {
-        const bytes = imageOf(drawn, name, title, code, before);
-        nativeRuns.set(key, { bytes, native: nativeRun(name, bytes, beforeNul(title), beforeNul(code)) });
+    if (nativeRuns.has(key)) {
+        return nativeRuns.get(key);
     }
-    return nativeRuns.get(key);
+    const bytes = imageOf(drawn, name, title, code, before);
+    const made = { bytes, native: nativeRun(name, bytes, beforeNul(title), beforeNul(code)) };
+    if (kept < 64 * 1024 * 1024) {
+        kept += bytes.length + made.native.bytes.length;
+        nativeRuns.set(key, made);
+    }
+    return made;
 }
 
 // The page's run on it, as the page makes one: on the first 64 KiB, with

@@ -531,6 +531,7 @@ test("folders and files dropped together: what they were, said, and the first fi
                                            "one image file at a time, and took game.gba.");
         assert.match(await text("#headline"), /^Prepare will make game\.gba /);
     }
+    await page.locator("#form").screenshot({ path: screenshot.replace(/\.png$/, "-folders-and-files.png") });
     await accessible("a folder and a file dropped");
 });
 
@@ -605,6 +606,7 @@ test("the focus stays on Prepare while it runs and after", async () => {
     assert.match(await text("#headline"), /^Prepared: the download holds game\.gba /);
     assert.equal(await page.evaluate(() => document.activeElement.id), "run", "after the verdict");
     assert.equal(await page.locator("#run").getAttribute("aria-disabled"), null);
+    await shot("focus-after-prepare");
     await accessible("Prepare done, the focus on it");
 });
 

@@ -2,6 +2,9 @@
 # if not, the emulator that runs its tests (TARVOK_CROSS_EMULATOR, qemu-user).
 # A tiny program is built and started: try_run starts nothing when cross
 # compiling, and a kernel may refuse even i686 programs on an x86-64 machine.
+# TARVOK_CROSS_RUNS_HERE says which it was, ON where this machine runs them
+# itself, for CI, which then runs the tests once more under the emulator.
+set(TARVOK_CROSS_RUNS_HERE OFF CACHE INTERNAL "Whether this machine runs the cross target's programs itself")
 if(NOT CMAKE_CROSSCOMPILING OR NOT TARVOK_CROSS_EMULATOR OR CMAKE_CROSSCOMPILING_EMULATOR
    OR (DEFINED TARVOK_BUILD_TESTS AND NOT TARVOK_BUILD_TESTS))
   return()
@@ -20,7 +23,7 @@ execute_process(COMMAND ${probe_dir}/runs_here RESULT_VARIABLE probe_status OUTP
 
 if(probe_status STREQUAL "42" AND NOT TARVOK_CROSS_FORCE_EMULATOR)
   message(STATUS "${CMAKE_SYSTEM_PROCESSOR} programs: this machine runs them itself, and so the tests")
-  set(tarvok_cross_runs_here ON)
+  set(TARVOK_CROSS_RUNS_HERE ON CACHE INTERNAL "Whether this machine runs the cross target's programs itself")
   return()
 endif()
 if(probe_status STREQUAL "42")

@@ -3,9 +3,14 @@
 # it holds, no more and no less, and each package the table names is there: the
 # Linux archives, the Debian packages, the Windows and the WebAssembly zip, the
 # npm package. The names come from the table as it stands (its backquoted
-# names, <version> put in); the source package is no install and is not in it.
+# names, <version> put in); the source package is no install and is not in it,
+# but it holds no build folder, no .git and no installed npm packages. Each
+# folder's SHA256SUMS is right for its packages.
 #
 # usage: tests/packaging/check_packages.sh README VERSION PACKAGES_FOLDER...
+#   The first folder is the build machine's, which holds the source package;
+#   cmake --build build --target check_packages gives it this build's folder
+#   and those of the builds in TARVOK_FOREIGN_BUILDS.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 readme=$1
@@ -55,6 +60,21 @@ holds_just() {
     fail "$package holds $file, which the Install table does not name"
   done <"$list"
 }
+
+for folder in "$@"; do
+  if (cd "$folder" && sha256sum -c --quiet SHA256SUMS); then
+    ok "$folder: SHA256SUMS is right for its $(wc -l <"$folder/SHA256SUMS") packages"
+  else
+    fail "$folder: SHA256SUMS is not right for its packages"
+  fi
+done
+source=$1/tarvok-$version-Source.tar.gz
+if [ ! -f "$source" ]; then
+  fail "no $(basename "$source") in $1"
+elif tar -tzf "$source" | grep -E '/(build[^/]*|node_modules|\.git)/'; then
+  fail "$(basename "$source") holds a build folder, git's own or installed npm packages"
+fi
+ok "$(basename "$source") holds no build folder, no .git and no installed npm packages"
 
 source_row=$(row source) || fail "the Install table has no row for the source install"
 mapfile -t installed < <(names 2 <<<"$source_row")

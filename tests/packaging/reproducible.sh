@@ -9,6 +9,8 @@
 # that build's log; a package that either build lacks is a difference.
 #
 # usage: tests/packaging/reproducible.sh
+#   A build whose compilers are missing is left out, and said to be; with
+#   TARVOK_REQUIRE_TOOLS=ON in the environment, as CI has it, that fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
@@ -22,6 +24,15 @@ wasm=no
 folders=(build)
 [ "$windows" = no ] || folders+=(build-win)
 [ "$wasm" = no ] || folders+=(build-wasm)
+left_out() {
+  echo "not compared: $1" >&2
+  # True as CMake takes an option's value.
+  case "${TARVOK_REQUIRE_TOOLS:-}" in
+    [1-9]* | [Oo][Nn] | [Yy] | [Yy][Ee][Ss] | [Tt][Rr][Uu][Ee]) echo "TARVOK_REQUIRE_TOOLS is set: every build must be compared" >&2; exit 1 ;;
+  esac
+}
+[ "$windows" = yes ] || left_out "tarvok.exe and the .zip (x86_64-w64-mingw32-g++-posix not installed)"
+[ "$wasm" = yes ] || left_out "the WebAssembly build and its .zip (clang-14 or the WASI libraries not installed)"
 
 # LOG COMMAND...: runs it with its output in LOG; a failure shows the log and
 # ends the script.
@@ -63,8 +74,7 @@ release "$b"
 # What is compared: the programs, and every file that either build made in a
 # packages folder, among them those that each must make: SHA256SUMS in each,
 # and the source package.
-version=$(sed -n 's/^project(tarvok VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-files=(build/tarvok "build/packages/tarvok-$version-Source.tar.gz")
+files=(build/tarvok)
 [ "$windows" = no ] || files+=(build-win/tarvok.exe)
 [ "$wasm" = no ] || files+=(build-wasm/tarvok.wasm build-wasm/tarvok.mjs build-wasm/tarvok-web.html)
 files+=("${folders[@]/%//packages/SHA256SUMS}")
@@ -83,14 +93,6 @@ for f in "${files[@]}"; do
     differ=1
   fi
 done
-if [ -f "$a/build/packages/tarvok-$version-Source.tar.gz" ]; then
-  tar -tzf "$a/build/packages/tarvok-$version-Source.tar.gz" >"$work/source.list"
-  if grep -E '/build[^/]*/' "$work/source.list"; then
-    echo "the source package holds a build folder" >&2
-    differ=1
-  fi
-fi
-[ "$windows" = yes ] || echo "not compared: tarvok.exe and the .zip (x86_64-w64-mingw32-g++-posix not installed)"
-[ "$wasm" = yes ] || echo "not compared: the WebAssembly build and its .zip (clang-14 or the WASI libraries not installed)"
+[ -n "$(compgen -G "$a/build/packages/tarvok-*-Source.tar.gz")" ] || { echo "MISSING: the source package" >&2; differ=1; }
 echo "usage line of the release: $("$a/build/tarvok" 2>&1 | head -1)"
 [ "$differ" = 0 ]

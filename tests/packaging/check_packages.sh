@@ -63,7 +63,7 @@ holds_just() {
 
 for folder in "$@"; do
   if (cd "$folder" && sha256sum -c --quiet SHA256SUMS); then
-    ok "$folder: SHA256SUMS is right for its $(wc -l <"$folder/SHA256SUMS") packages"
+    ok "$folder: SHA256SUMS is right for each package it lists ($(wc -l <"$folder/SHA256SUMS"))"
   else
     fail "$folder: SHA256SUMS is not right for its packages"
   fi

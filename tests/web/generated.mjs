@@ -4,14 +4,22 @@
 // kept as a regression case in regressions/<property>/ and run before the rest.
 //
 // TARVOK_CASES=N runs N generated cases a property (CI runs each property's
-// own count); TARVOK_SEED=S draws them from another seed.
+// own count); TARVOK_SEED=S draws them from another seed. The generators are
+// fast-check's, which `npm ci` installs at the top of the tree: without it, a
+// test that imports this module says so and ends with 77, as one whose tool
+// is missing does (run it with `node FILE`, which keeps that status, not
+// `node --test FILE`).
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import fc from "fast-check";
+// fast-check, for the tests that draw cases of their own.
+export const fc = await import("fast-check").then((module) => module.default, () => {
+    console.log("SKIPPED: fast-check is not installed (npm ci, at the top of the tree)");
+    process.exit(77);
+});
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const KIB = 1024;

@@ -14,7 +14,7 @@
 //     as `tarvok`, leaves the same bytes and prints the same lines.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok [TARVOK_CASES=N] [TARVOK_SEED=S] \
-//        node --test tests/web/page_property_test.mjs
+//        node tests/web/page_property_test.mjs
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";

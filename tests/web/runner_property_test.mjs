@@ -10,16 +10,14 @@
 // (README.npm.md). The npm package's command runs on about one case in four.
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
-//        node --test tests/web/runner_property_test.mjs      (TARVOK_CASES=N, TARVOK_SEED=S: generated.mjs)
+//        node tests/web/runner_property_test.mjs      (TARVOK_CASES=N, TARVOK_SEED=S: generated.mjs)
 
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import fc from "fast-check";
-
-import { argText, beforeNul, fileName, holds, imageBytes, imageSpec } from "./generated.mjs";
+import { argText, beforeNul, fc, fileName, holds, imageBytes, imageSpec } from "./generated.mjs";
 import { assertSameRun, npmCommand, shapedRun } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");

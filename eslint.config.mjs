@@ -14,7 +14,7 @@ export default [
         languageOptions: { globals: globals["shared-node-browser"] },
     },
     {
-        files: ["web/*.js"],
+        files: ["web/**/*.js"],
         ignores: ["web/wasi_*.js"],
         languageOptions: { globals: globals.browser },
     },

@@ -4,9 +4,11 @@
 // never the bytes between: those stay in the file on disk, and the download
 // takes them from there (File.slice), so that no copy of the whole file is
 // made. A read or a write of a byte the page does not hold is a fault of the
-// page, not an answer; flags it cannot carry out are refused.
+// page, not an answer; flags it cannot carry out are refused. It is a file
+// system as the WASI host takes one (wasi_files.js), with the departures that
+// tests/web/wasi_files_test.mjs names.
 
-import { systemError } from "./wasi_host.js";
+import { systemError } from "./wasi_errors.js";
 
 const encoder = new TextEncoder();
 

@@ -4,59 +4,16 @@
 // same bytes on standard output and standard error, the same status (255 for a
 // failure). Paths go to the system as the tool gives them, relative ones for
 // the system to take from the current folder, so they open what they would open
-// for the native tool. The build bundles the WASI host into this file.
+// for the native tool (node_files.mjs). The build bundles the WASI host into this
+// file.
 
 import fs from "node:fs";
-import tty from "node:tty";
 
-import { createWasiHost, systemError } from "./wasi_host.js";
+import { nodeFiles } from "./node_files.mjs";
+import { createWasiHost } from "./wasi_host.js";
 
 // Node itself ignores SIGPIPE and SIGXFSZ: a reader that has gone and a
 // file-size limit show as failed writes, which the tool reports.
-
-// The system's flag for each of the host's that asks for one; where this
-// system has none, the open is refused rather than done without it.
-const openFlags = {
-    create: "O_CREAT", exclusive: "O_EXCL", truncate: "O_TRUNC", directory: "O_DIRECTORY", append: "O_APPEND",
-    dsync: "O_DSYNC", nonblock: "O_NONBLOCK", sync: "O_SYNC", noFollow: "O_NOFOLLOW",
-};
-// What a node:fs Stats names, in the host's words.
-function typeOf(stat) {
-    const types = [["file", "isFile"], ["directory", "isDirectory"], ["link", "isSymbolicLink"], ["fifo", "isFIFO"],
-                   ["socket", "isSocket"], ["character", "isCharacterDevice"], ["block", "isBlockDevice"]];
-    return types.find(([, is]) => stat[is]())?.[0] ?? "unknown";
-}
-// Sizes as the system gives them, BigInts, exact past 2^53.
-const exactly = { bigint: true };
-const nodeFiles = {
-    open(path, how) {
-        const c = fs.constants;
-        let flags = how.read && how.write ? c.O_RDWR : how.write ? c.O_WRONLY : c.O_RDONLY;
-        for (const [wanted, name] of Object.entries(openFlags)) {
-            if (how[wanted]) {
-                if (c[name] === undefined) {
-                    throw systemError("ENOTSUP", `${name} is not on this system`);
-                }
-                flags |= c[name];
-            }
-        }
-        return fs.openSync(Buffer.from(path), flags);
-    },
-    stat(path, follow) {
-        const stat = (follow ? fs.statSync : fs.lstatSync)(Buffer.from(path), exactly);
-        return { type: typeOf(stat), size: stat.size };
-    },
-    type: (fd) => typeOf(fs.fstatSync(fd)),
-    read: (fd, bytes, position) => fs.readSync(fd, bytes, 0, bytes.length, position),
-    writev: (fd, buffers, position) => fs.writevSync(fd, buffers, position),
-    size: (fd) => fs.fstatSync(fd, exactly).size,
-    seekable(fd) {
-        const stat = fs.fstatSync(fd);
-        return !stat.isFIFO() && !stat.isSocket();
-    },
-    close: (fd) => fs.closeSync(fd),
-    stdio: (fd) => ({ tty: tty.isatty(fd), type: typeOf(fs.fstatSync(fd)) }),
-};
 
 // The program beside this file. Missing, unreadable or not a program: one
 // line, and the status of a failed run.
@@ -74,7 +31,7 @@ let host;
 let instance;
 try {
     const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
-    host = createWasiHost(args, [], nodeFiles);
+    host = createWasiHost(args, [], nodeFiles());
     instance = new WebAssembly.Instance(module, host.imports);
 } catch (error) {
     process.stderr.write(`tarvok: cannot start tarvok.wasm: ${String(error.message).split("\n")[0]}\n`);

@@ -4,8 +4,9 @@
 // file has its position (a BigInt; null for a stream, which cannot seek), its
 // flags, its type, and the rights it was opened with.
 
+import { fileTypes } from "./wasi_files.js";
 import {
-    ALL_RIGHTS, FILETYPE_CHARACTER_DEVICE, FILETYPE_DIRECTORY, FILETYPE_REGULAR_FILE, RIGHT_FD_READ, RIGHT_FD_WRITE, fileTypes,
+    ALL_RIGHTS, FILETYPE_CHARACTER_DEVICE, FILETYPE_DIRECTORY, FILETYPE_REGULAR_FILE, RIGHT_FD_READ, RIGHT_FD_WRITE,
 } from "./wasi_numbers.js";
 
 const encoder = new TextEncoder();

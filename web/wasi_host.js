@@ -1,52 +1,31 @@
 // The WASI calls that tarvok.wasm makes, over a file system that the caller
-// gives: Node's own (tarvok.mjs) or one file in memory (the web page). Paths go
-// to it as the bytes the tool gave, never joined to a folder's name, so that
-// they name what the system would name for the native tool.
+// gives (wasi_files.js): Node's own (tarvok.mjs) or one file in memory (the web
+// page). Paths go to it as the bytes the tool gave, never joined to a folder's
+// name, so that they name what the system would name for the native tool: the
+// tool takes an absolute path from the folder "/" and a relative one from the
+// current folder "." (web/wasi_paths.cpp), and the file system gets the one as
+// "/" and the rest, the other as the tool gave it.
 //
-// The tool takes an absolute path from the folder "/" and a relative one from
-// the current folder "." (web/wasi_paths.cpp): the file system gets the one as
-// "/" and the rest, the other as the tool gave it. A file system is an object with
-//   open(path, {read, write, create, exclusive, truncate, directory,
-//               append, dsync, nonblock, sync, noFollow})
-//       path is a Uint8Array. Returns a handle, or throws an error whose
-//       `code` is a system error name; a flag that it cannot carry out throws
-//       ENOTSUP, so that no call succeeds doing less;
-//   stat(path, follow) -> {type, size}, or throws as open does; type is one of
-//       "file", "directory", "link", "fifo", "socket", "character", "block"
-//       (what the path names, or with follow false a link itself);
-//   type(handle): the same of an open file;
-//   read(handle, bytes, position)
-//       position a number, null for a stream that cannot seek; returns the
-//       count;
-//   writev(handle, buffers, position)
-//       buffers (Uint8Arrays) written one after another, in one write of the
-//       system's, as writev(2) takes them, so that what the program wrote at
-//       once reaches a pipe at once; position as for read, null also for a
-//       file opened to append; returns the count, which may be short (a pipe
-//       may take part);
-//   size(handle), seekable(handle), close(handle);
-//   stdio(fd) -> {tty, type}: what standard input, output and error are (a
-//       terminal, or of a type as above).
-// A size may be a number or a BigInt. Positions are BigInts here, as the
-// program's are 64 bits; a read or write at one that a JavaScript number does
-// not hold exactly is refused (EOVERFLOW), since node:fs would take it as the
-// current offset. A descriptor has the rights it was opened with, less seeking
-// on a stream, and a read or write without its right fails as on a system
-// (EBADF). A read or write that stops midway, on an error or on a write that
-// takes nothing, returns the count it moved, as POSIX's do; with nothing
-// moved, it fails. An error that is not a system error (a fault of the host or
-// of the file system) is not the tool's to report: it ends the run, out of
-// run(), and a trap of the program's own (WebAssembly.RuntimeError) goes out
-// the same way.
+// Positions are BigInts here, as the program's are 64 bits; a read or write at
+// one that a JavaScript number does not hold exactly is refused (EOVERFLOW),
+// since node:fs would take it as the current offset. A descriptor has the
+// rights it was opened with, less seeking on a stream, and a read or write
+// without its right fails as on a system (EBADF). A read or write that stops
+// midway, on an error or on a write that takes nothing, returns the count it
+// moved, as POSIX's do; with nothing moved, it fails. An error that is not a
+// system error (a fault of the host or of the file system) is not the tool's
+// to report: it ends the run, out of run(), and a trap of the program's own
+// (WebAssembly.RuntimeError) goes out the same way.
 
 import { descriptorTable } from "./wasi_descriptors.js";
 import { WasiExit, guarded, isSystemError, systemError } from "./wasi_errors.js";
+import { fileSystem, fileTypes } from "./wasi_files.js";
 import { programMemory } from "./wasi_memory.js";
 import {
     EBADF, EINVAL, ENOTSUP, ESPIPE, FDFLAGS_ALL, FDFLAGS_APPEND, FDFLAGS_DSYNC, FDFLAGS_NONBLOCK, FDFLAGS_RSYNC,
     FDFLAGS_SYNC, LOOKUP_SYMLINK_FOLLOW, OFLAGS_ALL, OFLAGS_CREAT, OFLAGS_DIRECTORY, OFLAGS_EXCL, OFLAGS_TRUNC,
     PREOPENTYPE_DIR, RIGHT_FD_READ, RIGHT_FD_SEEK, RIGHT_FD_TELL, RIGHT_FD_WRITE, SUCCESS, WHENCE_CUR, WHENCE_END,
-    WHENCE_SET, fileTypes,
+    WHENCE_SET,
 } from "./wasi_numbers.js";
 
 export { WasiExit, systemError };
@@ -69,7 +48,8 @@ function after(buffers, count) {
 
 // args: the arguments, program name first, each a Uint8Array of its bytes;
 // environment: "NAME=value" entries, likewise.
-export function createWasiHost(args, environment, files) {
+export function createWasiHost(args, environment, given) {
+    const files = fileSystem(given);
     const memory = programMemory();
     const fds = descriptorTable(files);
 

@@ -14,20 +14,13 @@ export const wasiErrno = {
 export const SUCCESS = 0;
 export const { EBADF, EINVAL, ENOTSUP, ESPIPE } = wasiErrno;
 
-// $filetype. WASI has none for a FIFO, which it names a stream socket, as
-// Node's own WASI does.
+// $filetype: the types a file system names (wasi_files.js).
 export const FILETYPE_BLOCK_DEVICE = 1;
 export const FILETYPE_CHARACTER_DEVICE = 2;
 export const FILETYPE_DIRECTORY = 3;
 export const FILETYPE_REGULAR_FILE = 4;
 export const FILETYPE_SOCKET_STREAM = 6;
 export const FILETYPE_SYMBOLIC_LINK = 7;
-// The file system's words for a type, as WASI numbers them.
-export const fileTypes = {
-    file: FILETYPE_REGULAR_FILE, directory: FILETYPE_DIRECTORY, link: FILETYPE_SYMBOLIC_LINK,
-    fifo: FILETYPE_SOCKET_STREAM, socket: FILETYPE_SOCKET_STREAM, character: FILETYPE_CHARACTER_DEVICE,
-    block: FILETYPE_BLOCK_DEVICE,
-};
 // $preopentype: the one kind of pre-opened descriptor, a folder.
 export const PREOPENTYPE_DIR = 0;
 

@@ -1,5 +1,5 @@
 // The WASI host (web/wasi_host.js) alone, over a file system of the test's own
-// that records what it is asked and fails where a case says: each call's
+// (fake_files.mjs) that records what it is asked and fails where a case says: each call's
 // result, what it leaves in memory, and what reaches the file system. The
 // program is the test: it calls the host's imports as tarvok.wasm would.
 //
@@ -9,97 +9,10 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { WasiExit, createWasiHost } from "../../web/wasi_host.js";
+import { fakeFiles } from "./fake_files.mjs";
 
 const errno = { SUCCESS: 0, EBADF: 8, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, EOVERFLOW: 61, ESPIPE: 70 };
-const systemError = (code) => Object.assign(new Error(code), { code });
 const shown = (value) => JSON.stringify(value, (_, v) => (typeof v === "bigint" ? `${v}n` : v));
-
-// Files in memory by name; `fail` maps a call name to the error it throws on
-// its n-th call, for example {write: [2, "ENOSPC"]}; a write to a file takes
-// `most` bytes at the most, as a system may (`calls` has each write's bytes
-// as one text, all its buffers); `types` names what a name is
-// other than a file ({lnk: "link"}), as stat and an open descriptor tell;
-// `sizes` gives a size other than the bytes' count, as a BigInt, as a sparse
-// file's on a system.
-function memoryFiles({ files = {}, fail = {}, tty = false, most = Infinity, types = {}, sizes = {} } = {}) {
-    const calls = [];
-    const counts = {};
-    const open = new Map();
-    let nextHandle = 100;
-    const failing = (name) => {
-        counts[name] = (counts[name] ?? 0) + 1;
-        const [n, code] = fail[name] ?? [];
-        if (n === counts[name]) {
-            throw typeof code === "string" ? systemError(code) : code;
-        }
-    };
-    const data = Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Uint8Array.from(bytes)]));
-    return {
-        calls,
-        data,
-        open(path, how) {
-            const name = Buffer.from(path).toString();
-            calls.push({ open: name, how });
-            failing("open");
-            if (!(name in data)) {
-                if (!how.create) {
-                    throw systemError("ENOENT");
-                }
-                data[name] = new Uint8Array(0);
-            }
-            const handle = nextHandle++;
-            open.set(handle, name);
-            return handle;
-        },
-        stat(path) {
-            const name = Buffer.from(path).toString();
-            if (!(name in data)) {
-                throw systemError("ENOENT");
-            }
-            calls.push({ stat: name });
-            return { type: types[name] ?? "file", size: sizes[name] ?? data[name].length };
-        },
-        type: (handle) => types[open.get(handle)] ?? "file",
-        read(handle, into, position) {
-            calls.push({ read: handle, position });
-            failing("read");
-            if (typeof handle !== "number" || handle < 100) {
-                return 0;
-            }
-            const bytes = data[open.get(handle)];
-            const got = Math.max(0, Math.min(into.length, bytes.length - position));
-            into.set(bytes.subarray(position, position + got));
-            return got;
-        },
-        writev(handle, buffers, position) {
-            const all = Buffer.concat(buffers);
-            calls.push({ write: all.toString(), position, handle });
-            failing("write");
-            if (handle < 100) {
-                return all.length;
-            }
-            const from = all.subarray(0, most);
-            const name = open.get(handle);
-            if (name in sizes) {
-                return from.length; // a sparse file's bytes are not kept
-            }
-            const at = position ?? data[name].length;
-            const grown = new Uint8Array(Math.max(data[name].length, at + from.length));
-            grown.set(data[name]);
-            grown.set(from, at);
-            data[name] = grown;
-            return from.length;
-        },
-        size: (handle) => sizes[open.get(handle)] ?? data[open.get(handle)].length,
-        seekable: () => true,
-        close(handle) {
-            calls.push({ close: handle });
-            failing("close");
-            open.delete(handle);
-        },
-        stdio: () => ({ tty, type: "fifo" }),
-    };
-}
 
 // Runs `body(call, memory)` as the program: `call(name, ...args)` calls the
 // host's import; `memory` is a DataView of the program's memory.
@@ -139,7 +52,7 @@ function iovecs(view, memory, lengths, text = "") {
 }
 
 test("a seek from each origin, and one to before the start", () => {
-    const files = memoryFiles({ files: { "img": new Uint8Array(100) } });
+    const files = fakeFiles({ files: { "img": new Uint8Array(100) } });
     runProgram(files, (call, view, memory) => {
         const [opened, fd] = openAt(call, view, memory, "img");
         assert.equal(opened, errno.SUCCESS);
@@ -158,7 +71,7 @@ test("a seek from each origin, and one to before the start", () => {
 });
 
 test("a read that ends at the end of the file comes short", () => {
-    const files = memoryFiles({ files: { "img": Buffer.from("0123456789") } });
+    const files = fakeFiles({ files: { "img": Buffer.from("0123456789") } });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         call("fd_seek", fd, 8n, 0, OUT);
@@ -172,7 +85,7 @@ test("a read that ends at the end of the file comes short", () => {
 });
 
 test("a write that fails midway gives the count it wrote; the next one gives the error", () => {
-    const files = memoryFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [2, "ENOSPC"] }, most: 3 });
+    const files = fakeFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [2, "ENOSPC"] }, most: 3 });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         iovecs(view, memory, [3, 3], "abcdef");
@@ -182,7 +95,7 @@ test("a write that fails midway gives the count it wrote; the next one gives the
         assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
         assert.equal(view.getBigUint64(OUT, true), 3n, "the position after what was written");
         // The C library writes the rest again; the system fails it at once.
-        const files2 = memoryFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [1, "ENOSPC"] } });
+        const files2 = fakeFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [1, "ENOSPC"] } });
         runProgram(files2, (call2, view2, memory2) => {
             const [, fd2] = openAt(call2, view2, memory2, "img");
             iovecs(view2, memory2, [3], "def");
@@ -194,7 +107,7 @@ test("a write that fails midway gives the count it wrote; the next one gives the
 
 test("a write that takes nothing ends with an I/O error, not a loop", () => {
     for (const [before, expect] of [[0, errno.EIO], [2, errno.SUCCESS]]) {
-        const files = memoryFiles({ files: { "img": new Uint8Array(0) } });
+        const files = fakeFiles({ files: { "img": new Uint8Array(0) } });
         let calls = 0;
         const writev = files.writev;
         // Takes `before` bytes, then nothing, as a device that stopped would.
@@ -215,7 +128,7 @@ test("a write that takes nothing ends with an I/O error, not a loop", () => {
 });
 
 test("a read that fails midway gives the count it read", () => {
-    const files = memoryFiles({ files: { "img": Buffer.from("0123456789") }, fail: { read: [2, "EIO"] } });
+    const files = fakeFiles({ files: { "img": Buffer.from("0123456789") }, fail: { read: [2, "EIO"] } });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         iovecs(view, memory, [4, 4]);
@@ -232,7 +145,7 @@ test("a descriptor has the rights it was opened with: no write on one opened to 
     const WRITE = 1n << 6n;
     for (const [rights, readable, writable] of [[READ | SEEK | TELL, true, false], [WRITE | SEEK | TELL, false, true],
                                                  [READ | WRITE | SEEK | TELL, true, true]]) {
-        const files = memoryFiles({ files: { "img": Buffer.from("0123") } });
+        const files = fakeFiles({ files: { "img": Buffer.from("0123") } });
         runProgram(files, (call, view, memory) => {
             const [, fd] = openAt(call, view, memory, "img", { rights });
             assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
@@ -244,7 +157,7 @@ test("a descriptor has the rights it was opened with: no write on one opened to 
         });
         assert.equal(Buffer.from(files.data.img).toString(), writable ? "ab23" : "0123");
     }
-    runProgram(memoryFiles(), (call, view, memory) => {
+    runProgram(fakeFiles(), (call, view, memory) => {
         iovecs(view, memory, [1], "x");
         assert.equal(call("fd_write", 0, IOVS, 1, OUT), errno.EBADF, "standard input takes no write");
         assert.equal(call("fd_read", 1, IOVS, 1, OUT), errno.EBADF, "standard output gives no read");
@@ -254,13 +167,14 @@ test("a descriptor has the rights it was opened with: no write on one opened to 
 test("each kind of file has its own type: a link, a FIFO, a folder, a device", () => {
     const types = { lnk: "link", fifo: "fifo", dir: "directory", tty: "character", disk: "block", sock: "socket" };
     const expected = { img: 4, lnk: 7, fifo: 6, dir: 3, tty: 2, disk: 1, sock: 6 };
-    const files = memoryFiles({ files: Object.fromEntries(Object.keys(expected).map((n) => [n, []])), types });
+    const files = fakeFiles({ files: Object.fromEntries(Object.keys(expected).map((n) => [n, []])), types });
     runProgram(files, (call, view, memory) => {
         for (const [name, type] of Object.entries(expected)) {
             new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
             assert.equal(call("path_filestat_get", CURRENT, 0, PATH, name.length, OUT), errno.SUCCESS);
             assert.equal(view.getUint8(OUT + 16), type, `stat of ${name}`);
-            const [, fd] = openAt(call, view, memory, name);
+            // To read only: a folder is opened to write by no one.
+            const [, fd] = openAt(call, view, memory, name, { rights: 0b10n });
             assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
             assert.equal(view.getUint8(OUT), type, `fdstat of ${name}`);
         }
@@ -269,7 +183,7 @@ test("each kind of file has its own type: a link, a FIFO, a folder, a device", (
 
 test("the iovecs of a write land one after another, and a short write goes on where it stopped", () => {
     for (const most of [Infinity, 2]) {
-        const files = memoryFiles({ files: { "img": Buffer.from("0123456789") }, most });
+        const files = fakeFiles({ files: { "img": Buffer.from("0123456789") }, most });
         runProgram(files, (call, view, memory) => {
             const [, fd] = openAt(call, view, memory, "img");
             call("fd_seek", fd, 2n, 0, OUT);
@@ -290,7 +204,7 @@ test("the iovecs of a write land one after another, and a short write goes on wh
 // "\n"]), a line on an unbuffered stream after its empty buffer: each reaches
 // the file system as one write, so that a pipe gets it at once.
 test("one fd_write is one write of the file system's, all its iovecs; nothing to write asks nothing", () => {
-    const files = memoryFiles();
+    const files = fakeFiles();
     const given = [];
     const writev = files.writev;
     files.writev = (handle, buffers, position) => {
@@ -317,7 +231,7 @@ test("one fd_write is one write of the file system's, all its iovecs; nothing to
 });
 
 test("a closed descriptor is gone: EBADF for every call on it", () => {
-    const files = memoryFiles({ files: { "img": new Uint8Array(10) } });
+    const files = fakeFiles({ files: { "img": new Uint8Array(10) } });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         assert.equal(call("fd_close", fd), errno.SUCCESS);
@@ -335,7 +249,7 @@ test("a closed descriptor is gone: EBADF for every call on it", () => {
 test("each flag of an open reaches the file system, or the open is refused", () => {
     const cases = [
         { oflags: 1, expect: { create: true } },
-        { oflags: 2, expect: { directory: true } },
+        { oflags: 2, rights: 0b10n, name: "dir", expect: { directory: true, write: false } },
         { oflags: 4, expect: { exclusive: true } },
         { oflags: 8, expect: { truncate: true } },
         { fdflags: 1, expect: { append: true } },
@@ -347,9 +261,9 @@ test("each flag of an open reaches the file system, or the open is refused", () 
         { rights: 0b1000000n, expect: { read: false, write: true } },
     ];
     for (const c of cases) {
-        const files = memoryFiles({ files: { "img": new Uint8Array(4) } });
+        const files = fakeFiles({ files: { "img": new Uint8Array(4), "dir": [] }, types: { dir: "directory" } });
         runProgram(files, (call, view, memory) => {
-            const [result] = openAt(call, view, memory, "img", c);
+            const [result] = openAt(call, view, memory, c.name ?? "img", c);
             assert.equal(result, errno.SUCCESS, shown(c));
         });
         const how = files.calls[0].how;
@@ -364,21 +278,21 @@ test("each flag of an open reaches the file system, or the open is refused", () 
         { lookup: 3, result: errno.EINVAL, why: "a lookup flag WASI has not" },
     ];
     for (const c of refused) {
-        const files = memoryFiles({ files: { "img": new Uint8Array(4) } });
+        const files = fakeFiles({ files: { "img": new Uint8Array(4) } });
         runProgram(files, (call, view, memory) => {
             assert.equal(openAt(call, view, memory, "img", c)[0], c.result, c.why);
         });
         assert.equal(files.calls.length, 0, `${c.why}: the file system was not asked`);
     }
     // A file system that cannot carry out a flag refuses it, and so does the call.
-    const files = memoryFiles({ files: { "img": new Uint8Array(4) }, fail: { open: [1, "ENOTSUP"] } });
+    const files = fakeFiles({ files: { "img": new Uint8Array(4) }, fail: { open: [1, "ENOTSUP"] } });
     runProgram(files, (call, view, memory) => {
         assert.equal(openAt(call, view, memory, "img", { fdflags: 2 })[0], errno.ENOTSUP);
     });
 });
 
 test("writes on a file opened to append go to its end", () => {
-    const files = memoryFiles({ files: { "log": Buffer.from("old.") } });
+    const files = fakeFiles({ files: { "log": Buffer.from("old.") } });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "log", { fdflags: 1 });
         iovecs(view, memory, [4], "new.");
@@ -391,7 +305,7 @@ test("writes on a file opened to append go to its end", () => {
 });
 
 test("the flags of a descriptor stay as opened: a change is refused", () => {
-    const files = memoryFiles({ files: { "img": new Uint8Array(4) } });
+    const files = fakeFiles({ files: { "img": new Uint8Array(4) } });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img", { fdflags: 1 });
         assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
@@ -407,7 +321,7 @@ test("the standard streams have no seek or tell right; a terminal is a character
     const SEEK = 1n << 2n;
     const TELL = 1n << 5n;
     for (const tty of [false, true]) {
-        runProgram(memoryFiles({ tty }), (call, view) => {
+        runProgram(fakeFiles({ tty }), (call, view) => {
             for (const fd of [0, 1, 2]) {
                 assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
                 assert.equal(view.getUint8(OUT), tty ? 2 : 6, `fd ${fd}'s type: a terminal, or a stream`);
@@ -415,7 +329,7 @@ test("the standard streams have no seek or tell right; a terminal is a character
             }
         });
     }
-    runProgram(memoryFiles({ files: { "img": new Uint8Array(4) } }), (call, view, memory) => {
+    runProgram(fakeFiles({ files: { "img": new Uint8Array(4) } }), (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         call("fd_fdstat_get", fd, OUT);
         assert.equal(view.getBigUint64(OUT + 8, true) & (SEEK | TELL), SEEK | TELL, "a file may seek");
@@ -424,7 +338,7 @@ test("the standard streams have no seek or tell right; a terminal is a character
 
 test("a fault that is no system error ends the run instead of passing for EIO", () => {
     const bug = new TypeError("a fault of the host");
-    const files = memoryFiles({ files: { "img": new Uint8Array(4) }, fail: { read: [1, bug] } });
+    const files = fakeFiles({ files: { "img": new Uint8Array(4) }, fail: { read: [1, bug] } });
     assert.throws(() => runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         iovecs(view, memory, [4]);
@@ -432,7 +346,7 @@ test("a fault that is no system error ends the run instead of passing for EIO", 
         assert.fail("the read returned");
     }), bug);
     // A system error the host has no number for is an I/O error.
-    const odd = memoryFiles({ files: { "img": new Uint8Array(4) }, fail: { read: [1, "EWHATEVER"] } });
+    const odd = fakeFiles({ files: { "img": new Uint8Array(4) }, fail: { read: [1, "EWHATEVER"] } });
     runProgram(odd, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
         iovecs(view, memory, [4]);
@@ -441,16 +355,16 @@ test("a fault that is no system error ends the run instead of passing for EIO", 
 });
 
 test("the status: proc_exit's, as a signed number; 0 when _start returns", () => {
-    assert.equal(runProgram(memoryFiles(), () => {}), 0);
-    assert.equal(runProgram(memoryFiles(), (call) => call("proc_exit", 0xffffffff)), -1);
-    assert.equal(runProgram(memoryFiles(), (call) => call("proc_exit", 3)), 3);
+    assert.equal(runProgram(fakeFiles(), () => {}), 0);
+    assert.equal(runProgram(fakeFiles(), (call) => call("proc_exit", 0xffffffff)), -1);
+    assert.equal(runProgram(fakeFiles(), (call) => call("proc_exit", 3)), 3);
     assert.ok(new WasiExit(1) instanceof Error);
 });
 
 test("the standard streams: input may be read, output and error written, and no more", () => {
     const READ = 1n << 1n;
     const WRITE = 1n << 6n;
-    const files = memoryFiles();
+    const files = fakeFiles();
     runProgram(files, (call, view, memory) => {
         for (const [fd, rights] of [[0, READ], [1, WRITE], [2, WRITE]]) {
             assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
@@ -477,7 +391,7 @@ test("the arguments and the environment, as the C library takes them", () => {
     for (const [what, sizes, get] of [["args", "args_sizes_get", "args_get"],
                                       ["environment", "environ_sizes_get", "environ_get"]]) {
         const list = lists[what].map((s) => Buffer.from(s));
-        runProgram(memoryFiles(), (call, view, memory) => {
+        runProgram(fakeFiles(), (call, view, memory) => {
             assert.equal(call(sizes, OUT, OUT + 4), errno.SUCCESS);
             assert.equal(view.getUint32(OUT, true), list.length, `${what}: the count`);
             const size = list.reduce((n, s) => n + s.length + 1, 0);
@@ -500,7 +414,7 @@ test("the arguments and the environment, as the C library takes them", () => {
 // "/" for absolute paths, which the C library gives without their first "/";
 // "." for relative ones, which go to the file system as given.
 test("the two folders: their names, and a path from each as the file system takes it", () => {
-    const files = memoryFiles({ files: { "/abs.gba": [], "rel.gba": [], "../up.gba": [] } });
+    const files = fakeFiles({ files: { "/abs.gba": [], "rel.gba": [], "../up.gba": [] } });
     runProgram(files, (call, view, memory) => {
         for (const [fd, name] of [[ROOT, "/"], [CURRENT, "."]]) {
             view.setUint32(OUT + 4, 99, true);
@@ -526,7 +440,7 @@ test("the two folders: their names, and a path from each as the file system take
 // A filestat: dev, ino, filetype, nlink, size, atim, mtim, ctim, 64 bytes.
 test("a path's filestat gives its size, past 2^53 as the system gives it", () => {
     const huge = 2n ** 53n + 0x123n;
-    const files = memoryFiles({ files: { "img": new Uint8Array(0x3a123), "big": [] }, sizes: { big: huge } });
+    const files = fakeFiles({ files: { "img": new Uint8Array(0x3a123), "big": [] }, sizes: { big: huge } });
     runProgram(files, (call, view, memory) => {
         for (const [name, size] of [["img", 0x3a123n], ["big", huge]]) {
             new Uint8Array(memory.buffer, OUT, 64).fill(0xff);
@@ -545,7 +459,7 @@ test("a path's filestat gives its size, past 2^53 as the system gives it", () =>
 // refused, and the file system is not asked.
 test("positions past 2^53 - 1: a seek goes there, a read or write there is refused", () => {
     const huge = 2n ** 53n + 0x123n;
-    const files = memoryFiles({ files: { "big": new Uint8Array(16) }, sizes: { big: huge } });
+    const files = fakeFiles({ files: { "big": new Uint8Array(16) }, sizes: { big: huge } });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "big");
         assert.equal(call("fd_seek", fd, 0n, 2, OUT), errno.SUCCESS);

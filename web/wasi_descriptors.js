@@ -2,8 +2,10 @@
 // which absolute paths are taken, 4 the current folder ".", from which the
 // system takes relative ones as given, then the files the program opens. A
 // file has its position (a BigInt; null for a stream, which cannot seek), its
-// flags, its type, and the rights it was opened with.
+// flags, its type, and the rights it was opened with. Every call looks its
+// descriptor up one way (get), by the kind it takes and the right it needs.
 
+import { systemError } from "./wasi_errors.js";
 import { fileTypes } from "./wasi_files.js";
 import {
     ALL_RIGHTS, FILETYPE_CHARACTER_DEVICE, FILETYPE_DIRECTORY, FILETYPE_REGULAR_FILE, RIGHT_FD_READ, RIGHT_FD_WRITE,
@@ -21,6 +23,12 @@ const folders = [
     { fd: 4, name: encoder.encode("."), path: (bytes) => bytes },
 ];
 
+// The kinds of descriptor that a call takes: an open file or a standard
+// stream; a folder; either.
+export const OPEN_FILE = (entry) => entry.folder === undefined;
+export const FOLDER = (entry) => entry.folder === true;
+export const ANY = () => true;
+
 export function descriptorTable(files) {
     const fds = new Map();
     for (const fd of [0, 1, 2]) {
@@ -35,11 +43,17 @@ export function descriptorTable(files) {
     }
     let nextFd = FIRST_FILE_FD;
     return {
-        // Any descriptor's entry; that of an open file or standard stream; that
-        // of a folder; undefined where there is none of that kind.
-        any: (fd) => fds.get(fd),
-        file: (fd) => (fds.get(fd)?.folder ? undefined : fds.get(fd)),
-        folder: (fd) => (fds.get(fd)?.folder ? fds.get(fd) : undefined),
+        // The entry of descriptor FD, which must be of KIND and have RIGHT
+        // (none by default): else it is a bad descriptor for the call
+        // (EBADF), as a system says of one that is none, or of a file opened
+        // to read that is written.
+        get(fd, kind, right = 0n) {
+            const entry = fds.get(fd);
+            if (entry === undefined || !kind(entry) || (entry.rights & right) !== right) {
+                throw systemError("EBADF");
+            }
+            return entry;
+        },
         // What the file system knows a file by: its handle, or the number of
         // a standard stream.
         handleOf: (entry) => (entry.stdio !== undefined ? entry.stdio : entry.handle),

@@ -14,13 +14,12 @@ export function programMemory() {
         },
         view,
         bytes,
-        // The iovec array at `iovs`, `count` of {buf: u32, buf_len: u32}:
-        // [{ptr, len}].
+        // The buffers that the iovec array at `iovs` names, `count` of
+        // {buf: u32, buf_len: u32}: views of the memory.
         iovecs(iovs, count) {
             const v = view();
-            return Array.from({ length: count }, (_, i) => ({
-                ptr: v.getUint32(iovs + 8 * i, true), len: v.getUint32(iovs + 8 * i + 4, true),
-            }));
+            return Array.from({ length: count },
+                              (_, i) => bytes(v.getUint32(iovs + 8 * i, true), v.getUint32(iovs + 8 * i + 4, true)));
         },
         // args_sizes_get and environ_sizes_get: the count of LIST, and the
         // bytes it takes with a NUL after each.

@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { WasiExit, createWasiHost } from "../../web/wasi_host.js";
+import { createWasiHost } from "../../web/wasi_host.js";
 import { fakeFiles } from "./fake_files.mjs";
 
 const errno = { SUCCESS: 0, EBADF: 8, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, EOVERFLOW: 61, ESPIPE: 70 };
@@ -358,7 +358,6 @@ test("the status: proc_exit's, as a signed number; 0 when _start returns", () =>
     assert.equal(runProgram(fakeFiles(), () => {}), 0);
     assert.equal(runProgram(fakeFiles(), (call) => call("proc_exit", 0xffffffff)), -1);
     assert.equal(runProgram(fakeFiles(), (call) => call("proc_exit", 3)), 3);
-    assert.ok(new WasiExit(1) instanceof Error);
 });
 
 test("the standard streams: input may be read, output and error written, and no more", () => {
@@ -435,6 +434,50 @@ test("the two folders: their names, and a path from each as the file system take
         assert.equal(openAt(call, view, memory, "rel.gba", { from: 1 })[0], errno.EBADF, "a stream is no folder");
     });
     assert.deepEqual(files.calls.filter((c) => "open" in c).map((c) => c.open), ["/abs.gba", "rel.gba", "../up.gba"]);
+});
+
+// Each call looks its descriptor up by the kind it takes: a folder for a
+// path, an open file or a standard stream for a read, a write, a seek, its
+// flags or a close, any for fdstat; and one that is none is none for all.
+test("each call on its own kind of descriptor: a folder is no file, a file no folder, EBADF else", () => {
+    const { SUCCESS: OK, EBADF, ESPIPE } = errno;
+    // [the current folder, an open file, standard output, none]: each call's result.
+    const expected = {
+        fd_prestat_get: [OK, EBADF, EBADF, EBADF],
+        fd_prestat_dir_name: [OK, EBADF, EBADF, EBADF],
+        path_open: [OK, EBADF, EBADF, EBADF],
+        path_filestat_get: [OK, EBADF, EBADF, EBADF],
+        fd_fdstat_get: [OK, OK, OK, EBADF],
+        fd_fdstat_set_flags: [EBADF, OK, OK, EBADF],
+        fd_seek: [EBADF, OK, ESPIPE, EBADF],
+        fd_read: [EBADF, OK, EBADF, EBADF], // standard output has no right to read
+        fd_write: [EBADF, OK, OK, EBADF],
+        fd_close: [EBADF, OK, OK, EBADF],
+    };
+    const files = fakeFiles({ files: { "img": Buffer.from("0123") } });
+    runProgram(files, (call, view, memory) => {
+        const [, file] = openAt(call, view, memory, "img");
+        new Uint8Array(memory.buffer, PATH, 3).set(Buffer.from("img"));
+        const calls = {
+            fd_prestat_get: (fd) => call("fd_prestat_get", fd, OUT),
+            fd_prestat_dir_name: (fd) => call("fd_prestat_dir_name", fd, BUF, 1),
+            path_open: (fd) => call("path_open", fd, 1, PATH, 3, 0, 0b10n, 0n, 0, OUT),
+            path_filestat_get: (fd) => call("path_filestat_get", fd, 1, PATH, 3, OUT),
+            fd_fdstat_get: (fd) => call("fd_fdstat_get", fd, OUT),
+            fd_fdstat_set_flags: (fd) => call("fd_fdstat_set_flags", fd, 0),
+            fd_seek: (fd) => call("fd_seek", fd, 0n, 0, OUT),
+            fd_read: (fd) => call("fd_read", fd, IOVS, 1, OUT),
+            fd_write: (fd) => call("fd_write", fd, IOVS, 1, OUT),
+            fd_close: (fd) => call("fd_close", fd),
+        };
+        for (const [name, results] of Object.entries(expected)) {
+            [CURRENT, file, 1, 99].forEach((fd, i) => {
+                iovecs(view, memory, [1], "x");
+                assert.equal(calls[name](fd), results[i], `${name} on ${["the folder", "a file", "a stream", "none"][i]}`);
+            });
+        }
+    });
+    assert.deepEqual(files.calls.filter((c) => "close" in c), [{ close: 100 }], "the file closed, once");
 });
 
 // A filestat: dev, ino, filetype, nlink, size, atim, mtim, ctim, 64 bytes.

@@ -12,8 +12,9 @@ const systemError = (code) => Object.assign(new Error(code), { code });
 // file ({lnk: "link", dir: "directory"}), as stat and an open descriptor tell;
 // `sizes` gives a size other than the bytes' count, as a BigInt, as a sparse
 // file's on a system. Standard input is empty; standard output and error take
-// every write whole, and are pipes, or terminals where `tty` says.
-export function fakeFiles({ files = {}, fail = {}, tty = false, most = Infinity, types = {}, sizes = {} } = {}) {
+// every write whole; all three are what `stdio` says, pipes by default.
+export function fakeFiles({ files = {}, fail = {}, stdio = { tty: false, type: "fifo" }, most = Infinity, types = {},
+                            sizes = {} } = {}) {
     const calls = [];
     const counts = {};
     const open = new Map();
@@ -101,6 +102,6 @@ export function fakeFiles({ files = {}, fail = {}, tty = false, most = Infinity,
             failing("close");
             open.delete(handle);
         },
-        stdio: () => ({ tty, type: "fifo" }),
+        stdio: () => stdio,
     };
 }

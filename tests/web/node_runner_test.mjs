@@ -1,10 +1,11 @@
-// The Node runner's own failures, where its paths go, its standard output, and
-// the README's npm lines as copied: a missing or unreadable tarvok.wasm (one
-// line, 255), a fault of the runner (a message that says so, 70); paths taken
-// as the native tool (TARVOK_TOOL) takes them, from current folders that a
-// path's text cannot name; the report written as the native tool writes it,
-// through the runner and the npm package's command, to readers that stop
-// early and to the image itself; the npm package installed and run by npx.
+// The Node runner (tarvok.mjs) and the npm package's command, against the native tool where both run.
+// Its own failures, where its paths go, its standard output, and the README's
+// npm lines as copied: a missing or unreadable tarvok.wasm (one line, 255), a
+// fault of the runner (a message that says so, 70); paths taken as the native
+// tool (TARVOK_TOOL) takes them, from current folders that a path's text
+// cannot name; the report written as the native tool writes it, through the
+// runner and the npm package's command, to readers that stop early and to the
+// image itself; the npm package installed and run by npx.
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
 //        TARVOK_README=README.md TARVOK_SAMPLE_GENERATOR=.../make_sample_image \

@@ -1,5 +1,5 @@
-// The shipped tarvok.wasm under a WASI runtime that is not the project's: Node's
-// own node:wasi, given the image's folder pre-opened as ".", the current
+// The shipped tarvok.wasm under Node's own node:wasi, a runtime not the project's, against the native tool.
+// node:wasi is given the image's folder pre-opened as ".", the current
 // folder, as the README tells another runtime to, and other folders under
 // their names for absolute paths. Each case runs the native tool on the same
 // bytes and compares the lines, the status and the file afterwards.

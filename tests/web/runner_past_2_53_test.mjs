@@ -1,5 +1,6 @@
-// The Node runner on a file past 2^53 bytes, against the native tool: a case of
-// its own, which ctest shows as skipped where this machine cannot make one.
+// The Node runner on a file past 2^53 bytes, against the native tool.
+// A case of its own, which ctest shows as skipped where this machine cannot
+// make one.
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok node --test tests/web/runner_past_2_53_test.mjs
 

@@ -1,7 +1,8 @@
-// The WASI host (web/wasi_host.js) alone, over a file system of the test's own
-// (fake_files.mjs) that records what it is asked and fails where a case says: each call's
-// result, what it leaves in memory, and what reaches the file system. The
-// program is the test: it calls the host's imports as tarvok.wasm would.
+// The WASI host's calls (web/wasi_host.js), made as tarvok.wasm makes them, over the test's fake file system.
+// The fake (fake_files.mjs) records what it is asked and fails where a case
+// says: each case holds a call's result, what it leaves in memory, and what
+// reaches the file system. The program is the test: it calls the host's
+// imports as tarvok.wasm would, each case with a host of its own.
 //
 // usage: node --test tests/web/wasi_host_test.mjs
 
@@ -12,6 +13,11 @@ import { createWasiHost } from "../../web/wasi_host.js";
 import { fakeFiles } from "./fake_files.mjs";
 
 const errno = { SUCCESS: 0, EBADF: 8, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, EOVERFLOW: 61, ESPIPE: 70 };
+// WASI's rights that a descriptor of the tool's may have.
+const READ = 1n << 1n;
+const SEEK = 1n << 2n;
+const TELL = 1n << 5n;
+const WRITE = 1n << 6n;
 const shown = (value) => JSON.stringify(value, (_, v) => (typeof v === "bigint" ? `${v}n` : v));
 
 // Runs `body(call, memory)` as the program: `call(name, ...args)` calls the
@@ -35,7 +41,7 @@ const CURRENT = 4;
 // by default with the rights to read, seek, tell and write, as the C library
 // asks for a file opened for update.
 function openAt(call, view, memory, name,
-                { oflags = 0, rights = 0b1100110n, fdflags = 0, lookup = 1, from = CURRENT } = {}) {
+                { oflags = 0, rights = READ | SEEK | TELL | WRITE, fdflags = 0, lookup = 1, from = CURRENT } = {}) {
     new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
     const result = call("path_open", from, lookup, PATH, name.length, oflags, rights, 0n, fdflags, OUT);
     return [result, view.getUint32(OUT, true)];
@@ -84,7 +90,7 @@ test("a read that ends at the end of the file comes short", () => {
     });
 });
 
-test("a write that fails midway gives the count it wrote; the next one gives the error", () => {
+test("a write that fails midway gives the count it wrote", () => {
     const files = fakeFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [2, "ENOSPC"] }, most: 3 });
     runProgram(files, (call, view, memory) => {
         const [, fd] = openAt(call, view, memory, "img");
@@ -94,15 +100,21 @@ test("a write that fails midway gives the count it wrote; the next one gives the
         assert.equal(view.getUint32(OUT, true), 3);
         assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
         assert.equal(view.getBigUint64(OUT, true), 3n, "the position after what was written");
-        // The C library writes the rest again; the system fails it at once.
-        const files2 = fakeFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [1, "ENOSPC"] } });
-        runProgram(files2, (call2, view2, memory2) => {
-            const [, fd2] = openAt(call2, view2, memory2, "img");
-            iovecs(view2, memory2, [3], "def");
-            assert.equal(call2("fd_write", fd2, IOVS, 1, OUT), errno.ENOSPC, "nothing written: the error");
-        });
     });
     assert.equal(Buffer.from(files.data.img).toString(), "abc");
+});
+
+// The C library writes the rest again; the system fails it at once.
+test("a write that fails with nothing written gives the error", () => {
+    const files = fakeFiles({ files: { "img": new Uint8Array(0) }, fail: { write: [1, "ENOSPC"] } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        iovecs(view, memory, [3], "def");
+        assert.equal(call("fd_write", fd, IOVS, 1, OUT), errno.ENOSPC, "nothing written: the error");
+        assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getBigUint64(OUT, true), 0n, "the position where it was");
+    });
+    assert.equal(files.data.img.length, 0);
 });
 
 test("a write that takes nothing ends with an I/O error, not a loop", () => {
@@ -139,10 +151,6 @@ test("a read that fails midway gives the count it read", () => {
 });
 
 test("a descriptor has the rights it was opened with: no write on one opened to read, and so on", () => {
-    const READ = 1n << 1n;
-    const SEEK = 1n << 2n;
-    const TELL = 1n << 5n;
-    const WRITE = 1n << 6n;
     for (const [rights, readable, writable] of [[READ | SEEK | TELL, true, false], [WRITE | SEEK | TELL, false, true],
                                                  [READ | WRITE | SEEK | TELL, true, true]]) {
         const files = fakeFiles({ files: { "img": Buffer.from("0123") } });
@@ -157,14 +165,9 @@ test("a descriptor has the rights it was opened with: no write on one opened to 
         });
         assert.equal(Buffer.from(files.data.img).toString(), writable ? "ab23" : "0123");
     }
-    runProgram(fakeFiles(), (call, view, memory) => {
-        iovecs(view, memory, [1], "x");
-        assert.equal(call("fd_write", 0, IOVS, 1, OUT), errno.EBADF, "standard input takes no write");
-        assert.equal(call("fd_read", 1, IOVS, 1, OUT), errno.EBADF, "standard output gives no read");
-    });
 });
 
-test("each kind of file has its own type: a link, a FIFO, a folder, a device", () => {
+test("each kind of file has its own type: a link, a FIFO, a folder, a device; a stream does not seek", () => {
     const types = { lnk: "link", fifo: "fifo", dir: "directory", tty: "character", disk: "block", sock: "socket" };
     const expected = { img: 4, lnk: 7, fifo: 6, dir: 3, tty: 2, disk: 1, sock: 6 };
     const files = fakeFiles({ files: Object.fromEntries(Object.keys(expected).map((n) => [n, []])), types });
@@ -173,10 +176,14 @@ test("each kind of file has its own type: a link, a FIFO, a folder, a device", (
             new Uint8Array(memory.buffer, PATH, name.length).set(Buffer.from(name));
             assert.equal(call("path_filestat_get", CURRENT, 0, PATH, name.length, OUT), errno.SUCCESS);
             assert.equal(view.getUint8(OUT + 16), type, `stat of ${name}`);
-            // To read only: a folder is opened to write by no one.
-            const [, fd] = openAt(call, view, memory, name, { rights: 0b10n });
+            // To read and seek: a folder is opened to write by no one.
+            const [, fd] = openAt(call, view, memory, name, { rights: SEEK | TELL | READ });
             assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
             assert.equal(view.getUint8(OUT), type, `fdstat of ${name}`);
+            const stream = name === "fifo" || name === "sock";
+            assert.equal(view.getBigUint64(OUT + 8, true) & (SEEK | TELL), stream ? 0n : SEEK | TELL,
+                         `${name}: a stream has no seek or tell right`);
+            assert.equal(call("fd_seek", fd, 0n, 1, OUT), stream ? errno.ESPIPE : errno.SUCCESS, `a seek on ${name}`);
         }
     });
 });
@@ -249,7 +256,7 @@ test("a closed descriptor is gone: EBADF for every call on it", () => {
 test("each flag of an open reaches the file system, or the open is refused", () => {
     const cases = [
         { oflags: 1, expect: { create: true } },
-        { oflags: 2, rights: 0b10n, name: "dir", expect: { directory: true, write: false } },
+        { oflags: 2, rights: READ, name: "dir", expect: { directory: true, write: false } },
         { oflags: 4, expect: { exclusive: true } },
         { oflags: 8, expect: { truncate: true } },
         { fdflags: 1, expect: { append: true } },
@@ -257,8 +264,8 @@ test("each flag of an open reaches the file system, or the open is refused", () 
         { fdflags: 4, expect: { nonblock: true } },
         { fdflags: 16, expect: { sync: true } },
         { lookup: 0, expect: { noFollow: true } },
-        { rights: 0b10n, expect: { read: true, write: false } },
-        { rights: 0b1000000n, expect: { read: false, write: true } },
+        { rights: READ, expect: { read: true, write: false } },
+        { rights: WRITE, expect: { read: false, write: true } },
     ];
     for (const c of cases) {
         const files = fakeFiles({ files: { "img": new Uint8Array(4), "dir": [] }, types: { dir: "directory" } });
@@ -317,25 +324,6 @@ test("the flags of a descriptor stay as opened: a change is refused", () => {
     });
 });
 
-test("the standard streams have no seek or tell right; a terminal is a character device", () => {
-    const SEEK = 1n << 2n;
-    const TELL = 1n << 5n;
-    for (const tty of [false, true]) {
-        runProgram(fakeFiles({ tty }), (call, view) => {
-            for (const fd of [0, 1, 2]) {
-                assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
-                assert.equal(view.getUint8(OUT), tty ? 2 : 6, `fd ${fd}'s type: a terminal, or a stream`);
-                assert.equal(view.getBigUint64(OUT + 8, true) & (SEEK | TELL), 0n, `fd ${fd}'s rights`);
-            }
-        });
-    }
-    runProgram(fakeFiles({ files: { "img": new Uint8Array(4) } }), (call, view, memory) => {
-        const [, fd] = openAt(call, view, memory, "img");
-        call("fd_fdstat_get", fd, OUT);
-        assert.equal(view.getBigUint64(OUT + 8, true) & (SEEK | TELL), SEEK | TELL, "a file may seek");
-    });
-});
-
 test("a fault that is no system error ends the run instead of passing for EIO", () => {
     const bug = new TypeError("a fault of the host");
     const files = fakeFiles({ files: { "img": new Uint8Array(4) }, fail: { read: [1, bug] } });
@@ -360,28 +348,42 @@ test("the status: proc_exit's, as a signed number; 0 when _start returns", () =>
     assert.equal(runProgram(fakeFiles(), (call) => call("proc_exit", 3)), 3);
 });
 
-test("the standard streams: input may be read, output and error written, and no more", () => {
-    const READ = 1n << 1n;
-    const WRITE = 1n << 6n;
-    const files = fakeFiles();
-    runProgram(files, (call, view, memory) => {
-        for (const [fd, rights] of [[0, READ], [1, WRITE], [2, WRITE]]) {
-            assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
-            assert.equal(view.getBigUint64(OUT + 8, true), rights, `fd ${fd}'s rights`);
-            assert.equal(view.getBigUint64(OUT + 16, true), 0n, `fd ${fd} hands none on`);
-        }
-        iovecs(view, memory, [3], "out");
-        assert.equal(call("fd_write", 1, IOVS, 1, OUT), errno.SUCCESS);
-        assert.equal(view.getUint32(OUT, true), 3);
-        iovecs(view, memory, [3], "err");
-        assert.equal(call("fd_write", 2, IOVS, 1, OUT), errno.SUCCESS);
-        assert.equal(call("fd_read", 0, IOVS, 1, OUT), errno.SUCCESS);
-        assert.equal(view.getUint32(OUT, true), 0, "standard input is empty here");
+// What the standard streams are, as the file system tells (stdio), and so
+// what the C library sees of them: their type, a terminal's a character
+// device, which the C library buffers by the line; the right to read standard
+// input and to write the other two, and no other (no seek or tell on a
+// stream), and none handed on. A read of standard input, and a write of the
+// others, go to the file system at no position.
+const standardStreams = [
+    { what: "pipes", stdio: { tty: false, type: "fifo" }, type: 6, rights: [READ, WRITE, WRITE] },
+    { what: "sockets", stdio: { tty: false, type: "socket" }, type: 6, rights: [READ, WRITE, WRITE] },
+    { what: "files", stdio: { tty: false, type: "file" }, type: 4, rights: [READ, WRITE, WRITE] },
+    { what: "terminals", stdio: { tty: true, type: "character" }, type: 2, rights: [READ, WRITE, WRITE] },
+];
+for (const c of standardStreams) {
+    test(`the standard streams, ${c.what}: their type and rights; input read, output and error written`, () => {
+        const files = fakeFiles({ stdio: c.stdio });
+        runProgram(files, (call, view, memory) => {
+            for (const fd of [0, 1, 2]) {
+                assert.equal(call("fd_fdstat_get", fd, OUT), errno.SUCCESS);
+                assert.equal(view.getUint8(OUT), c.type, `fd ${fd}'s type`);
+                assert.equal(view.getBigUint64(OUT + 8, true), c.rights[fd], `fd ${fd}'s rights`);
+                assert.equal(view.getBigUint64(OUT + 16, true), 0n, `fd ${fd} hands none on`);
+                assert.equal(call("fd_seek", fd, 0n, 0, OUT), errno.ESPIPE, `fd ${fd} does not seek`);
+                iovecs(view, memory, [3], `to${fd}`);
+                const [written, read] = fd === 0 ? [errno.EBADF, errno.SUCCESS] : [errno.SUCCESS, errno.EBADF];
+                view.setUint32(OUT, 99, true);
+                assert.equal(call("fd_write", fd, IOVS, 1, OUT), written, `a write on fd ${fd}`);
+                assert.equal(view.getUint32(OUT, true), written === errno.SUCCESS ? 3 : 99, `fd ${fd}: what it wrote`);
+                view.setUint32(OUT, 99, true);
+                assert.equal(call("fd_read", fd, IOVS, 1, OUT), read, `a read of fd ${fd}`);
+                assert.equal(view.getUint32(OUT, true), read === errno.SUCCESS ? 0 : 99, `fd ${fd}: what it read`);
+            }
+        });
+        assert.deepEqual(files.calls, [{ read: 0, position: null }, { write: "to1", position: null, handle: 1 },
+                                       { write: "to2", position: null, handle: 2 }]);
     });
-    assert.deepEqual(files.calls.filter((c) => "write" in c || "read" in c),
-                     [{ write: "out", position: null, handle: 1 }, { write: "err", position: null, handle: 2 },
-                      { read: 0, position: null }]);
-});
+}
 
 // The C library asks for the sizes, makes room, then has the strings copied in:
 // each one's bytes and a NUL, one after another, a pointer to each.
@@ -461,7 +463,7 @@ test("each call on its own kind of descriptor: a folder is no file, a file no fo
         const calls = {
             fd_prestat_get: (fd) => call("fd_prestat_get", fd, OUT),
             fd_prestat_dir_name: (fd) => call("fd_prestat_dir_name", fd, BUF, 1),
-            path_open: (fd) => call("path_open", fd, 1, PATH, 3, 0, 0b10n, 0n, 0, OUT),
+            path_open: (fd) => call("path_open", fd, 1, PATH, 3, 0, READ, 0n, 0, OUT),
             path_filestat_get: (fd) => call("path_filestat_get", fd, 1, PATH, 3, OUT),
             fd_fdstat_get: (fd) => call("fd_fdstat_get", fd, OUT),
             fd_fdstat_set_flags: (fd) => call("fd_fdstat_set_flags", fd, 0),

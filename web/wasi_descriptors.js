@@ -8,7 +8,8 @@
 import { systemError } from "./wasi_errors.js";
 import { fileTypes } from "./wasi_files.js";
 import {
-    ALL_RIGHTS, FILETYPE_CHARACTER_DEVICE, FILETYPE_DIRECTORY, FILETYPE_REGULAR_FILE, RIGHT_FD_READ, RIGHT_FD_WRITE,
+    ALL_RIGHTS, FILETYPE_CHARACTER_DEVICE, FILETYPE_DIRECTORY, FILETYPE_REGULAR_FILE, RIGHT_FD_READ, RIGHT_FD_SEEK,
+    RIGHT_FD_TELL, RIGHT_FD_WRITE,
 } from "./wasi_numbers.js";
 
 const encoder = new TextEncoder();
@@ -33,10 +34,17 @@ export function descriptorTable(files) {
     const fds = new Map();
     for (const fd of [0, 1, 2]) {
         const { tty, type } = files.stdio(fd);
-        // A terminal is a character device, as the C library takes it.
+        // The C library takes a character device without the seek and tell
+        // rights for a terminal, and buffers it by the line: a terminal is
+        // one, and a device that is none (/dev/null, /dev/full) has those
+        // rights, so that it is buffered fully, as glibc buffers it for the
+        // native tool, and as Node's own WASI has it. The host keeps no
+        // position for a standard stream: a seek on it fails all the same.
+        const device = !tty && type === "character";
         fds.set(fd, { stdio: fd, position: null, flags: 0,
                       type: tty ? FILETYPE_CHARACTER_DEVICE : fileTypes[type] ?? FILETYPE_REGULAR_FILE,
-                      rights: fd === 0 ? RIGHT_FD_READ : RIGHT_FD_WRITE, inheriting: 0n });
+                      rights: (fd === 0 ? RIGHT_FD_READ : RIGHT_FD_WRITE) | (device ? RIGHT_FD_SEEK | RIGHT_FD_TELL : 0n),
+                      inheriting: 0n });
     }
     for (const folder of folders) {
         fds.set(folder.fd, { ...folder, folder: true, type: FILETYPE_DIRECTORY, rights: ALL_RIGHTS, inheriting: ALL_RIGHTS });

@@ -229,8 +229,9 @@ for (const c of reports) {
 
 // The program's own fd_write calls on standard output, under the host with
 // this build's tarvok.wasm and the page's in-memory image: off a terminal one,
-// which holds the whole report, however it ends and however long its path;
-// on a terminal one a line, as glibc writes a line-buffered stream.
+// which holds the whole report, however it ends and however long its path,
+// also on a device that is no terminal (/dev/null, as node_files.mjs tells
+// it); on a terminal one a line, as glibc writes a line-buffered stream.
 test("the program's writes on standard output: one for the report, or one a line on a terminal", () => {
     const program = new WebAssembly.Module(fs.readFileSync(path.join(path.dirname(runner), "tarvok.wasm")));
     const long = `${"x".repeat(1500)}.gba`;
@@ -240,12 +241,15 @@ test("the program's writes on standard output: one for the report, or one a line
         { what: "head broken", name: "game.gba", bytes: image(0x10000, { broken: true }), lines: 5 },
         { what: "too short", name: "game.gba", bytes: image(100), lines: 3 },
         { what: "not found", name: "game.gba", bytes: image(0x10000), path: "other.gba", lines: 2 },
-        { what: "padded, on a terminal", name: "game.gba", bytes: image(0x3a123), lines: 5, tty: true },
+        { what: "padded, on a terminal", name: "game.gba", bytes: image(0x3a123), lines: 5,
+          stdio: { tty: true, type: "character" } },
+        { what: "padded, on a device that is no terminal", name: "game.gba", bytes: image(0x3a123), lines: 5,
+          stdio: { tty: false, type: "character" } },
     ];
     for (const c of cases) {
         const out = [];
         const { files } = memoryImage(c.name, c.bytes, c.bytes.length, out, []);
-        const stdio = c.tty ? () => ({ tty: true, type: "character" }) : files.stdio;
+        const stdio = c.stdio ? () => c.stdio : files.stdio;
         const host = createWasiHost([Buffer.from("tarvok"), Buffer.from(c.path ?? c.name)], [], { ...files, stdio });
         const wasi = host.imports.wasi_snapshot_preview1;
         const fdWrite = wasi.fd_write;
@@ -257,8 +261,34 @@ test("the program's writes on standard output: one for the report, or one a line
         host.run(new WebAssembly.Instance(program, host.imports));
         const lines = Buffer.concat(out).toString("latin1").split(/(?<=\n)/);
         assert.equal(lines.length, c.lines, `${c.what}: the report's lines`);
-        assert.equal(writes, c.tty ? c.lines : 1, `${c.what}: the program's writes`);
-        assert.deepEqual(out.map((part) => Buffer.from(part).toString("latin1")), c.tty ? lines : [lines.join("")],
+        const tty = c.stdio?.tty === true;
+        assert.equal(writes, tty ? c.lines : 1, `${c.what}: the program's writes`);
+        assert.deepEqual(out.map((part) => Buffer.from(part).toString("latin1")), tty ? lines : [lines.join("")],
                          `${c.what}: what each write held`);
+    }
+});
+
+// Standard output a device that is no terminal, through the runner and as
+// the native tool: /dev/null takes the report; /dev/full refuses it, and the
+// tool says so on standard error and fails, its image prepared all the same.
+test("standard output on /dev/null or /dev/full: the runner as the native tool", () => {
+    for (const device of ["/dev/null", "/dev/full"]) {
+        const [native, node] = [[nativeTool], [process.execPath, runner]].map((command) => {
+            const dir = scratch();
+            const out = fs.openSync(device, "w");
+            try {
+                fs.writeFileSync(path.join(dir, "game.gba"), image(0x3a123));
+                const run = spawnSync(command[0], [...command.slice(1), "game.gba", "MYGAME", "AMGE"],
+                                      { cwd: dir, stdio: ["ignore", out, "pipe"] });
+                return { err: run.stderr.toString(), status: run.status, bytes: fs.readFileSync(path.join(dir, "game.gba")) };
+            } finally {
+                fs.closeSync(out);
+                fs.rmSync(dir, { recursive: true });
+            }
+        });
+        assert.equal(node.err, native.err, `${device}: standard error`);
+        assert.equal(node.status, native.status, `${device}: the status`);
+        assert.ok(node.bytes.equals(native.bytes), `${device}: the image's bytes`);
+        assert.equal(native.bytes.length, 0x40000, `${device}: the image padded`);
     }
 });

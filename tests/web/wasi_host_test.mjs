@@ -352,13 +352,17 @@ test("the status: proc_exit's, as a signed number; 0 when _start returns", () =>
 // what the C library sees of them: their type, a terminal's a character
 // device, which the C library buffers by the line; the right to read standard
 // input and to write the other two, and no other (no seek or tell on a
-// stream), and none handed on. A read of standard input, and a write of the
+// stream), and none handed on; but a device that is no terminal (/dev/null)
+// has the seek and tell rights, so that the C library does not take it for
+// one, and still does not seek. A read of standard input, and a write of the
 // others, go to the file system at no position.
 const standardStreams = [
     { what: "pipes", stdio: { tty: false, type: "fifo" }, type: 6, rights: [READ, WRITE, WRITE] },
     { what: "sockets", stdio: { tty: false, type: "socket" }, type: 6, rights: [READ, WRITE, WRITE] },
     { what: "files", stdio: { tty: false, type: "file" }, type: 4, rights: [READ, WRITE, WRITE] },
     { what: "terminals", stdio: { tty: true, type: "character" }, type: 2, rights: [READ, WRITE, WRITE] },
+    { what: "devices that are no terminal", stdio: { tty: false, type: "character" }, type: 2,
+      rights: [READ | SEEK | TELL, WRITE | SEEK | TELL, WRITE | SEEK | TELL] },
 ];
 for (const c of standardStreams) {
     test(`the standard streams, ${c.what}: their type and rights; input read, output and error written`, () => {

@@ -111,7 +111,7 @@ function nodeStreams(onTerminal) {
             const quoted = command.map((word) => `'${word.replaceAll("'", "'\\''")}'`).join(" ");
             const run = spawnSync("script", ["-qec", quoted, "/dev/null"], { input: "input\n" });
             if (run.error?.code === "ENOENT") {
-                throw new Skip("no terminal to run on here: no script(1) (apt-get install util-linux)");
+                throw new Skip("no terminal to run on here: no script(1) (apt-get install bsdutils)");
             }
             assert.equal(run.status, 0, `script: ${run.stderr}`);
             output = run.stdout.toString();

@@ -342,6 +342,16 @@ test("a fault that is no system error ends the run instead of passing for EIO", 
     });
 });
 
+// A file system missing a call is a fault of whoever made it: said before
+// the program starts, not when it first makes that call.
+test("a file system that lacks a call is refused before the program starts, with the calls it lacks", () => {
+    const lacking = { ...fakeFiles() };
+    delete lacking.writev;
+    delete lacking.stdio;
+    assert.throws(() => createWasiHost([Buffer.from("tarvok")], [], lacking),
+                  { name: "TypeError", message: "the file system lacks writev, stdio" });
+});
+
 test("the status: proc_exit's, as a signed number; 0 when _start returns", () => {
     assert.equal(runProgram(fakeFiles(), () => {}), 0);
     assert.equal(runProgram(fakeFiles(), (call) => call("proc_exit", 0xffffffff)), -1);

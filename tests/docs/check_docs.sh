@@ -18,6 +18,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
+# shellcheck source=../support/header.sh
+. "$here/../support/header.sh"
 
 # Each example that the README shows and the manual page shows too is the same
 # text; the run of the Quick start is one of them.
@@ -78,7 +80,10 @@ ok "examples/Makefile and the manual's two recipes record the image's values in 
 flat() {
   sed -E 's/^[[:space:]]*(@|#|\/\/)[[:space:]]?//' "$1" | tr '\n' ' ' | tr -s ' ' | sed 's/" + "//g'
 }
-byte=$(printf '0x%02X' $(((-0x96 - 0x19) & 0xFF)))
+# The header a start-up file lays out: 0xA0 to 0xBC zero but 0x96 at 0xB2.
+head -c 192 /dev/zero >"$work/placeholders"
+printf '\x96' | dd of="$work/placeholders" bs=1 seek=$((0xB2)) conv=notrunc status=none
+byte=$(check_byte "$work/placeholders")
 long="with 0xA0 to 0xBC all zero but the fixed value 0x96 at 0xB2, that is $byte"
 short="($byte for zeros with 0x96 at 0xB2)"
 advice=(

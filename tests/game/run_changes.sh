@@ -15,24 +15,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 tarvok_dir=$(cd "$1" && pwd)
 export PATH="$tarvok_dir:$PATH"
 check=${2:-}
-# shellcheck source=example.sh
-. "$here/example.sh"
+# shellcheck source=../support/example.sh
+. "$here/../support/example.sh"
 need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
-# shellcheck source=../support/fields.sh
-. "$here/../support/fields.sh"
+# shellcheck source=../support/header.sh
+. "$here/../support/header.sh"
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
-copy_examples "Mein Spiel/für Zwei"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+game="$scratch/Mein Spiel/für Zwei/examples"
+copy_examples "$game"
 sources=$(cd "$game" && ls -A)
 
-# IMAGE: its check byte, then the one its bytes 0xA0-0xBC call for, in hex.
-check_bytes() {
-  local sum=0 byte
-  for byte in $(od -An -v -tu1 -j 160 -N 29 "$1"); do
-    sum=$((sum + byte))
-  done
-  printf '%s %02x\n' "$(od -An -tx1 -j 189 -N 1 "$1" | tr -d ' ')" $(((-sum - 0x19) & 0xFF))
-}
 # WHAT STATUS [MAKE ARGUMENTS...]: runs make in the copy, as a person would,
 # and expects its status (0, or "failed"); what it printed goes to $log.
 run_make() {
@@ -48,10 +43,11 @@ run_make() {
 # WHAT TITLE CODE: the image holds them, 12 and 4 bytes, and the check byte
 # that is right for its header; the folder holds the image and no work file.
 image_is() {
-  local bytes
+  local found
   [ "$(fields "$game/game.gba")" = "$2$3" ] || fail "$1: title and code are '$(fields "$game/game.gba")'"
-  bytes=$(check_bytes "$game/game.gba")
-  [ "${bytes% *}" = "${bytes#* }" ] || fail "$1: the check byte is ${bytes% *}, where the header calls for ${bytes#* }"
+  found=$(od -An -tx1 -j $((0xBD)) -N 1 "$game/game.gba" | tr -d ' ' | tr a-f A-F)
+  [ "0x$found" = "$(check_byte "$game/game.gba")" ] \
+    || fail "$1: the check byte is 0x$found, where the header calls for $(check_byte "$game/game.gba")"
   [ "$(wc -c <"$game/game.gba")" = 65536 ] || fail "$1: the image is not 64 KiB"
   [ ! -e "$game/game.gba.part" ] || fail "$1: the work file was left"
 }

@@ -11,8 +11,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$1
 check=${2:-}
-# shellcheck source=example.sh
-. "$here/example.sh"
+# shellcheck source=../support/example.sh
+. "$here/../support/example.sh"
 need_tools arm-none-eabi-as arm-none-eabi-ld
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,8 +20,8 @@ trap 'rm -rf "$scratch"' EXIT
 # user's may ("My Games/Spiel für Zwei").
 work="$scratch/Spiel für Zwei"
 mkdir "$work"
-# shellcheck source=../support/fields.sh
-. "$here/../support/fields.sh"
+# shellcheck source=../support/header.sh
+. "$here/../support/header.sh"
 die() {
   [ -z "${2:-}" ] || sed 's/^/    /' "$2"
   echo "FAIL $1"

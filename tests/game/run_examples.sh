@@ -12,14 +12,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 check=${2:-}
-# shellcheck source=example.sh
-. "$here/example.sh"
+# shellcheck source=../support/example.sh
+. "$here/../support/example.sh"
 need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
-# shellcheck source=../support/fields.sh
-. "$here/../support/fields.sh"
+# shellcheck source=../support/header.sh
+. "$here/../support/header.sh"
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
-copy_examples "Meine Spiele/Spiel für Zwei"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+top="$scratch/Meine Spiele/Spiel für Zwei"
+copy_examples "$top/examples"
 ln -s "$build" "$top/build"
 readme="$examples/README.md"
 

@@ -12,8 +12,8 @@ manual=$1
 tarvok_dir=$(cd "$2" && pwd)
 export PATH="$tarvok_dir:$PATH"
 check=${3:-}
-# shellcheck source=example.sh
-. "$here/example.sh"
+# shellcheck source=../support/example.sh
+. "$here/../support/example.sh"
 need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -63,8 +63,8 @@ new_case() {
   cp "$work/$2.mk" "$dir/Makefile"
   cp "$work/elf/$3.elf" "$dir/game.elf"
 }
-# shellcheck source=../support/fields.sh
-. "$here/../support/fields.sh"
+# shellcheck source=../support/header.sh
+. "$here/../support/header.sh"
 expect_status() { # 0, or "failed"
   if { [ "$1" = 0 ] && [ "$status" != 0 ]; } || { [ "$1" != 0 ] && [ "$status" = 0 ]; }; then
     show_fail "$name: make ended with $status"

@@ -16,8 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 prefix=$(cd "$1" && pwd)
 generator=$2
 check=""
-# shellcheck source=example.sh
-. "$here/example.sh"
+# shellcheck source=../support/example.sh
+. "$here/../support/example.sh"
 case $generator in
   Ninja) need_tools cmake ninja arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy ;;
   *) need_tools cmake make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy ;;

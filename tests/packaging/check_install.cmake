@@ -16,7 +16,7 @@ endforeach()
 # The example game, whole and as it stands in the source, beside the README
 # whose link to examples/ leads there.
 file(GLOB examples RELATIVE ${SOURCE_DIR}/examples ${SOURCE_DIR}/examples/*)
-# Less what a build of the game left there (tests/game/example.sh's `built`).
+# Less what a build of the game left there (tests/support/example.sh's `built`).
 list(FILTER examples EXCLUDE REGEX "\\.(o|args|elf|gba|log|part)$")
 file(GLOB installed_examples RELATIVE ${PREFIX}/share/doc/tarvok/examples ${PREFIX}/share/doc/tarvok/examples/*)
 if(NOT examples STREQUAL installed_examples)

@@ -20,8 +20,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
-# shellcheck source=../game/example.sh
-. "$here/../game/example.sh"
+# shellcheck source=../support/example.sh
+. "$here/../support/example.sh"
 
 # The Install table's row whose first column begins with WORDS.
 row() {

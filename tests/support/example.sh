@@ -1,10 +1,10 @@
-# shellcheck shell=bash disable=SC2154 # here and check are the sourcing script's
-# What the game checks share, sourced by them: the GBA tools they need, the
-# example game, examples/, as it stands in the tree, and mGBA's run of an
-# image, which must show the screen that the game paints. Expects `here` (the
-# script's folder) and `check` (the emulator check, or empty where libmgba is
-# missing).
-examples=$(cd "$here/../../examples" && pwd)
+# shellcheck shell=bash disable=SC2154 # check is the sourcing script's
+# What the checks of the example game share, sourced by them: the example game,
+# examples/, as it stands in the tree, its files less what a build left, the
+# GBA tools they need, and mGBA's run of an image, which must show the screen
+# that the game paints. `emulate` expects `check` (the emulator check, or
+# empty where libmgba is missing).
+examples=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)
 # The colour the game paints the screen, as its crt0.s names it.
 colour=$(sed -n 's/^ *\.equ *COLOUR, *\(0x[0-9A-Fa-f]*\).*/\1/p' "$examples/crt0.s")
 [ -n "$colour" ] || { echo "examples/crt0.s names no COLOUR" >&2; exit 1; }
@@ -40,18 +40,11 @@ need_tools() {
 built='\.(o|args|elf|gba|log|part)$'
 # The game's own files, one name a line: examples/ less what a build left.
 example_sources() { (cd "$examples" && ls -A) | grep -vE "$built" || true; }
-# FOLDER: a copy of the game's files at FOLDER/examples inside a new scratch
-# folder, which goes when the script ends; sets scratch, top (FOLDER's path)
-# and game (the copy).
+# FOLDER: a copy of the game's files in FOLDER, which is made.
 copy_examples() {
   local file
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  top="$scratch/$1"
-  mkdir -p "$top/examples"
+  mkdir -p "$1"
   while read -r file; do
-    cp -R "$examples/$file" "$top/examples/"
+    cp -R "$examples/$file" "$1/"
   done < <(example_sources)
-  # shellcheck disable=SC2034 # for the sourcing script
-  game="$top/examples"
 }

@@ -15,6 +15,11 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { checkByteOf } from "./images.mjs";
+
+// The check byte, from images.mjs, for the tests that take their cases from here.
+export { checkByteOf };
+
 // fast-check, for the tests that draw cases of their own.
 export const fc = await import("fast-check").then((module) => module.default, () => {
     console.log("SKIPPED: fast-check is not installed (npm ci, at the top of the tree)");
@@ -42,15 +47,6 @@ export const imageSpec = fc.record({
     check: fc.constantFrom("right", "wrong", "random"),
     off: fc.integer({ min: 1, max: 255 }),
 });
-
-// The check byte that the header's bytes 0xA0-0xBC call for.
-export function checkByteOf(bytes) {
-    let sum = 0;
-    for (let i = 0xa0; i <= 0xbc; ++i) {
-        sum += bytes[i];
-    }
-    return (-sum - 0x19) & 0xff;
-}
 
 // The bytes of an image described by imageSpec.
 export function imageBytes({ size, seed, branch, check, off }) {

@@ -3,6 +3,7 @@
 // is false, with a header whose check byte is right, or off by one. Its title,
 // game code and maker code are zero bytes, as a start-up file leaves them,
 // or the text given in `fields` (from 0xA0 on: title, code, maker code).
+// Also the check byte itself, for every test that needs it.
 
 export function image(size, { broken = false, program = true, fields = "" } = {}) {
     const bytes = Buffer.alloc(size);
@@ -17,11 +18,17 @@ export function image(size, { broken = false, program = true, fields = "" } = {}
     if (size >= 0xc0) {
         bytes.fill(0, 0xa0, 0xb2);
         bytes.write(fields, 0xa0, "latin1");
-        let sum = 0;
-        for (let i = 0xa0; i <= 0xbc; ++i) {
-            sum += bytes[i];
-        }
-        bytes[0xbd] = (-sum - 0x19 + (broken ? 1 : 0)) & 0xff;
+        bytes[0xbd] = (checkByteOf(bytes) + (broken ? 1 : 0)) & 0xff;
     }
     return bytes;
+}
+
+// The check byte that the header's bytes 0xA0-0xBC call for, worked out here
+// alone for the JavaScript tests.
+export function checkByteOf(bytes) {
+    let sum = 0;
+    for (let i = 0xa0; i <= 0xbc; ++i) {
+        sum += bytes[i];
+    }
+    return (-sum - 0x19) & 0xff;
 }

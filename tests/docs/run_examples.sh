@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the example game as examples/README.md tells a newcomer to: examples/
-# as it stands, copied beside a link to the build of tarvok, in a folder whose
-# path has a space and letters outside ASCII, and the README's blocks run as
-# copied from it, each in a shell of its own after the one that installs tarvok
-# into ~/.local (HOME being the case's own). With Make and with CMake: the
-# image, what make prints, a second make, make clean, a header whose check byte
-# is wrong; with EMULATOR_CHECK each image also runs in mGBA.
+# Runs examples/README.md's blocks as a newcomer copies them: examples/ as it
+# stands, copied beside a link to the build of tarvok, in a folder whose path
+# has a space and letters outside ASCII, each block in a shell of its own after
+# the one that installs tarvok into ~/.local (HOME being the case's own). What
+# the README says each build prints and makes is what it prints and makes:
+# with Make and with CMake, the image and the lines, and a header whose check
+# byte is wrong; with EMULATOR_CHECK, what its "What you see" says mGBA shows
+# of each image, and of the image as the linker left it. The changes it tells
+# of (a second make, TITLE and CODE, make clean) are the game sequences' of
+# the example's Makefile (tests/game/sequences.txt).
 #
 # usage: run_examples.sh TARVOK_BUILD_DIR [EMULATOR_CHECK]     (exit 77: a tool is missing)
 set -euo pipefail
@@ -27,7 +30,7 @@ ln -s "$build" "$top/build"
 readme="$examples/README.md"
 
 # NAME: the block of examples/README.md of that name.
-block() { "$here/../docs/doc_file.sh" "$readme" "$1"; }
+block() { "$here/doc_file.sh" "$readme" "$1"; }
 # LOG BLOCK...: the README's install block, then the blocks named, run in one
 # shell from the top folder, as a newcomer would; the status goes to $status
 # and the output to LOG.
@@ -50,6 +53,16 @@ show_fail() {
   sed 's/^/    /' "$2"
 }
 
+# Every block of the README is run here, or is what one prints.
+handled=("tarvok for the examples" "build with Make" "what Make prints" "build with CMake"
+         "a broken header with Make" "a broken header with CMake")
+while read -r name; do
+  for known in "${handled[@]}"; do
+    [ "$name" != "$known" ] || continue 2
+  done
+  fail "examples/README.md shows the block '$name', which nothing runs"
+done < <(sed -n 's/^<!-- file: \(.*\) -->$/\1/p' "$readme")
+
 run_blocks "$scratch/make.log" "build with Make"
 image="$top/examples/game.gba"
 [ "$status" = 0 ] || show_fail "make: ended with $status" "$scratch/make.log"
@@ -61,13 +74,17 @@ tail -n "$(wc -l <"$scratch/make.expected")" "$scratch/make.log" | diff -u "$scr
 [ "$(fields "$image")" = "MYGAME      AMGE" ] || fail "make: title and code"
 if [ -n "$check" ]; then
   emulate "$image" MYGAME AMGE >"$scratch/mgba.log" 2>&1 || show_fail "make: mGBA" "$scratch/mgba.log"
+  # The image as the linker left it does not pass, yet mGBA, on its own
+  # start-up code, runs it, with an empty title and AGB- alone for the code:
+  # only the header shows tarvok's work.
+  arm-none-eabi-objcopy -O binary "$top/examples/game.elf" "$scratch/raw.gba"
+  emulate "$scratch/raw.gba" MYGAME AMGE >"$scratch/mgba.log" 2>&1 && fail "the image as linked passed in mGBA"
+  grep -q '^ok   the program ran' "$scratch/mgba.log" || show_fail "mGBA did not run the image as linked" \
+    "$scratch/mgba.log"
+  grep -qxF "mGBA reports the title '' and the code 'AGB-'" "$scratch/mgba.log" \
+    || show_fail "the image as linked: mGBA's title and code" "$scratch/mgba.log"
 fi
-(cd "$top/examples" && PATH="$scratch/home/.local/bin:$PATH" make) >"$scratch/again.log" 2>&1 \
-  || show_fail "make: a second make failed" "$scratch/again.log"
-grep -qx "make: 'game.gba' is up to date." "$scratch/again.log" || show_fail "make: a second make did work" "$scratch/again.log"
-(cd "$top/examples" && make clean) >"$scratch/clean.log" 2>&1 || show_fail "make clean failed" "$scratch/clean.log"
-diff <(example_sources) <(cd "$top/examples" && ls -A) || fail "make clean: the folder is not as it was"
-ok "examples with Make, in '$top': the image, what make prints, mGBA, a second make, make clean"
+ok "examples with Make, in '$top': the image, what make prints; mGBA runs it, and the image as linked"
 
 run_blocks "$scratch/make-broken.log" "a broken header with Make"
 [ "$status" != 0 ] || show_fail "make: a broken header did not stop it" "$scratch/make-broken.log"
@@ -76,7 +93,8 @@ grep -qxF 'GBA file head broken. (cheksum error data=52 sum=51) ' "$scratch/make
 tail -n 2 "$scratch/make-broken.log" | head -n 1 | grep -q "^game.gba: not made: its header's check byte was wrong" \
   || show_fail "make: the line before make's own does not say why" "$scratch/make-broken.log"
 [ ! -e "$image" ] || fail "make: a broken header left an image"
-ok "examples with Make, BROKEN=1: stopped, with tarvok's report and a line that says why, no image"
+grep -q 'head broken' "$image.log" || fail "make: game.gba.log does not stay and say why"
+ok "examples with Make, BROKEN=1: stopped, with tarvok's report and a line that says why, no image, its log"
 
 run_blocks "$scratch/cmake.log" "build with CMake"
 image="$top/build-game/demo_game_image.gba"

@@ -109,7 +109,7 @@ case $project in
     mkdir "$scratch/elf"
     arm-none-eabi-as -o "$scratch/elf/good.o" "$examples/crt0.s"
     arm-none-eabi-as --defsym BROKEN=1 -o "$scratch/elf/broken.o" "$examples/crt0.s"
-    printf '.section .text.start, "ax"\n.word 0\n' | arm-none-eabi-as -o "$scratch/elf/short.o"
+    printf '.section .text.start, "ax"\n.global _start\n_start: .word 0\n' | arm-none-eabi-as -o "$scratch/elf/short.o"
     for kind in good broken short; do
       arm-none-eabi-ld -T "$examples/gba.ld" -o "$scratch/elf/$kind.elf" "$scratch/elf/$kind.o"
     done

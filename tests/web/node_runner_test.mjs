@@ -1,14 +1,14 @@
-// The Node runner (tarvok.mjs) and the npm package's command, against the native tool where both run.
-// Its own failures, where its paths go, its standard output, and the README's
-// npm lines as copied: a missing or unreadable tarvok.wasm (one line, 255), a
-// fault of the runner (a message that says so, 70); paths taken as the native
-// tool (TARVOK_TOOL) takes them, from current folders that a path's text
+// The Node runner (tarvok.mjs) and the npm package's command, against the
+// native tool where both run: the runner's own failures, where its paths go,
+// and its standard output. A missing or unreadable tarvok.wasm (one line, 255),
+// a fault of the runner (a message that says so, 70); paths taken as the
+// native tool (TARVOK_TOOL) takes them, from current folders that a path's text
 // cannot name; the report written as the native tool writes it, through the
 // runner and the npm package's command, to readers that stop early and to the
-// image itself; the npm package installed and run by npx.
+// image itself. The README's npm lines are the docs tests'
+// (tests/docs/run_npm_lines.sh).
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
-//        TARVOK_README=README.md TARVOK_SAMPLE_GENERATOR=.../make_sample_image \
 //        node --test tests/web/node_runner_test.mjs
 
 import assert from "node:assert/strict";
@@ -17,7 +17,6 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { fileURLToPath } from "node:url";
 
 import { createWasiHost } from "../../web/wasi_host.js";
 import { memoryImage } from "../../web/memory_image.js";
@@ -27,14 +26,9 @@ import { assertSameRun, npmCommand, shapedRun } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
-const here = path.dirname(fileURLToPath(import.meta.url));
 
 function scratch() {
     return fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-runner-"));
-}
-function sample(file) {
-    const made = spawnSync(process.env.TARVOK_SAMPLE_GENERATOR, [file]);
-    assert.equal(made.status, 0, made.stderr.toString());
 }
 // The runner copied into DIR, beside what `program` puts there as tarvok.wasm.
 function runnerIn(dir, program) {
@@ -161,32 +155,6 @@ for (const c of places) {
         assert.ok(node.bytes.equals(native.bytes), "the same bytes in the file");
     });
 }
-
-// The README's lines, each run as a user copies it, in a folder with the
-// package and a sample image; the global prefix and npm's cache are the test's.
-test("the README's npm lines, as copied", () => {
-    const lines = spawnSync(path.join(here, "../docs/doc_file.sh"), [process.env.TARVOK_README, "npm"])
-        .stdout.toString().trim().split("\n");
-    assert.equal(lines.length, 2);
-    const dir = scratch();
-    try {
-        const env = { ...process.env, npm_config_prefix: path.join(dir, "prefix"),
-                      npm_config_cache: path.join(dir, "cache"), npm_config_offline: "true",
-                      PATH: `${path.join(dir, "prefix", "bin")}:${process.env.PATH}` };
-        fs.copyFileSync(process.env.TARVOK_NPM_PACKAGE, path.join(dir, path.basename(process.env.TARVOK_NPM_PACKAGE)));
-        for (const line of lines) {
-            sample(path.join(dir, "game.gba"));
-            const run = spawnSync("sh", ["-ec", line], { cwd: dir, env });
-            const out = run.stdout.toString();
-            assert.equal(run.status, 0, `${line}\n${run.stderr}`);
-            assert.ok(out.endsWith("TITLE='MYGAME      ' CODE='AMGE'\nsize fix $3A123 -> $40000 \ndone\n"), `${line}\n${out}`);
-            assert.equal(fs.statSync(path.join(dir, "game.gba")).size, 0x40000, line);
-        }
-        assert.ok(fs.lstatSync(path.join(dir, "prefix", "bin", "tarvok")).isSymbolicLink(), "the command installed");
-    } finally {
-        fs.rmSync(dir, { recursive: true });
-    }
-});
 
 // The report as the native tool writes it where standard output is no
 // terminal: all of it in one write as the run ends, so that a reader that

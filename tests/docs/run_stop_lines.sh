@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the manual's batch lines as a user copies them, as stop.bat under Wine's
 # cmd beside tarvok.exe: with no game.gba the failed run (-1) must end the batch
-# file with 1, and with a good image it must end with 0.
+# file with 1, as the manual says, and with a good image it must end with 0.
 #
-# usage: stop_lines.sh MANUAL TARVOK_EXE GOOD_IMAGE LAUNCHER...
+# usage: run_stop_lines.sh MANUAL TARVOK_EXE GOOD_IMAGE LAUNCHER...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 manual=$1
@@ -12,7 +12,7 @@ image=$3
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$here/../docs/doc_file.sh" "$manual" stop.bat | sed 's/$/\r/' >"$work/stop.bat"
+"$here/doc_file.sh" "$manual" stop.bat | sed 's/$/\r/' >"$work/stop.bat"
 cp "$exe" "$work/tarvok.exe"
 # NAME STATUS: runs the batch file, which must end with STATUS; its output is
 # in NAME.log.

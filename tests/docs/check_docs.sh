@@ -184,4 +184,36 @@ for doc in README.md CONTRIBUTING.md bench/README.md examples/README.md web/READ
   done < <(grep -o '](\([^):]*\))' "$src/$doc" | sed 's/^](\(.*\))$/\1/')
 done
 ok "the documents' links lead to files, and to headings there"
+
+# Each block of the documents is run as a reader copies it, or compared with
+# what it shows, by a file of tests/docs, which names it; a block this table
+# lacks, or one it names that is gone, fails. One that cannot run here says
+# why, and the line below says it too.
+blocks=(
+  "README.md|quick start|quick_start.sh" "README.md|demo run|quick_start.sh" "README.md|demo run|check_docs.sh"
+  "README.md|the CMake line|check_docs.sh" "README.md|npm|run_npm_lines.sh" "README.md|web build|run_web_build.sh"
+  "web/README.npm.md|npm|check_docs.sh"
+  "examples/README.md|tarvok for the examples|run_examples.sh" "examples/README.md|build with Make|run_examples.sh"
+  "examples/README.md|what Make prints|run_examples.sh" "examples/README.md|build with CMake|run_examples.sh"
+  "examples/README.md|a broken header with Make|run_examples.sh"
+  "examples/README.md|a broken header with CMake|run_examples.sh"
+  "doc/tarvok.1|stop.bat|run_stop_lines.sh" "doc/tarvok.1|stop.ps1|- no PowerShell here to run it"
+  "doc/tarvok.1|demo run|check_docs.sh" "doc/tarvok.1|Makefile (prepare)|CMakeLists.txt"
+  "doc/tarvok.1|Makefile (strict)|CMakeLists.txt" "doc/tarvok.1|CMakeLists.txt|check_docs.sh"
+)
+unrun=()
+for row in "${blocks[@]}"; do
+  IFS='|' read -r doc name checker <<<"$row"
+  "$here/doc_file.sh" "$src/$doc" "$name" >/dev/null || fail "$doc shows no block '$name'"
+  case $checker in
+    -*) unrun+=("$doc: $name (${checker#- })") ;;
+    *) grep -qF -- "$name" "$here/$checker" || fail "tests/docs/$checker does not name $doc's block '$name'" ;;
+  esac
+done
+for doc in README.md web/README.npm.md examples/README.md doc/tarvok.1 CONTRIBUTING.md bench/README.md; do
+  while read -r name; do
+    among "$doc|$name" "${blocks[@]%|*}" || fail "$doc shows the block '$name', which no check runs"
+  done < <(sed -n -e 's/^<!-- file: \(.*\) -->$/\1/p' -e 's/^\.\\" file: \(.*\)$/\1/p' "$src/$doc")
+done
+ok "every block of the documents is run or compared by tests/docs; not run here: ${unrun[*]:-none}"
 finish

@@ -1,3 +1,5 @@
+// The end-to-end cases' main: GoogleTest's options, then the suite's own (the
+// tool under test and what starts it, run_tool.hpp), then every case.
 #include <gtest/gtest.h>
 
 #include "run_tool.hpp"

@@ -1,3 +1,6 @@
+// How the end-to-end cases run the tool under test and read what it left: the
+// folder of its own, its streams and status, under a launcher where it is
+// foreign (run_tool.hpp says what each function gives).
 #include "run_tool.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// The header's fields on their own: the title and game code taken from the path
+// or the arguments, the logo block's bytes, and a header assembled with them
+// and its check byte, with no other byte changed.
 #include "header_fields.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// The header's check byte on its own: the value for known headers, the start-up
+// file's placeholders, only the bytes 0xA0-0xBC counted, and the stored byte
+// compared with the one the header calls for.
 #include "header_image.hpp"
 
 #include <gtest/gtest.h>

@@ -37,6 +37,13 @@ const filledIn = {
 const PREPARED_COPY = `The download holds the prepared copy. ${UNTOUCHED}`;
 const notGba = (f) => `${f.name} does not look like a GBA image: a GBA image begins with a jump to its program, ` +
                       "and this file does not.";
+// Why a file that is no GBA image is offered as no download, padded or not.
+const noDownload = {
+    preview: (f) => (f.grown === null ? "" : " The page will offer no download of it: padding alone does not make a " +
+                                             "file a GBA image."),
+    result: (f) => (f.grown === null ? "" : " The page offers no download of it: padding alone does not make a file " +
+                                            "a GBA image."),
+};
 const named = (f) => `${f.titleWords} and the game code ${quoted(shownBytes(f.code))}`;
 // The headlines that read the same before a run and after it.
 const trappedHeadline = (f) => `The program stopped on a fault of its own while it worked on ${f.name}.`;
@@ -72,9 +79,11 @@ const outcomes = {
     },
     "not-gba": {
         preview: { headline: notGba,
-                   detail: (f) => `tarvok would find no header it may write there, so it ${padded.preview(f)}.` },
+                   detail: (f) => `tarvok would find no header it may write there, so it ${padded.preview(f)}.` +
+                                  noDownload.preview(f) },
         result: { headline: notGba,
-                  detail: (f) => `tarvok found no header it may write there, so it ${padded.result(f)}. ${UNTOUCHED}` },
+                  detail: (f) => `tarvok found no header it may write there, so it ${padded.result(f)}.` +
+                                 `${noDownload.result(f)} ${UNTOUCHED}` },
         advice: () => "Choose the image your build made (a .gba file).",
     },
     "left-alone": {

@@ -86,9 +86,12 @@ test("the download holds the native tool's bytes; none is offered where the tool
                          { out: native.out, err: native.err, status: native.status }, "the lines and the status");
         if (page.words.download === undefined) {
             // A file that does not begin as a GBA program is padded by the
-            // tool but not offered: the page says what the tool would do.
+            // tool but not offered: the page says what the tool did, and why
+            // it offers no download.
             assert.ok(native.bytes.equals(bytes) || page.words.kind === "not-gba",
                       `${page.words.kind}: no download, but the tool changed the file`);
+            assert.ok(native.bytes.equals(bytes) || page.words.detail.includes("The page offers no download of it"),
+                      "not offered, and said why");
             return;
         }
         const got = Buffer.from(await new Blob(imageParts(page.run.image, new Blob([bytes]))).arrayBuffer());

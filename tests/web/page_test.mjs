@@ -176,11 +176,13 @@ const cases = [
               "tarvok left it as it was.",
       detail: /check byte, at 0xBD, is 0x[0-9A-F]{2}, where the header as it is calls for 0x[0-9A-F]{2}\. tarvok only padded it with 0xFF, from 32,768 bytes \(0x8000\) to 65,536 bytes \(0x10000\)\./,
       advice: /crt0\.s.*0x51/, link: "Download broken.gba anyway (header unchanged)" },
+    // Padded by the tool, but offered by the page as no download: it says why.
     { id: "text", name: "letter.txt", bytes: letter,
       preview: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
                "file does not.",
       result: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
               "file does not.",
+      detail: /so it only padded it with 0xFF, from 740 bytes \(0x2E4\) to 65,536 bytes \(0x10000\)\. The page offers no download of it: padding alone does not make a file a GBA image\./,
       noAdvice: /crt0/, link: null },
     { id: "27-bytes", name: "short.gba", bytes: image(27),
       preview: "short.gba is too short to be a cartridge image: it holds 27 bytes, too few for a cartridge header.",

@@ -12,7 +12,7 @@ import { examine } from "./examine.js";
 import { imageParts } from "./memory_image.js";
 import { render } from "./render.js";
 import { HEAD_BYTES, loadProgram } from "./tarvok_run.js";
-import { describeChanged, describeFolder, describeUnreadable, describeUnstartable, describeWithdrawn }
+import { describeChanged, describeFolders, describeUnreadable, describeUnstartable, describeWithdrawn }
     from "./words.js";
 
 const $ = (id) => document.getElementById(id);
@@ -145,8 +145,8 @@ async function prepare() {
 }
 
 // What a drop held: each item a file or a folder. The first file is taken,
-// and the page says so where there were more; a folder alone is said to be
-// one. Read from the drop's items where the browser gives them, for only they
+// and the page says so where there were more; folders alone are said to be
+// folders, by their names. Read from the drop's items where the browser gives them, for only they
 // tell a folder from a file.
 function dropped(transfer) {
     const items = Array.from(transfer.items ?? []).filter((item) => item.kind === "file");
@@ -164,7 +164,7 @@ function dropped(transfer) {
         forget();
         state.file = null;
         state.head = null;
-        state.outcome = { words: describeFolder(entries[0].name) };
+        state.outcome = { words: describeFolders(entries.map((entry) => entry.name)) };
         show();
     }
 }

@@ -367,9 +367,10 @@ export function describeUnstartable(error) {
              browser: browserWords(error) };
 }
 
-// A folder dropped where one image was wanted.
-export function describeFolder(name) {
-    return { kind: "folder", headline: `${isolated(name)} is a folder: the page prepares one image file at a time.`,
+// Folders dropped alone where one image was wanted: each named.
+export function describeFolders(names) {
+    const which = names.length === 1 ? `${isolated(names[0])} is a folder` : `${listed(names.map(isolated))} are folders`;
+    return { kind: "folder", headline: `${which}: the page prepares one image file at a time.`,
              detail: "", advice: "Drop or choose the image itself, the .gba file your build made." };
 }
 

@@ -511,7 +511,7 @@ const dropItems = (items) => page.evaluate((list) => {
     document.querySelector("h1").dispatchEvent(event);
 }, items.map(([name, bytes]) => [name, bytes === null ? null : [...bytes]]));
 
-test("a folder dropped: said to be a folder, nothing chosen", async () => {
+test("folders dropped: said to be folders, by their names, nothing chosen", async () => {
     await dropItems([["build", null]]);
     assert.equal(await text("#headline"), "build is a folder: the page prepares one image file at a time.");
     assert.equal(await text("#advice"), "Drop or choose the image itself, the .gba file your build made.");
@@ -519,6 +519,11 @@ test("a folder dropped: said to be a folder, nothing chosen", async () => {
     assert.equal(await text("#chosen"), "Choose the image your build made, or drop it anywhere on this page.");
     await shot("folder");
     await accessible("a folder dropped");
+    await dropItems([["build", null], ["src", null], ["assets", null]]);
+    assert.equal(await text("#headline"), "build, src and assets are folders: the page prepares one image file at a " +
+                                         "time.");
+    assert.deepEqual(await page.locator("#headline bdi").allTextContents(), ["build", "src", "assets"]);
+    assert.equal(await page.locator("#run").isDisabled(), true);
 });
 
 test("folders and files dropped together: what they were, said, and the first file taken", async () => {

@@ -24,8 +24,11 @@ export function memoryImage(name, head, size, out, err) {
     const nameBytes = encoder.encode(name);
     const image = { head: Uint8Array.from(head.subarray(0, size)), end: size, tail: new Uint8Array(0), size,
                     changed: false };
-    const unloaded = (at, doing) =>
-        new Error(`the program ${doing} bytes of the image that the page did not load (at ${at})`);
+    // A fault of the page's, which the page says in its own words from
+    // `unloaded` (words.js); the message is for a developer's console.
+    const unloaded = (at, doing) => Object.assign(
+        new Error(`the program ${doing} bytes of the image that the page did not load (at ${at})`),
+        { unloaded: { at, doing } });
 
     // Moves COUNT bytes between the image at AT and BYTES: into BYTES for a
     // read, from them for a write.

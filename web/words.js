@@ -56,13 +56,13 @@ const tooShortHeadline = (f) => `${f.name} is too short to be a cartridge image:
 // "anyway", or nothing). Each takes the facts of the run (describeRun).
 const outcomes = {
     trapped: {
-        preview: { headline: trappedHeadline, detail: (f) => f.fault },
-        result: { headline: trappedHeadline, detail: (f) => `${f.fault} ${UNTOUCHED}` },
+        preview: { headline: trappedHeadline, detail: () => "Prepare would change nothing." },
+        result: { headline: trappedHeadline, detail: () => `${NOTHING_TO_DOWNLOAD} ${UNTOUCHED}` },
         advice: () => "This is a fault of tarvok, not of your image: please report it, with the image.",
     },
     "page-fault": {
-        preview: { headline: pageFaultHeadline, detail: (f) => f.fault },
-        result: { headline: pageFaultHeadline, detail: (f) => `${f.fault} ${UNTOUCHED}` },
+        preview: { headline: pageFaultHeadline, detail: (f) => `${f.fault}Prepare would change nothing.` },
+        result: { headline: pageFaultHeadline, detail: (f) => `${f.fault}${NOTHING_TO_DOWNLOAD} ${UNTOUCHED}` },
         advice: () => "This is a fault of the page, not of your image: please report it.",
     },
     "too-short": {
@@ -257,17 +257,23 @@ function kindOf(run, gba) {
     return run.changed ? "prepared" : "unchanged";
 }
 
-// The run in words: {kind, headline, detail, advice, download, warned}; kind is
-// a key of the table above; headline is the one sentence a person reads first,
-// detail says more, advice what to do, download what the page may offer
-// ("prepared", "anyway" or none), warned whether the headline says "but".
+// The run in words: {kind, headline, detail, advice, download, warned,
+// browser}; kind is a key of the table above; headline is the one sentence a
+// person reads first, detail says more, advice what to do, download what the
+// page may offer ("prepared", "anyway" or none), warned whether the headline
+// says "but", browser the engine's own message for a fault, shown apart.
 // WHEN is "preview" or "result". File names come marked (bytes_words.js).
 export function describeRun(run, { name, head, when }) {
     const gba = looksLikeGbaProgram(head);
     let kind = kindOf(run, gba);
     const facts = {
         name: isolated(name),
-        fault: run.fault === null ? "" : sentence(run.fault.message),
+        // A read or a write of bytes the page did not load is the page's own
+        // fault (memory_image.js), said in its words; any other fault is
+        // said in the engine's, apart (browserWords).
+        fault: run.fault?.unloaded === undefined ? ""
+            : `The program ${run.fault.unloaded.doing} bytes of the image that the page had not loaded, at ` +
+              `${byteValue(run.fault.unloaded.at)}. `,
         shortSize: tooShortLine(run.out),
         lastLine: (run.err || run.out).trim().split("\n").pop(),
         grown: run.sizeAfter > run.sizeBefore ? `from ${sized(run.sizeBefore)} to ${sized(run.sizeAfter)}` : null,
@@ -294,7 +300,8 @@ export function describeRun(run, { name, head, when }) {
     }
     const entry = outcomes[kind];
     return { kind, headline: entry[when].headline(facts), detail: entry[when].detail(facts), advice: entry.advice(facts),
-             download: entry[when].download, warned: kind === "prepared-but" };
+             download: entry[when].download, warned: kind === "prepared-but",
+             browser: run.fault === null || run.fault.unloaded !== undefined ? undefined : browserWords(run.fault) };
 }
 
 // The header as found (header_found.js) as a table: a caption, the heads of

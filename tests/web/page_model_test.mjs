@@ -23,7 +23,7 @@ import { commandWords, describeChanged, describeRun, describeUnreadable, describ
          looksLikeGbaProgram } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
-import { trappingProgram } from "./programs.mjs";
+import { faultyProgram, trappingProgram } from "./programs.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, HEAD_BYTES) } = {}) =>
@@ -78,6 +78,10 @@ test("a run that reads or writes bytes the page did not load is a fault of the p
             const words = describeRun(got, { name: "game.gba", head: bytes, when: "preview" });
             assert.equal(words.kind, "page-fault");
             assert.match(words.advice, /fault of the page, not of your image/);
+            // The page's own fault, in its own words, and nothing of the engine's.
+            assert.equal(words.detail, "The program read bytes of the image that the page had not loaded, at 0x64. " +
+                                       "Prepare would change nothing.");
+            assert.equal(words.browser, undefined);
         } else {
             assert.equal(got.fault, null, "the program reads the header alone, and writes past the end");
         }
@@ -87,7 +91,10 @@ test("a run that reads or writes bytes the page did not load is a fault of the p
     assert.throws(() => memory.read("image", new Uint8Array(4), 0x2000), /read bytes of the image that the page did not load/);
 });
 
-test("a trap inside the program is the program's fault", () => {
+// The engine's own message for a trap, or for a fault in the host, is in its
+// terms: passed on apart, as the browser's text for an error is, and the
+// sentences shown are the page's own.
+test("a trap inside the program is the program's fault; the engine's message comes apart", () => {
     const trapping = loadProgram(trappingProgram());
     const bytes = image(0x10000);
     const got = runTarvok(trapping.module, inputOf("game.gba", bytes));
@@ -95,7 +102,18 @@ test("a trap inside the program is the program's fault", () => {
     const words = plain(describeRun(got, { name: "game.gba", head: bytes, when: "result" }));
     assert.equal(words.kind, "trapped");
     assert.match(words.headline, /^The program stopped on a fault of its own/);
-    assert.match(words.detail, /unreachable.*The file on your disk is unchanged\.$/);
+    assert.equal(words.detail, "Nothing was written, and there is nothing to download. The file on your disk is " +
+                               "unchanged.");
+    assert.match(words.browser, /unreachable/);
+    const faulty = runTarvok(loadProgram(faultyProgram()).module, inputOf("game.gba", bytes));
+    const host = plain(describeRun(faulty, { name: "game.gba", head: bytes, when: "preview" }));
+    assert.equal(host.kind, "page-fault");
+    assert.ok(host.browser.startsWith(faulty.fault.message.replace(/\.+$/, "")), host.browser);
+    for (const said of [words, host]) {
+        for (const field of ["headline", "detail", "advice"]) {
+            assert.equal(said[field].includes(said.browser), false, `${said.kind}: ${field}`);
+        }
+    }
 });
 
 // The header of an image that a build prepared as MYGAME / AMGE, and one whose

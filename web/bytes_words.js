@@ -1,7 +1,8 @@
-// Words for bytes, sizes and names, shared by what the page says: bytes that
-// are not printable shown as \xHH, never as a glyph; sizes in bytes and in
+// Bytes and names as the page shows them in every language: bytes that are
+// not printable shown as \xHH, never as a glyph; bytes and offsets in
 // hexadecimal, as the tool prints them; file names marked for the page to
-// isolate from the text direction around them.
+// isolate from the text direction around them. What a language says around
+// them is its catalogue's (catalogues/).
 
 const hexByte = (b) => b.toString(16).toUpperCase().padStart(2, "0");
 
@@ -35,20 +36,8 @@ export function withoutBlanks(bytes) {
 
 export const sameBytes = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
 
-export const quoted = (text) => `\u201C${text}\u201D`;
-
-export const sized = (n) => `${n.toLocaleString("en")} bytes (0x${n.toString(16).toUpperCase()})`;
-
-export const plural = (n, word) => `${n.toLocaleString("en")} ${word}${n === 1 ? "" : "s"}`;
-
+// A byte or an offset: "0xBD", "0x10000".
 export const byteValue = (b) => `0x${hexByte(b)}`;
-
-// A message of the browser's or the program's as a sentence: one full stop.
-export const sentence = (message) => `${String(message).replace(/\.+$/, "")}.`;
-
-// "a", "a and b", "a, b and c".
-export const listed = (parts) =>
-    (parts.length < 2 ? parts.join("") : `${parts.slice(0, -1).join(", ")} and ${parts.at(-1)}`);
 
 // A file name in a sentence, between two NUL characters, which no file name
 // holds: the page shows each such name in a <bdi> of its own, so that a name

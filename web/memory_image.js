@@ -25,7 +25,7 @@ export function memoryImage(name, head, size, out, err) {
     const image = { head: Uint8Array.from(head.subarray(0, size)), end: size, tail: new Uint8Array(0), size,
                     changed: false };
     // A fault of the page's, which the page says in its own words from
-    // `unloaded` (words.js); the message is for a developer's console.
+    // `unloaded` (outcome.js); the message is for a developer's console.
     const unloaded = (at, doing) => Object.assign(
         new Error(`the program ${doing} bytes of the image that the page did not load (at ${at})`),
         { unloaded: { at, doing } });

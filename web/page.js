@@ -4,16 +4,18 @@
 // every edit of TITLE or CODE (the preview); Prepare reads them again, in case
 // the file changed, runs the program on them, and offers a download made of
 // the bytes it left, the file's own bytes after them and the padding it wrote.
-// The build bundles this module and those it imports into the page's one
-// script, with the program's bytes in base64.
+// What it says is its catalogue's (catalogues/). The build bundles this
+// module and those it imports into the page's one script, with the program's
+// bytes in base64.
 
 import programBase64 from "./tarvok.wasm";
 import { examine } from "./examine.js";
 import { imageParts } from "./memory_image.js";
 import { render } from "./render.js";
 import { HEAD_BYTES, loadProgram } from "./tarvok_run.js";
-import { describeChanged, describeFolders, describeUnreadable, describeUnstartable, describeWithdrawn }
-    from "./words.js";
+import en from "./catalogues/en.js";
+import { languageOf } from "./fill.js";
+import { changedOnDisk, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,8 +25,12 @@ const state = {
     head: null, // its first bytes, once read
     dropped: { files: 0, folders: 0 }, // what the drop that gave it held
     busy: false, // Prepare is reading the first bytes again
-    outcome: null, // {words, run, header}: the preview, or the result of Prepare
-    download: null, // {url, name, what, sha}
+    // The verdict: {when, name, outcome, run, headers} (examine.js), the
+    // preview or the result of Prepare; or {outcome} alone, for a state of
+    // the page's own (outcome.js)
+    verdict: null,
+    download: null, // {url, name, what, sha}: sha null until worked out, then {hex}
+    language: languageOf("en", en),
     turn: 0, // bumped by every choice, edit and Prepare, so that a late answer to an earlier one is dropped
 };
 const show = () => render(state);
@@ -32,23 +38,28 @@ const show = () => render(state);
 function forget() {
     ++state.turn;
     state.busy = false;
-    state.outcome = null;
+    state.verdict = null;
     if (state.download !== null) {
         URL.revokeObjectURL(state.download.url);
         state.download = null;
     }
 }
 
-const inputOf = (file, head) => ({ name: file.name, head, size: file.size, title: $("title").value,
-                                   code: $("code").value });
+// The program's run on FILE's first bytes HEAD, with TITLE and CODE as typed,
+// for WHEN ("preview" or "result").
+const examined = (file, head, when) => ({
+    when, name: file.name,
+    ...examine(state.program.module, { name: file.name, head, size: file.size, title: $("title").value,
+                                       code: $("code").value }),
+});
 
 // What Prepare will do to the file as it stands, from a run on its first bytes.
 function preview() {
     forget();
     if (state.program.error !== undefined) {
-        state.outcome = { words: describeUnstartable(state.program.error) };
+        state.verdict = { outcome: unstartable(state.program.error) };
     } else if (state.file !== null && state.head !== null) {
-        state.outcome = examine(state.program.module, inputOf(state.file, state.head), "preview");
+        state.verdict = examined(state.file, state.head, "preview");
     }
     show();
 }
@@ -75,27 +86,29 @@ async function choose(file, dropped = { files: 1, folders: 0 }) {
         }
     } catch (error) {
         if (state.file === file) {
-            state.outcome = { words: describeUnreadable(file.name, file.size, error) };
+            state.verdict = { outcome: unreadable(file.name, file.size, error) };
             show();
         }
     }
 }
 
+// {hex}: the SHA-256 in hexadecimal, or null where the browser gives Web
+// Crypto only to a page from disk or a secure host.
 async function sha256(blob) {
     if (globalThis.crypto?.subtle === undefined) {
-        return "not available here (the browser gives Web Crypto only to a page from disk or a secure host)";
+        return { hex: null };
     }
     const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await blob.arrayBuffer()));
-    return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+    return { hex: Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("") };
 }
 
 // The download offered, then read once for its SHA-256; where that read
 // fails (the file changed), withdrawn. Its type says bytes, so that the
 // browser keeps the chosen name as it is; with none, it guesses text for a
 // name without an extension and saves "game" as "game.txt".
-function offer(file, outcome) {
-    const blob = new Blob(imageParts(outcome.run.image, file), { type: "application/octet-stream" });
-    const download = { url: URL.createObjectURL(blob), name: file.name, what: outcome.words.download, sha: null };
+function offer(file, verdict) {
+    const blob = new Blob(imageParts(verdict.run.image, file), { type: "application/octet-stream" });
+    const download = { url: URL.createObjectURL(blob), name: file.name, what: verdict.outcome.download, sha: null };
     state.download = download;
     sha256(blob).then((sha) => {
         if (state.download === download) {
@@ -105,7 +118,7 @@ function offer(file, outcome) {
     }, (error) => {
         if (state.download === download) {
             forget();
-            state.outcome = { words: describeWithdrawn(file.name, error) };
+            state.verdict = { outcome: withdrawn(file.name, error) };
             show();
         }
     });
@@ -126,7 +139,7 @@ async function prepare() {
     } catch (error) {
         if (turn === state.turn) {
             state.busy = false;
-            state.outcome = { words: describeChanged(file.name, error) };
+            state.verdict = { outcome: changedOnDisk(file.name, error) };
             show();
         }
         return;
@@ -136,9 +149,9 @@ async function prepare() {
     }
     state.busy = false;
     state.head = head;
-    state.outcome = examine(program.module, inputOf(file, head), "result");
-    if (state.outcome.words.download !== undefined) {
-        offer(file, state.outcome);
+    state.verdict = examined(file, head, "result");
+    if (state.verdict.outcome.download !== undefined) {
+        offer(file, state.verdict);
     }
     show();
     $("outcome").scrollIntoView({ block: "nearest" });
@@ -164,7 +177,7 @@ function dropped(transfer) {
         forget();
         state.file = null;
         state.head = null;
-        state.outcome = { words: describeFolders(entries.map((entry) => entry.name)) };
+        state.verdict = { outcome: foldersDropped(entries.map((entry) => entry.name)) };
         show();
     }
 }

@@ -1,11 +1,14 @@
 // The page's one render step: the page's state (page.js) shown in the
 // document, every element set from it on every change, so that nothing shown
-// outlives what it says. File names, which come marked in the words
+// outlives what it says, in the state's language: the page's own text, the
+// outcome's and the header's words (words.js), <html lang> and the
+// document's title. File names, which come marked in the words
 // (bytes_words.js), go into <bdi> elements of their own.
 
 import { NAME_MARK } from "./bytes_words.js";
-import { chooseWords, chosenWords, commandWords, downloadWords, droppedWords, preparingWords, readingWords, shaWords,
-         statusWords } from "./words.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
+    from "./words.js";
+import { commandLine } from "./tarvok_run.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -21,9 +24,12 @@ function put(element, text) {
     }));
 }
 
-// A kind of outcome as the border's colour says it; any other is bad.
-const tones = { prepared: "good", "prepared-but": "warn", unchanged: "plain", "left-alone": "warn", "not-gba": "warn",
-                "too-short": "warn", folder: "warn" };
+// Each kind of outcome (outcome.js's KINDS) as the border's colour says it.
+export const TONES = {
+    prepared: "good", "prepared-but": "warn", unchanged: "plain", "left-alone": "warn", "not-gba": "warn",
+    "too-short": "warn", folder: "warn", failed: "bad", trapped: "bad", "page-fault": "bad", unreadable: "bad",
+    changed: "bad", withdrawn: "bad", unstartable: "bad",
+};
 
 function renderHeader(table) {
     $("header").hidden = table === null;
@@ -51,8 +57,24 @@ function renderHeader(table) {
     }));
 }
 
+// The page's own text, in LANGUAGE.
+function renderPage(language) {
+    const words = pageWords(language);
+    document.documentElement.lang = language.code;
+    document.title = words.title;
+    $("intro").textContent = words.intro;
+    $("privacy-lead").textContent = words.privacyLead;
+    $("privacy").textContent = words.privacy;
+    $("file-label").textContent = words.file;
+    $("fields-help").textContent = words.fieldsHelp;
+    $("run").textContent = words.prepare;
+    $("browser-summary").textContent = words.browserSaid;
+    $("printed-summary").textContent = words.printed;
+}
+
 export function render(state) {
-    const { file, head, busy, outcome, download, dropped, program } = state;
+    const { file, head, busy, verdict, download, dropped, program, language } = state;
+    renderPage(language);
     // Off without a file read or a program to run. While it runs, Prepare is
     // said to be unavailable but kept enabled: a disabled button loses the
     // focus to the page's body, and a keyboard's or screen reader's place
@@ -63,18 +85,11 @@ export function render(state) {
     } else {
         $("run").removeAttribute("aria-disabled");
     }
-    let chosen = chooseWords;
-    if (file !== null && head === null && outcome === null) {
-        chosen = readingWords(file.name, file.size);
-    } else if (file !== null) {
-        chosen = chosenWords(file.name, file.size) +
-                 (dropped.files + dropped.folders > 1 ? droppedWords(dropped, file.name) : "");
-    }
-    put($("chosen"), chosen);
+    put($("chosen"), choiceWords(language, file, file !== null && head === null && verdict === null, dropped));
 
-    const words = outcome?.words;
-    $("outcome").className = words === undefined ? "" : tones[words.kind] ?? "bad";
-    put($("headline"), busy ? preparingWords : words?.headline ?? "");
+    const words = verdict === null ? undefined : describe(verdict.outcome, verdict.when, language);
+    $("outcome").className = words === undefined ? "" : TONES[words.kind];
+    put($("headline"), busy ? pageWords(language).preparing : words?.headline ?? "");
     $("more").hidden = busy || words === undefined;
     put($("detail"), words?.detail ?? "");
     $("detail").hidden = !words?.detail;
@@ -82,7 +97,8 @@ export function render(state) {
     $("advice").hidden = !words?.advice;
     $("browser").hidden = !words?.browser;
     $("browser-said").textContent = words?.browser ?? "";
-    renderHeader(busy ? null : outcome?.header ?? null);
+    const headers = busy ? null : verdict?.headers ?? null;
+    renderHeader(headers === null ? null : headerTable(headers, verdict.name, verdict.when, language));
 
     const link = $("download");
     link.hidden = download === null;
@@ -90,17 +106,17 @@ export function render(state) {
     if (download !== null) {
         link.href = download.url;
         link.download = download.name;
-        put(link, downloadWords(download.what, download.name));
-        $("sha").textContent = shaWords(download.sha);
+        put(link, downloadWords(language, download.what, download.name));
+        $("sha").textContent = shaWords(language, download.sha);
     }
 
-    const run = outcome?.run;
+    const run = verdict?.run;
     $("printed").hidden = run === undefined || run.status === null;
     if (run !== undefined && run.status !== null) {
-        put($("command"), commandWords(run.args));
+        put($("command"), commandWords(language, commandLine(run.args)));
         $("stdout").textContent = run.out;
         $("stderr").textContent = run.err;
         $("stderr").hidden = run.err === "";
-        $("status").textContent = statusWords(run.status);
+        $("status").textContent = statusWords(language, run.status);
     }
 }

@@ -3,6 +3,7 @@
 // it; and what its lines say, read as the tool prints them.
 
 import { createWasiHost } from "./wasi_host.js";
+import { isolated } from "./bytes_words.js";
 import { HEADER_SIZE } from "./header_layout.js";
 import { memoryImage } from "./memory_image.js";
 
@@ -43,6 +44,13 @@ export function commandArgs(name, typedTitle, typedCode) {
     }
     return args;
 }
+
+// The arguments as a reader copies them to a shell: each that a shell would
+// take otherwise in single quotes, and the file name marked (bytes_words.js),
+// for the page to isolate; the same in every language.
+export const commandLine = (args) =>
+    args.map((a) => (/^[\w./-]+$/.test(a) ? a : `'${a.replaceAll("'", "'\\''")}'`))
+        .map((a, i) => (i === 1 ? isolated(a) : a)).join(" ");
 
 function joined(chunks) {
     const all = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));

@@ -88,7 +88,7 @@ long="with 0xA0 to 0xBC all zero but the fixed value 0x96 at 0xB2, that is $byte
 short="($byte for zeros with 0x96 at 0xB2)"
 advice=(
   "README.md|long" "doc/tarvok.1|long short" "examples/README.md|long" "examples/crt0.s|long"
-  "web/words.js|long" "examples/Makefile|short" "cmake/package/tarvok-image.cmake|short"
+  "web/catalogues/en.js|long" "examples/Makefile|short" "cmake/package/tarvok-image.cmake|short"
 )
 for row in "${advice[@]}"; do
   IFS='|' read -r file forms <<<"$row"

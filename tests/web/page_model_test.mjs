@@ -3,8 +3,8 @@
 // lines, status and the bytes of the download the page would offer); the
 // header as found, before Prepare and after, as the program says it is; the
 // words, which must follow what the program wrote and printed, never a rule of
-// the page's own; the in-memory file system's flags; and the faults, said as
-// whose they are.
+// the page's own; a tone for every kind of outcome; the in-memory file
+// system's flags; and the faults, said as whose they are.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/page_model_test.mjs
 
@@ -17,15 +17,26 @@ import { examine } from "../../web/examine.js";
 import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
-import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
+import { KINDS, PAGE_KINDS, RUN_KINDS, changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable,
+         unstartable, withdrawn } from "../../web/outcome.js";
+import { TONES } from "../../web/render.js";
+import { HEAD_BYTES, commandLine, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { commandWords, describeChanged, describeRun, describeUnreadable, describeUnstartable, describeWithdrawn,
-         looksLikeGbaProgram } from "../../web/words.js";
+import { choiceWords, commandWords, describe, headerTable } from "../../web/words.js";
+import en from "../../web/catalogues/en.js";
+import { languageOf } from "../../web/fill.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { faultyProgram, trappingProgram } from "./programs.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
+const english = languageOf("en", en);
+// What the page says of RUN on the file NAME whose first bytes are HEAD, in
+// the tense WHEN, in English.
+const describeRun = (run, { name, head, when }) => describe(outcomeOfRun(run, { name, head }), when, english);
+const wordsOf = (examined, when) => describe(examined.outcome, when, english);
+const tableOf = (examined, name, when) =>
+    (examined.headers === null ? null : headerTable(examined.headers, name, when, english));
 const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, HEAD_BYTES) } = {}) =>
     ({ name, head, size: bytes.length, title, code });
 // The download the page would offer: the bytes the run left, over the file.
@@ -63,9 +74,11 @@ test("a run on the first 64 KiB prints what the native tool does, and the downlo
         assert.equal(got.sizeAfter, native.bytes.length, name);
         assert.equal(got.changed, !native.bytes.equals(bytes), `${name}: whether a byte changed`);
         assert.ok((await downloaded(got, bytes)).equals(native.bytes), `${name}: the download's bytes`);
-        // The preview and the result say the same of it, each in its tense.
+        // The preview and the result say the same of it, each in its tense;
+        // only the result offers a download.
         const words = (when) => describeRun(got, { name, head: bytes, when });
         assert.equal(words("preview").kind, words("result").kind, name);
+        assert.equal(words("preview").download, undefined, name);
     }
 });
 
@@ -108,7 +121,7 @@ test("a trap inside the program is the program's fault; the engine's message com
     const faulty = runTarvok(loadProgram(faultyProgram()).module, inputOf("game.gba", bytes));
     const host = plain(describeRun(faulty, { name: "game.gba", head: bytes, when: "preview" }));
     assert.equal(host.kind, "page-fault");
-    assert.ok(host.browser.startsWith(faulty.fault.message.replace(/\.+$/, "")), host.browser);
+    assert.equal(host.browser, String(faulty.fault.message));
     for (const said of [words, host]) {
         for (const field of ["headline", "detail", "advice"]) {
             assert.equal(said[field].includes(said.browser), false, `${said.kind}: ${field}`);
@@ -143,7 +156,7 @@ const headerCases = [
 
 test("the header as found, before Prepare and after, each field in words, the logo as the program says", () => {
     for (const c of headerCases) {
-        const table = examine(program.module, inputOf(c.name, c.bytes), "preview").header;
+        const table = tableOf(examine(program.module, inputOf(c.name, c.bytes)), c.name, "preview");
         assert.deepEqual(table.columns, ["Field", "In the file", "After Prepare"], c.what);
         const rows = rowsOf(table);
         assert.deepEqual(Object.keys(rows), ["Title", "Game code", "Maker code", "Version", "Logo", "Check byte"]);
@@ -153,8 +166,7 @@ test("the header as found, before Prepare and after, each field in words, the lo
         assert.equal(rows["Check byte"][1].endsWith(", right") || c.bytes === titledBroken ||
                      c.name === "broken.gba", true, `${c.what}: the check byte after`);
     }
-    assert.equal(examine(program.module, inputOf("short.gba", image(27)), "preview").header, null,
-                 "no header, no table");
+    assert.equal(examine(program.module, inputOf("short.gba", image(27))).headers, null, "no header, no table");
 });
 
 // The C library's first read of the header asks for 191 bytes, then 1,024:
@@ -164,7 +176,7 @@ test("the header after Prepare of an image smaller than the first read is read, 
     for (const size of [0xc0, 240, 1214, 1215]) {
         const bytes = image(size);
         const check = nativeRun("game.gba", bytes).bytes[0xbd].toString(16).toUpperCase().padStart(2, "0");
-        const rows = rowsOf(examine(program.module, inputOf("game.gba", bytes), "result").header);
+        const rows = rowsOf(tableOf(examine(program.module, inputOf("game.gba", bytes)), "game.gba", "result"));
         assert.deepEqual([rows.Title[1], rows.Logo[1], rows["Check byte"][1]],
                          ["\u201Cgame\u201D", "right", `0x${check}, right`], `${size} bytes`);
     }
@@ -195,13 +207,13 @@ const replaceCases = [
 
 test("Prepare that would replace a title or code the header holds says so, and how to keep them", () => {
     for (const c of replaceCases) {
-        const { words } = examine(program.module, inputOf(c.name, c.bytes, c), "preview");
+        const words = wordsOf(examine(program.module, inputOf(c.name, c.bytes, c)), "preview");
         assert.equal(plain(words).headline, c.headline, c.what);
         if (c.advice) {
             assert.equal(words.advice, c.advice, c.what);
         }
     }
-    const { words } = examine(program.module, inputOf("game-prepared.gba", titled), "result");
+    const words = wordsOf(examine(program.module, inputOf("game-prepared.gba", titled)), "result");
     assert.match(plain(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
 });
 
@@ -214,10 +226,12 @@ test("a NUL pasted into TITLE or CODE: what the page runs, shows and says ends t
         ["MY\0GAME", "", "tarvok n.gba MY", /the title \u201CMY\u201D/],
         ["\0GAME", "", "tarvok n.gba", /the title \u201Cn\u201D/],
     ]) {
-        const { run, words } = examine(program.module, inputOf("n.gba", bytes, { title, code }), "preview");
+        const examined = examine(program.module, inputOf("n.gba", bytes, { title, code }));
+        const { run } = examined;
+        const words = wordsOf(examined, "preview");
         const native = nativeRun("n.gba", bytes, ...command.split(" ").slice(2).map((a) => (a === "''" ? "" : a)));
         assert.equal(run.out, native.out, command);
-        assert.equal(commandWords(run.args).replaceAll("\u0000", ""), `The page ran: ${command}`);
+        assert.equal(commandWords(english, commandLine(run.args)).replaceAll("\u0000", ""), `The page ran: ${command}`);
         assert.match(`${words.headline} ${words.detail}`.replaceAll("\u0000", ""), said, command);
     }
 });
@@ -267,8 +281,8 @@ test("the words follow the bytes the program wrote, not a rule of the page's", (
 test("a browser's error is passed on apart from the page's own sentences", () => {
     const error = new DOMException("The requested file could not be read, typically due to permission problems " +
                                    "that have occurred after a reference to a file was acquired.", "NotReadableError");
-    for (const words of [describeUnreadable("g.gba", 100, error), describeChanged("g.gba", error),
-                         describeWithdrawn("g.gba", error), describeUnstartable(error)]) {
+    for (const words of [unreadable("g.gba", 100, error), changedOnDisk("g.gba", error), withdrawn("g.gba", error),
+                         unstartable(error)].map((outcome) => describe(outcome, undefined, english))) {
         assert.equal(words.browser, error.message, words.kind);
         for (const field of ["headline", "detail", "advice"]) {
             assert.doesNotMatch(words[field], /typically|permission/, `${words.kind}: ${field}`);
@@ -279,15 +293,17 @@ test("a browser's error is passed on apart from the page's own sentences", () =>
 test("bytes that are not printable show in hexadecimal, never as a glyph", () => {
     assert.equal(shownBytes(Buffer.from("café")), "caf\\xC3\\xA9");
     assert.equal(shownBytes(Uint8Array.from([0x41, 0x00, 0x7f, 0xff])), "A\\x00\\x7F\\xFF");
-    const { words, header } = examine(program.module, inputOf("café.gba", image(0x10000)), "preview");
-    assert.doesNotMatch(JSON.stringify([words, header]), /\uFFFD/);
+    const examined = examine(program.module, inputOf("café.gba", image(0x10000)));
+    assert.doesNotMatch(JSON.stringify([wordsOf(examined, "preview"), tableOf(examined, "café.gba", "preview")]),
+                        /\uFFFD/);
 });
 
 test("a file name comes marked in every sentence that names it, for the page to isolate", () => {
     const name = "\u202Eabc.gba";
-    const { words, header } = examine(program.module, inputOf(name, image(0x10000)), "preview");
+    const examined = examine(program.module, inputOf(name, image(0x10000)));
+    const words = wordsOf(examined, "preview");
     assert.ok(words.headline.includes(`\u0000${name}\u0000`), words.headline);
-    assert.equal(header.caption, `The header of \u0000${name}\u0000`);
+    assert.equal(tableOf(examined, name, "preview").caption, `The header of \u0000${name}\u0000`);
 });
 
 // The header's layout stands twice, in the tool's C++ and in the page's
@@ -351,3 +367,29 @@ test("the in-memory file system honours the flags and the rights, as the host pr
     } } });
     assert.equal(file.image.changed, false);
 });
+
+test("folders dropped alone: each named, as a folder", () => {
+    const said = (names) => plain(describe(foldersDropped(names), undefined, english));
+    assert.equal(said(["build"]).headline, "build is a folder: the page prepares one image file at a time.");
+    assert.equal(said(["build", "src", "assets"]).headline, "build, src, and assets are folders: the page prepares " +
+                                                            "one image file at a time.");
+    assert.equal(said(["build", "src"]).advice, "Drop or choose the image itself, the .gba file your build made.");
+    for (const [dropped, line] of [
+        [{ files: 1, folders: 1 }, "The drop held a folder and a file; the page prepares one image file at a time, " +
+                                   "and took game.gba."],
+        [{ files: 3, folders: 2 }, "The drop held 2 folders and 3 files; the page prepares one image file at a " +
+                                   "time, and took game.gba."],
+    ]) {
+        assert.equal(choiceWords(english, { name: "game.gba", size: 0x10000 }, false, dropped).replaceAll("\0", ""),
+                     `Chosen: game.gba, 65,536 bytes (0x10000). ${line}`);
+    }
+});
+
+test("every kind has a tone, and nothing else does", () => {
+    assert.deepEqual(Object.keys(TONES).sort(), [...KINDS].sort());
+    for (const [kind, tone] of Object.entries(TONES)) {
+        assert.ok(["good", "warn", "bad", "plain"].includes(tone), `${kind}: ${tone}`);
+    }
+    assert.deepEqual(PAGE_KINDS.filter((kind) => RUN_KINDS.includes(kind)), []);
+});
+

@@ -26,8 +26,10 @@ import { after, test } from "node:test";
 import { NAME_MARK } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
 import { imageParts } from "../../web/memory_image.js";
-import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
-import { commandWords } from "../../web/words.js";
+import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
+import { describe, headerTable } from "../../web/words.js";
+import en from "../../web/catalogues/en.js";
+import { languageOf } from "../../web/fill.js";
 import { argText, beforeNul, checkByteOf, fileName, holds, imageBytes, imageSpec, preparedBefore }
     from "./generated.mjs";
 import { nativeRun } from "./native.mjs";
@@ -69,11 +71,16 @@ function nativeCase(drawn, name, title, code, before) {
 }
 
 // The page's run on it, as the page makes one: on the first 64 KiB, with
-// TITLE and CODE as typed; and the native tool's on the whole file.
+// TITLE and CODE as typed, and what it says in English in the tense WHEN
+// ({run, words, header}); and the native tool's on the whole file.
+const english = languageOf("en", en);
 function bothRuns(drawn, name, title, code, before, when) {
     const { bytes, native } = nativeCase(drawn, name, title, code, before);
     const input = { name, head: bytes.subarray(0, HEAD_BYTES), size: bytes.length, title, code };
-    return { bytes, native, page: examine(program.module, input, when) };
+    const { run, outcome, headers } = examine(program.module, input);
+    const page = { run, words: describe(outcome, when, english),
+                   header: headers === null ? null : headerTable(headers, name, when, english) };
+    return { bytes, native, page };
 }
 
 test("the download holds the native tool's bytes; none is offered where the tool changed nothing", async () => {
@@ -159,12 +166,10 @@ fs.mkdirSync(bin);
 fs.symlinkSync(path.resolve(process.env.TARVOK_TOOL), path.join(bin, "tarvok"));
 
 test("the command the page shows, run through a shell, does what the page's run did", async () => {
-    const prefix = "The page ran: ";
     const runs = await holds("page_command", arbitraries, async (drawn, name, title, code, before) => {
         const { bytes, page, native } = bothRuns(drawn, name, title, code, before, "preview");
-        const words = commandWords(page.run.args);
-        assert.ok(words.startsWith(prefix), words);
-        const pieces = words.slice(prefix.length).split(NAME_MARK);
+        const words = commandLine(page.run.args);
+        const pieces = words.split(NAME_MARK);
         assert.equal(pieces.length, 3, `one name marked, and nothing else: ${JSON.stringify(words)}`);
         const dir = fs.mkdtempSync(path.join(scratch, "run-"));
         try {

@@ -490,7 +490,7 @@ test("a file dropped beside the box is taken, and the browser opens nothing itse
 test("two files dropped: the page says which one it took", async () => {
     await drop([["first.gba", image(0x10000)], ["second.gba", image(0x20000)]]);
     await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: first.gba"));
-    assert.equal(await text("#chosen"), "Chosen: first.gba, 65,536 bytes (0x10000). 2 files were dropped; the page " +
+    assert.equal(await text("#chosen"), "Chosen: first.gba, 65,536 bytes (0x10000). The drop held 2 files; the page " +
                                        "prepares one at a time, and took first.gba.");
     assert.match(await text("#headline"), /^Prepare will make first\.gba /);
     await page.locator("#form").screenshot({ path: screenshot.replace(/\.png$/, "-two-files.png") });
@@ -520,7 +520,7 @@ test("folders dropped: said to be folders, by their names, nothing chosen", asyn
     await shot("folder");
     await accessible("a folder dropped");
     await dropItems([["build", null], ["src", null], ["assets", null]]);
-    assert.equal(await text("#headline"), "build, src and assets are folders: the page prepares one image file at a " +
+    assert.equal(await text("#headline"), "build, src, and assets are folders: the page prepares one image file at a " +
                                          "time.");
     assert.deepEqual(await page.locator("#headline bdi").allTextContents(), ["build", "src", "assets"]);
     assert.equal(await page.locator("#run").isDisabled(), true);
@@ -528,9 +528,9 @@ test("folders dropped: said to be folders, by their names, nothing chosen", asyn
 
 test("folders and files dropped together: what they were, said, and the first file taken", async () => {
     for (const [items, said] of [
-        [[["build", null], ["game.gba", image(0x10000)]], "A folder and a file were dropped"],
+        [[["build", null], ["game.gba", image(0x10000)]], "The drop held a folder and a file"],
         [[["a", null], ["game.gba", image(0x10000)], ["b", null], ["x.gba", image(0x100)], ["y.gba", image(0x100)]],
-         "2 folders and 3 files were dropped"],
+         "The drop held 2 folders and 3 files"],
     ]) {
         await dropItems(items);
         await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: game.gba"));

@@ -3,8 +3,9 @@
 // lines, status and the bytes of the download the page would offer); the
 // header as found, before Prepare and after, as the program says it is; the
 // words, which must follow what the program wrote and printed, never a rule of
-// the page's own; a tone for every kind of outcome; the in-memory file
-// system's flags; and the faults, said as whose they are.
+// the page's own; the page's cases (page_cases.mjs) in English; a tone for
+// every kind of outcome; the in-memory file system's flags; and the faults,
+// said as whose they are.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/page_model_test.mjs
 
@@ -22,11 +23,12 @@ import { KINDS, PAGE_KINDS, RUN_KINDS, changedOnDisk, foldersDropped, looksLikeG
 import { TONES } from "../../web/render.js";
 import { HEAD_BYTES, commandLine, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { choiceWords, commandWords, describe, headerTable } from "../../web/words.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable } from "../../web/words.js";
 import en from "../../web/catalogues/en.js";
 import { languageOf } from "../../web/fill.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
+import { pageCases, twoFiles } from "./page_cases.mjs";
 import { faultyProgram, trappingProgram } from "./programs.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
@@ -366,6 +368,32 @@ test("the in-memory file system honours the flags and the rights, as the host pr
         assert.equal(wasi.fd_read(fd, 300, 1, 200), 0);
     } } });
     assert.equal(file.image.changed, false);
+});
+
+// The page's cases, which the page's test in Chromium holds the page to as
+// well: what the page says of each, in English, before Prepare and after, and
+// the link it offers.
+test("the page's cases: their sentences before Prepare and after, and the link offered", () => {
+    for (const c of pageCases) {
+        const examined = examine(program.module, inputOf(c.name, c.bytes, c));
+        const [preview, result] = ["preview", "result"].map((when) => plain(wordsOf(examined, when)));
+        assert.equal(preview.headline, c.preview, `${c.id}: before Prepare`);
+        assert.equal(result.headline, c.result, `${c.id}: after Prepare`);
+        if (c.detail) {
+            assert.match(result.detail, c.detail, c.id);
+        }
+        if (c.advice) {
+            assert.match(result.advice, c.advice, c.id);
+        }
+        if (c.noAdvice) {
+            assert.doesNotMatch(`${result.detail} ${result.advice}`, c.noAdvice, c.id);
+        }
+        const link = result.download === undefined ? null : downloadWords(english, result.download, c.name);
+        assert.equal(link?.replaceAll("\0", "") ?? null, c.link, `${c.id}: the link`);
+    }
+    const [name, bytes] = twoFiles.files[0];
+    const chosen = choiceWords(english, { name, size: bytes.length }, false, { files: 2, folders: 0 });
+    assert.equal(chosen.replaceAll("\0", ""), twoFiles.chosen);
 });
 
 test("folders dropped alone: each named, as a folder", () => {

@@ -1,0 +1,77 @@
+// The page's cases that both the model test (the page's modules under Node)
+// and the page's test (the built page in Chromium) hold the page to, so that
+// a sentence is pinned in one place: a person's files, what the page says in
+// English of each before Prepare and after, and the link it offers to
+// download (null: none). The bytes are made here, and an image prepared
+// already by the native tool (TARVOK_TOOL).
+
+import { image } from "./images.mjs";
+import { nativeRun } from "./native.mjs";
+
+const letter = Buffer.from("Dear Ann,\n\nthe cartridge came today. ".repeat(20));
+
+export const pageCases = [
+    { id: "good", name: "game.gba", bytes: image(0x3a123),
+      preview: "Prepare will make game.gba a cartridge image with the title \u201Cgame\u201D and the game code " +
+               "\u201CGAME\u201D.",
+      result: "Prepared: the download holds game.gba as a cartridge image with the title \u201Cgame\u201D and the " +
+              "game code \u201CGAME\u201D.",
+      detail: /from 237,859 bytes \(0x3A123\) to 262,144 bytes \(0x40000\)\..*The file on your disk is unchanged\./,
+      link: "Download the prepared game.gba" },
+    { id: "prepared-already", name: "game.gba", bytes: nativeRun("game.gba", image(0x40000)).bytes,
+      preview: "Nothing to do: game.gba is prepared already, and Prepare would leave every byte as it is.",
+      result: "Nothing changed: game.gba was prepared already, and tarvok left every byte as it was.",
+      detail: /^There is nothing to download\.$/, link: null },
+    { id: "broken", name: "broken.gba", bytes: image(0x8000, { broken: true }),
+      preview: "Prepare would leave the header of broken.gba alone: it fails the check that tarvok makes before " +
+               "it writes one.",
+      result: "Not prepared: the header of broken.gba failed the check that tarvok makes before it writes one, so " +
+              "tarvok left it as it was.",
+      detail: /check byte, at 0xBD, is 0x[0-9A-F]{2}, where the header as it is calls for 0x[0-9A-F]{2}\. tarvok only padded it with 0xFF, from 32,768 bytes \(0x8000\) to 65,536 bytes \(0x10000\)\./,
+      advice: /crt0\.s.*0x51/, link: "Download broken.gba anyway (header unchanged)" },
+    // Padded by the tool, but offered by the page as no download: it says why.
+    { id: "text", name: "letter.txt", bytes: letter,
+      preview: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
+               "file does not.",
+      result: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
+              "file does not.",
+      detail: /so it only padded it with 0xFF, from 740 bytes \(0x2E4\) to 65,536 bytes \(0x10000\)\. The page offers no download of it: padding alone does not make a file a GBA image\./,
+      noAdvice: /crt0/, link: null },
+    { id: "27-bytes", name: "short.gba", bytes: image(27),
+      preview: "short.gba is too short to be a cartridge image: it holds 27 bytes, too few for a cartridge header.",
+      result: "short.gba is too short to be a cartridge image: it holds 27 bytes, too few for a cartridge header.",
+      detail: /^Nothing was written, and there is nothing to download\.$/, link: null },
+    { id: "cafe", name: "café.gba", bytes: image(0x10000),
+      preview: "Prepare will make café.gba a cartridge image, but the title taken from the file name is not plain " +
+               "ASCII and the game code will be the bytes 43 41 46 C3, not four letters.",
+      result: "Prepared, but the title taken from the file name is not plain ASCII and the game code is the bytes " +
+              "43 41 46 C3, not four letters.",
+      detail: /the title \u201Ccaf\\xC3\\xA9\u201D .*the bytes 63 61 66 C3 A9, not all plain ASCII/,
+      advice: /^Give a TITLE\. Give CODE four letters\.$/, link: "Download the prepared café.gba" },
+    { id: "code-AB12", name: "game.gba", bytes: image(0x10000), title: "MYGAME", code: "AB12",
+      preview: "Prepare will make game.gba a cartridge image, but the game code will be the bytes 41 42 11 12, not " +
+               "four letters.",
+      result: "Prepared, but the game code is the bytes 41 42 11 12, not four letters.",
+      detail: /the game code \u201CAB\\x11\\x12\u201D\..*from CODE \u201CAB12\u201D/, advice: /^Give CODE four letters\.$/,
+      link: "Download the prepared game.gba" },
+    { id: "replace", name: "game-prepared.gba",
+      bytes: nativeRun("game-prepared.gba", image(0x10000), "MYGAME", "AMGE").bytes,
+      preview: "Prepare will make game-prepared.gba a cartridge image, but it will replace the title \u201CMYGAME\u201D " +
+               "that the file holds and it will replace the game code \u201CAMGE\u201D that the file holds.",
+      result: "Prepared, but it replaced the title \u201CMYGAME\u201D that the file held and it replaced the game code " +
+              "\u201CAMGE\u201D that the file held.",
+      advice: /^To keep \u201CMYGAME\u201D, type it in TITLE\. To keep \u201CAMGE\u201D, type it in CODE, and the title in TITLE/,
+      link: "Download the prepared game-prepared.gba" },
+    { id: "code-without-title", name: "game.gba", bytes: image(0x10000), code: "AMGE",
+      preview: "Prepare will make game.gba a cartridge image, but the title will be empty.",
+      result: "Prepared, but the title is empty.",
+      detail: /CODE is given and TITLE is empty/, advice: /^Give a TITLE\.$/, link: "Download the prepared game.gba" },
+];
+
+// Two files dropped at once: the first is taken, and the line under the file
+// box says so.
+export const twoFiles = {
+    files: [["first.gba", image(0x10000)], ["second.gba", image(0x20000)]],
+    chosen: "Chosen: first.gba, 65,536 bytes (0x10000). The drop held 2 files; the page prepares one at a time, and " +
+            "took first.gba.",
+};

@@ -4,18 +4,18 @@
 // every edit of TITLE or CODE (the preview); Prepare reads them again, in case
 // the file changed, runs the program on them, and offers a download made of
 // the bytes it left, the file's own bytes after them and the padding it wrote.
-// What it says is its catalogue's (catalogues/). The build bundles this
-// module and those it imports into the page's one script, with the program's
-// bytes in base64.
+// The page speaks the language chosen in its menu, or else the browser's
+// (languages.js), and says it all anew when another is chosen. The build
+// bundles this module and those it imports into the page's one script, with
+// the program's bytes in base64.
 
 import programBase64 from "./tarvok.wasm";
 import { examine } from "./examine.js";
+import { LANGUAGES, firstLanguage, language, storeChoice, storedChoice } from "./languages.js";
 import { imageParts } from "./memory_image.js";
+import { changedOnDisk, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
 import { render } from "./render.js";
 import { HEAD_BYTES, loadProgram } from "./tarvok_run.js";
-import en from "./catalogues/en.js";
-import { languageOf } from "./fill.js";
-import { changedOnDisk, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -30,7 +30,7 @@ const state = {
     // the page's own (outcome.js)
     verdict: null,
     download: null, // {url, name, what, sha}: sha null until worked out, then {hex}
-    language: languageOf("en", en),
+    language: firstLanguage(storedChoice(), navigator.languages ?? [navigator.language]),
     turn: 0, // bumped by every choice, edit and Prepare, so that a late answer to an earlier one is dropped
 };
 const show = () => render(state);
@@ -199,6 +199,20 @@ $("form").addEventListener("submit", (event) => {
 for (const id of ["title", "code"]) {
     $(id).addEventListener("input", preview);
 }
+// The menu names each language in itself; a choice made there is kept for
+// the next visit, and everything shown is said again in it.
+$("language").replaceChildren(...LANGUAGES.map(({ code, name }) => {
+    const option = document.createElement("option");
+    option.value = code;
+    option.lang = code;
+    option.textContent = name;
+    return option;
+}));
+$("language").addEventListener("change", () => {
+    state.language = language($("language").value);
+    storeChoice(state.language.code);
+    show();
+});
 // A file dropped anywhere on the page is the one chosen, and the browser opens
 // or downloads none itself.
 document.addEventListener("dragover", (event) => {

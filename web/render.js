@@ -6,9 +6,9 @@
 // (bytes_words.js), go into <bdi> elements of their own.
 
 import { NAME_MARK } from "./bytes_words.js";
+import { commandLine } from "./tarvok_run.js";
 import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
     from "./words.js";
-import { commandLine } from "./tarvok_run.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -62,6 +62,8 @@ function renderPage(language) {
     const words = pageWords(language);
     document.documentElement.lang = language.code;
     document.title = words.title;
+    $("language-label").textContent = words.language;
+    $("language").value = language.code;
     $("intro").textContent = words.intro;
     $("privacy-lead").textContent = words.privacyLead;
     $("privacy").textContent = words.privacy;

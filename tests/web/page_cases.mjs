@@ -2,8 +2,9 @@
 // and the page's test (the built page in Chromium) hold the page to, so that
 // a sentence is pinned in one place: a person's files, what the page says in
 // English of each before Prepare and after, and the link it offers to
-// download (null: none). The bytes are made here, and an image prepared
-// already by the native tool (TARVOK_TOOL).
+// download (null: none). `core` marks the main outcomes, which the page's
+// test also has the page say in every language of its table. The bytes are
+// made here, and an image prepared already by the native tool (TARVOK_TOOL).
 
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
@@ -11,18 +12,18 @@ import { nativeRun } from "./native.mjs";
 const letter = Buffer.from("Dear Ann,\n\nthe cartridge came today. ".repeat(20));
 
 export const pageCases = [
-    { id: "good", name: "game.gba", bytes: image(0x3a123),
+    { id: "good", core: true, name: "game.gba", bytes: image(0x3a123),
       preview: "Prepare will make game.gba a cartridge image with the title \u201Cgame\u201D and the game code " +
                "\u201CGAME\u201D.",
       result: "Prepared: the download holds game.gba as a cartridge image with the title \u201Cgame\u201D and the " +
               "game code \u201CGAME\u201D.",
       detail: /from 237,859 bytes \(0x3A123\) to 262,144 bytes \(0x40000\)\..*The file on your disk is unchanged\./,
       link: "Download the prepared game.gba" },
-    { id: "prepared-already", name: "game.gba", bytes: nativeRun("game.gba", image(0x40000)).bytes,
+    { id: "prepared-already", core: true, name: "game.gba", bytes: nativeRun("game.gba", image(0x40000)).bytes,
       preview: "Nothing to do: game.gba is prepared already, and Prepare would leave every byte as it is.",
       result: "Nothing changed: game.gba was prepared already, and tarvok left every byte as it was.",
       detail: /^There is nothing to download\.$/, link: null },
-    { id: "broken", name: "broken.gba", bytes: image(0x8000, { broken: true }),
+    { id: "broken", core: true, name: "broken.gba", bytes: image(0x8000, { broken: true }),
       preview: "Prepare would leave the header of broken.gba alone: it fails the check that tarvok makes before " +
                "it writes one.",
       result: "Not prepared: the header of broken.gba failed the check that tarvok makes before it writes one, so " +
@@ -30,14 +31,14 @@ export const pageCases = [
       detail: /check byte, at 0xBD, is 0x[0-9A-F]{2}, where the header as it is calls for 0x[0-9A-F]{2}\. tarvok only padded it with 0xFF, from 32,768 bytes \(0x8000\) to 65,536 bytes \(0x10000\)\./,
       advice: /crt0\.s.*0x51/, link: "Download broken.gba anyway (header unchanged)" },
     // Padded by the tool, but offered by the page as no download: it says why.
-    { id: "text", name: "letter.txt", bytes: letter,
+    { id: "text", core: true, name: "letter.txt", bytes: letter,
       preview: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
                "file does not.",
       result: "letter.txt does not look like a GBA image: a GBA image begins with a jump to its program, and this " +
               "file does not.",
       detail: /so it only padded it with 0xFF, from 740 bytes \(0x2E4\) to 65,536 bytes \(0x10000\)\. The page offers no download of it: padding alone does not make a file a GBA image\./,
       noAdvice: /crt0/, link: null },
-    { id: "27-bytes", name: "short.gba", bytes: image(27),
+    { id: "27-bytes", core: true, name: "short.gba", bytes: image(27),
       preview: "short.gba is too short to be a cartridge image: it holds 27 bytes, too few for a cartridge header.",
       result: "short.gba is too short to be a cartridge image: it holds 27 bytes, too few for a cartridge header.",
       detail: /^Nothing was written, and there is nothing to download\.$/, link: null },

@@ -4,8 +4,8 @@
 // header as found, before Prepare and after, as the program says it is; the
 // words, which must follow what the program wrote and printed, never a rule of
 // the page's own; the page's cases (page_cases.mjs) in English; a tone for
-// every kind of outcome; the in-memory file system's flags; and the faults,
-// said as whose they are.
+// every kind of outcome; the choice of a language; the in-memory file
+// system's flags; and the faults, said as whose they are.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/page_model_test.mjs
 
@@ -17,6 +17,7 @@ import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
 import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
+import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
 import { KINDS, PAGE_KINDS, RUN_KINDS, changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable,
          unstartable, withdrawn } from "../../web/outcome.js";
@@ -24,15 +25,13 @@ import { TONES } from "../../web/render.js";
 import { HEAD_BYTES, commandLine, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
 import { choiceWords, commandWords, describe, downloadWords, headerTable } from "../../web/words.js";
-import en from "../../web/catalogues/en.js";
-import { languageOf } from "../../web/fill.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
 import { faultyProgram, trappingProgram } from "./programs.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
-const english = languageOf("en", en);
+const english = language("en");
 // What the page says of RUN on the file NAME whose first bytes are HEAD, in
 // the tense WHEN, in English.
 const describeRun = (run, { name, head, when }) => describe(outcomeOfRun(run, { name, head }), when, english);
@@ -421,3 +420,34 @@ test("every kind has a tone, and nothing else does", () => {
     assert.deepEqual(PAGE_KINDS.filter((kind) => RUN_KINDS.includes(kind)), []);
 });
 
+// The nine languages the page is to speak, by their codes in the table; the
+// choice among them for a browser's list of languages.
+const planned = ["en", "zh-Hans", "ja", "pt-BR", "es", "ru", "fr", "de", "it"];
+test("the language: the menu's kept choice first, then the browser's first that the page has, by language", () => {
+    for (const [stored, wanted, chosen] of [
+        // The browser's languages: the first the page has, by language.
+        [null, ["de-DE", "en"], "de"], [null, ["de-AT"], "de"], [null, ["pt-PT", "en"], "pt-BR"],
+        [null, ["pt"], "pt-BR"], [null, ["pt-BR"], "pt-BR"], [null, ["es-419"], "es"], [null, ["es-MX", "fr"], "es"],
+        [null, ["zh"], "zh-Hans"], [null, ["zh-CN"], "zh-Hans"], [null, ["zh-TW"], "zh-Hans"],
+        [null, ["zh-Hant-HK"], "zh-Hans"], [null, ["ja-JP"], "ja"], [null, ["ru"], "ru"], [null, ["fr-CA"], "fr"],
+        [null, ["it-CH"], "it"], [null, ["nl-NL", "sv", "ru-RU"], "ru"], [null, ["en-GB", "de"], "en"],
+        // None the page has, or none at all: English.
+        [null, ["nl"], "en"], [null, [], "en"],
+        // Codes Intl refuses are passed over.
+        [null, ["", "x-y-z", "*", "de"], "de"],
+        // The menu's kept choice first; one the page does not have, passed over.
+        ["fr", ["de-DE"], "fr"], ["ja", [], "ja"], ["xx", ["it"], "it"], ["zh-Hant", ["de"], "de"],
+    ]) {
+        assert.equal(chosenCode(stored, wanted, planned), chosen, `stored ${stored}, browser ${wanted}`);
+    }
+    // A Traditional Chinese catalogue, once there is one, takes what is
+    // written in Traditional characters.
+    const withHant = [...planned, "zh-Hant"];
+    for (const [wanted, chosen] of [[["zh-TW"], "zh-Hant"], [["zh-HK"], "zh-Hant"], [["zh"], "zh-Hans"],
+                                    [["zh-SG"], "zh-Hans"]]) {
+        assert.equal(chosenCode(null, wanted, withHant), chosen, String(wanted));
+    }
+    for (const code of LANGUAGES.map((l) => l.code)) {
+        assert.equal(chosenCode(null, [code], LANGUAGES.map((l) => l.code)), code, `${code} chosen as itself`);
+    }
+});

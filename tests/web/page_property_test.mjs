@@ -25,11 +25,10 @@ import { after, test } from "node:test";
 
 import { NAME_MARK } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
+import { language } from "../../web/languages.js";
 import { imageParts } from "../../web/memory_image.js";
 import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
-import en from "../../web/catalogues/en.js";
-import { languageOf } from "../../web/fill.js";
 import { argText, beforeNul, checkByteOf, fileName, holds, imageBytes, imageSpec, preparedBefore }
     from "./generated.mjs";
 import { nativeRun } from "./native.mjs";
@@ -73,7 +72,7 @@ function nativeCase(drawn, name, title, code, before) {
 // The page's run on it, as the page makes one: on the first 64 KiB, with
 // TITLE and CODE as typed, and what it says in English in the tense WHEN
 // ({run, words, header}); and the native tool's on the whole file.
-const english = languageOf("en", en);
+const english = language("en");
 function bothRuns(drawn, name, title, code, before, when) {
     const { bytes, native } = nativeCase(drawn, name, title, code, before);
     const input = { name, head: bytes.subarray(0, HEAD_BYTES), size: bytes.length, title, code };

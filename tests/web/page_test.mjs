@@ -8,10 +8,15 @@
 // of two and of a folder, names in another script or direction, a program the
 // browser cannot start, the keyboard alone, edits while a file is read, the
 // page's refusal of every request, and axe-core's checks in each state, light
-// and dark. The page may make no request beyond itself, and no
-// error may happen in it. Screenshots of each state go beside TARVOK_SCREENSHOT.
+// and dark. Then each language of the page's table, as a browser's language
+// and by its menu: the main outcomes said as the page's modules say them in
+// that language (TARVOK_WASM, the program they run), the menu by the keyboard
+// and after a reload, a local storage that the browser refuses. The page may
+// make no request beyond itself, and no error may happen in it. Screenshots of
+// each state go beside TARVOK_SCREENSHOT, and of each language's outcomes at
+// 1,100 and 375 pixels wide.
 //
-// usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
+// usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_WASM=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
 //        node --test tests/web/page_test.mjs
 
 import assert from "node:assert/strict";
@@ -26,6 +31,10 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
+import { examine } from "../../web/examine.js";
+import { LANGUAGES, language } from "../../web/languages.js";
+import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
+import { choiceWords, commandWords, describe, downloadWords, pageWords, statusWords } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -54,7 +63,8 @@ function watch(p) {
 
 before(async () => {
     browser = await chromium.launch({ executablePath: process.env.TARVOK_CHROMIUM, headless: true });
-    context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 800 } });
+    context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 800 },
+                                         locale: "en-US" });
     page = await context.newPage();
     watch(page);
     await page.goto(pageUrl);
@@ -395,9 +405,10 @@ test("a name in a right-to-left script or with direction controls turns nothing 
     await shot("right-to-left");
 });
 
-// Drops FILES ([name, bytes]) on the page's heading, as a drag from a file
-// manager would; whether the page took the drag and the drop from the browser.
-const drop = (files) => page.evaluate((list) => {
+// Drops FILES ([name, bytes]) on the page's heading (of P, or the page), as a
+// drag from a file manager would; whether the page took the drag and the drop
+// from the browser.
+const drop = (files, p = page) => p.evaluate((list) => {
     const transfer = new DataTransfer();
     for (const [name, data] of list) {
         transfer.items.add(new File([new Uint8Array(data)], name));
@@ -668,6 +679,190 @@ test("the page forbids itself every request", async () => {
     } finally {
         await other.close();
         server.close();
+    }
+});
+
+// What the page must say in each language: what its modules say under Node,
+// on the same bytes, in that language (the model test holds them to the
+// English of page_cases.mjs), names as the page shows them.
+const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
+const plain = (words) => words.replaceAll("\0", "");
+function modelSays(c, when, lang) {
+    const examined = examine(program.module, { name: c.name, head: c.bytes.subarray(0, HEAD_BYTES),
+                                               size: c.bytes.length, title: c.title ?? "", code: c.code ?? "" });
+    const words = describe(examined.outcome, when, lang);
+    return { headline: plain(words.headline), detail: plain(words.detail), advice: plain(words.advice),
+             link: words.download === undefined ? null : plain(downloadWords(lang, words.download, c.name)),
+             command: plain(commandWords(lang, commandLine(examined.run.args))),
+             status: statusWords(lang, examined.run.status) };
+}
+
+// A page in a context of its own, whose browser speaks LOCALES: the first as
+// the context's locale, which gives navigator.languages that one alone, and
+// where there are more, all of them as navigator.languages, set before the
+// page's script runs; as is SCRIPT, where given.
+async function pageIn(locales, script) {
+    const other = await browser.newContext({ viewport: { width: 1100, height: 800 }, locale: locales[0] });
+    if (locales.length > 1) {
+        await other.addInitScript((list) => {
+            Object.defineProperty(Navigator.prototype, "languages", { get: () => list });
+        }, locales);
+    }
+    if (script !== undefined) {
+        await other.addInitScript(script);
+    }
+    const p = await other.newPage();
+    watch(p);
+    await p.goto(pageUrl);
+    return p;
+}
+
+// Screenshots of P at 1,100 pixels wide and at 375, a phone's.
+async function shotsAtTwoWidths(p, name) {
+    for (const width of [1100, 375]) {
+        await p.setViewportSize({ width, height: 800 });
+        await p.screenshot({ path: screenshot.replace(/\.png$/, `-${name}-${width}.png`), fullPage: true });
+    }
+    await p.setViewportSize({ width: 1100, height: 800 });
+}
+
+// The page's own text, in LANG, as P shows it.
+async function saysPageIn(p, lang) {
+    const words = pageWords(lang);
+    assert.equal(await p.evaluate(() => document.documentElement.lang), lang.code, "<html lang>");
+    assert.equal(await p.title(), words.title);
+    assert.deepEqual(await p.evaluate(() => ["language-label", "intro", "privacy-lead", "privacy", "file-label",
+                                             "fields-help", "run", "browser-summary", "printed-summary"]
+        .map((id) => document.getElementById(id).textContent)),
+                     [words.language, words.intro, words.privacyLead, words.privacy, words.file, words.fieldsHelp,
+                      words.prepare, words.browserSaid, words.printed]);
+}
+
+// The main outcomes in each language of the table, the browser's own: each
+// before Prepare and after, as the page's modules say them; two files
+// dropped; axe-core's checks on each. The downloads' bytes are checked once,
+// above, in English.
+for (const { code, name } of LANGUAGES) {
+    test(`in ${name} (${code}), the browser's language: the main outcomes, in its words`, async () => {
+        const lang = language(code);
+        const p = await pageIn([code]);
+        try {
+            await saysPageIn(p, lang);
+            const { preparing } = pageWords(lang);
+            for (const c of cases.filter((c) => c.core)) {
+                await p.fill("#title", c.title ?? "");
+                await p.fill("#code", c.code ?? "");
+                await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
+                await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
+                assert.equal(await p.locator("#headline").textContent(), modelSays(c, "preview", lang).headline,
+                             `${c.id}, before Prepare`);
+                await p.click("#run");
+                await p.waitForFunction(([busy, shaPending]) => {
+                    const said = document.getElementById("headline").textContent;
+                    const sha = document.getElementById("sha");
+                    return said !== "" && said !== busy && (sha.hidden || sha.textContent !== shaPending);
+                }, [preparing, lang.catalogue.download.shaPending]);
+                const said = modelSays(c, "result", lang);
+                assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status"]
+                    .map((id) => document.getElementById(id).textContent)),
+                                 [said.headline, said.detail, said.advice, said.command, said.status], c.id);
+                assert.equal(await p.locator("#download").isVisible() ? await p.locator("#download").textContent()
+                                                                      : null, said.link, `${c.id}: the link`);
+                await shotsAtTwoWidths(p, `${code}-${c.id}`);
+                await accessible(`${code}, ${c.id}, after Prepare`, p);
+            }
+            await drop(twoFiles.files, p);
+            const [first, bytes] = twoFiles.files[0];
+            const chosen = plain(choiceWords(lang, { name: first, size: bytes.length }, false,
+                                             { files: 2, folders: 0 }));
+            await p.waitForFunction((line) => document.getElementById("chosen").textContent === line, chosen);
+            await shotsAtTwoWidths(p, `${code}-two-files`);
+            await accessible(`${code}, two files dropped`, p);
+        } finally {
+            await p.context().close();
+        }
+    });
+
+    test(`in ${name} (${code}), the first of the browser's languages that the page has`, async () => {
+        const p = await pageIn(["nl-NL", "sv-SE", code]);
+        try {
+            assert.deepEqual(await p.evaluate(() => navigator.languages), ["nl-NL", "sv-SE", code]);
+            await saysPageIn(p, language(code));
+        } finally {
+            await p.context().close();
+        }
+    });
+}
+
+// The menu: the keyboard's first stop, each language named in itself, in its
+// own language; a choice kept in the page's local storage goes before the
+// browser's, and one of a language the page no longer has is passed over.
+test("the menu of languages: by the keyboard, each named in itself, a choice kept, a lost one passed over",
+     async () => {
+    const p = await pageIn(["en-US"], () => localStorage.setItem("tarvok-language", "xx"));
+    try {
+        await saysPageIn(p, language("en"));
+        await p.keyboard.press("Tab");
+        assert.equal(await p.evaluate(() => document.activeElement.id), "language", "the keyboard's first stop");
+        assert.deepEqual(await p.locator("#language option").evaluateAll((options) => options.map((o) =>
+            [o.value, o.lang, o.textContent])), LANGUAGES.map((l) => [l.code, l.code, l.name]));
+        // The choice of the language shown, kept.
+        await p.locator("#language").dispatchEvent("change");
+        assert.equal(await p.evaluate(() => localStorage.getItem("tarvok-language")), "en");
+        await accessible("the menu of languages", p);
+    } finally {
+        await p.context().close();
+    }
+});
+
+test("another language chosen in the menu by the keyboard: said in it, and kept over a reload",
+     { skip: LANGUAGES.length < 2 && "the table holds one language: there is no other to choose yet" }, async () => {
+    const p = await pageIn(["en-US"]);
+    try {
+        await p.keyboard.press("Tab");
+        // Each other language, then English again, each down from the first.
+        for (const index of [...LANGUAGES.keys()].slice(1).concat(0)) {
+            const { code } = LANGUAGES[index];
+            await p.keyboard.press("Home");
+            for (let i = 0; i < index; ++i) {
+                await p.keyboard.press("ArrowDown");
+            }
+            await saysPageIn(p, language(code));
+            assert.equal(await p.evaluate(() => document.activeElement.id), "language", "the focus stays on the menu");
+            await p.reload();
+            await saysPageIn(p, language(code));
+            assert.equal(await p.evaluate(() => localStorage.getItem("tarvok-language")), code);
+            await p.keyboard.press("Tab");
+        }
+    } finally {
+        await p.context().close();
+    }
+});
+
+// Chromium refuses local storage to a page when its settings block a site's
+// data: any touch of it throws.
+test("a local storage that the browser refuses: the page works on, and says nothing of it", async () => {
+    const p = await pageIn(["en-US"], () => {
+        Object.defineProperty(globalThis, "localStorage", { get() {
+            throw new DOMException("Access is denied for this document.", "SecurityError");
+        } });
+    });
+    try {
+        assert.equal(await p.evaluate(() => {
+            try {
+                return typeof localStorage;
+            } catch (error) {
+                return error.name;
+            }
+        }), "SecurityError", "refused");
+        await saysPageIn(p, language("en"));
+        await p.locator("#language").dispatchEvent("change");
+        await p.setInputFiles("#file", { name: "game.gba", mimeType: "application/octet-stream",
+                                         buffer: image(0x10000) });
+        await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
+        assert.match(await p.locator("#headline").textContent(), /^Prepare will make game\.gba /);
+    } finally {
+        await p.context().close();
     }
 });
 

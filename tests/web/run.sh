@@ -13,6 +13,8 @@ if [ ! -d "$here/../../node_modules/playwright-core" ]; then
   echo "SKIPPED: playwright-core is not installed (npm ci, at the top of the tree)"
   exit 77
 fi
+# The page's modules, run under Node to say what the page must say, take the
+# program from beside the page, where the build writes both.
 TARVOK_PAGE=$1 TARVOK_TOOL=$2 TARVOK_SCREENSHOT=$3 TARVOK_CHROMIUM=$chromium \
-  node --test "$here/page_test.mjs"
+  TARVOK_WASM=$(dirname "$1")/tarvok.wasm node --test "$here/page_test.mjs"
 echo "the screenshot of a run: $3"

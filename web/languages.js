@@ -1,0 +1,82 @@
+// The languages the page speaks, and the one it speaks: the table below, one
+// line a language, and the choice among them: a choice made in the page's
+// menu, kept in its local storage, goes first; then the browser's languages
+// in their order, the first that the page has, matched by language where the
+// region or script differs (pt-PT and pt take pt-BR, es-419 takes es, and any
+// zh the Chinese there is); else English.
+
+import en from "./catalogues/en.js";
+import { languageOf } from "./fill.js";
+
+// Each language: its code (BCP 47, as Intl takes it), its name in itself, for
+// the menu, and its catalogue. English comes first: it is the one said where
+// the browser asks for none the page has.
+export const LANGUAGES = [
+    { code: "en", name: "English", catalogue: en },
+];
+
+// The code's language, script and region, as Intl fills them in where the
+// code leaves them out (zh-TW: zh-Hant-TW; pt: pt-Latn-BR); null for a code
+// Intl refuses.
+function subtagsOf(code) {
+    try {
+        const { language, script, region } = new Intl.Locale(code).maximize();
+        return { language, script, region };
+    } catch {
+        return null;
+    }
+}
+
+// Of CODES (the table's, in its order), the first language of WANTED (the
+// browser's, in its order) that there is: the same language, script and
+// region first, then the same script, then the same language. Else CODES'
+// first.
+export function pickLanguage(wanted, codes) {
+    const offered = codes.map((code) => ({ code, ...subtagsOf(code) }));
+    for (const tag of wanted) {
+        const want = subtagsOf(tag);
+        const same = offered.filter((o) => want !== null && o.language === want.language);
+        const found = same.find((o) => o.script === want?.script && o.region === want?.region) ??
+                      same.find((o) => o.script === want?.script) ?? same[0];
+        if (found !== undefined) {
+            return found.code;
+        }
+    }
+    return codes[0];
+}
+
+// Where the menu's choice is kept: the page's local storage, on this machine
+// alone. A browser may refuse it to a page from disk, by throwing at any
+// touch of it: the page then works on without it, and says nothing of it.
+const KEY = "tarvok-language";
+export function storedChoice() {
+    try {
+        return globalThis.localStorage?.getItem(KEY) ?? null;
+    } catch {
+        return null;
+    }
+}
+export function storeChoice(code) {
+    try {
+        globalThis.localStorage?.setItem(KEY, code);
+    } catch {
+        // Not kept: the choice holds until the page is closed.
+    }
+}
+
+const made = new Map();
+// The language of CODE, one of the table's, with its formats, made once.
+export function language(code) {
+    if (!made.has(code)) {
+        const entry = LANGUAGES.find((l) => l.code === code);
+        made.set(code, { ...languageOf(entry.code, entry.catalogue), name: entry.name });
+    }
+    return made.get(code);
+}
+
+// Of CODES, the one STORED (the menu's choice, kept) if there is one, else
+// the first of WANTED (navigator.languages) there is (pickLanguage).
+export const chosenCode = (stored, wanted, codes) => (codes.includes(stored) ? stored : pickLanguage(wanted, codes));
+
+// The language the page speaks first, of the table's.
+export const firstLanguage = (stored, wanted) => language(chosenCode(stored, wanted, LANGUAGES.map((l) => l.code)));

@@ -3,9 +3,10 @@
 // lines, status and the bytes of the download the page would offer); the
 // header as found, before Prepare and after, as the program says it is; the
 // words, which must follow what the program wrote and printed, never a rule of
-// the page's own; the page's cases (page_cases.mjs) in English; a tone for
-// every kind of outcome; the choice of a language; the in-memory file
-// system's flags; and the faults, said as whose they are.
+// the page's own; the page's cases (page_cases.mjs) in English; every
+// sentence of every kind, tense and language of the table filled, and every
+// catalogue whole; the choice of a language; the in-memory file system's
+// flags; and the faults, said as whose they are.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/page_model_test.mjs
 
@@ -15,16 +16,18 @@ import { test } from "node:test";
 
 import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
+import { languageOf } from "../../web/fill.js";
 import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
-import { KINDS, PAGE_KINDS, RUN_KINDS, changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable,
-         unstartable, withdrawn } from "../../web/outcome.js";
+import { KINDS, PAGE_KINDS, RUN_KINDS, WARNINGS, changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun,
+         unreadable, unstartable, withdrawn } from "../../web/outcome.js";
 import { TONES } from "../../web/render.js";
 import { HEAD_BYTES, commandLine, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable } from "../../web/words.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
+    from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -410,6 +413,189 @@ test("folders dropped alone: each named, as a folder", () => {
         assert.equal(choiceWords(english, { name: "game.gba", size: 0x10000 }, false, dropped).replaceAll("\0", ""),
                      `Chosen: game.gba, 65,536 bytes (0x10000). ${line}`);
     }
+});
+
+// Each kind of outcome, and the sentences each says, made from real runs of
+// the program where the kind has one (a trap and a fault of the host's from
+// the test programs), from the page's own states where it has none: {what,
+// outcome, headers, name}. A warning the program never causes (a title
+// written otherwise than typed) comes from a run made up as the program
+// could make it.
+function everyOutcome() {
+    const real = (what, name, bytes, options = {}, module = program.module) => {
+        const examined = examine(module, inputOf(name, bytes, options));
+        return { what, name, outcome: examined.outcome, headers: examined.headers };
+    };
+    const titledHeaders = examine(program.module, inputOf("game-prepared.gba", titled)).headers;
+    const unloaded = real("a read of bytes not loaded", "game.gba", image(0x100000),
+                          { head: image(0x100000).subarray(0, 100) });
+    const { files: memory } = memoryImage("game.gba", image(0x1000), 0x100000, [], []);
+    let wrote;
+    try {
+        memory.writev("image", [Uint8Array.of(1)], 0x2000);
+    } catch (error) {
+        wrote = error;
+    }
+    const readRun = runTarvok(program.module, inputOf("game.gba", image(0x100000), { head: image(0x1000) }));
+    const error = new DOMException("The requested file could not be read.", "NotReadableError");
+    return [
+        real("a trap", "game.gba", image(0x10000), {}, loadProgram(trappingProgram()).module),
+        real("a fault of the host's", "game.gba", image(0x10000), {}, loadProgram(faultyProgram()).module),
+        unloaded,
+        { what: "a write of bytes not loaded", name: "game.gba", headers: null,
+          outcome: outcomeOfRun({ ...readRun, fault: wrote }, { name: "game.gba", head: image(0x1000) }) },
+        real("27 bytes", "short.gba", image(27)),
+        real("1 byte", "one.gba", image(1)),
+        real("a file without a name", "", image(0x1000)),
+        real("a text file", "letter.txt", Buffer.from("Dear Ann, the cartridge came today.\n".repeat(30))),
+        real("no program, a multiple of 64 KiB", "data.bin", image(0x10000, { program: false, broken: true })),
+        real("a broken check byte", "broken.gba", image(0x8000, { broken: true })),
+        real("a broken check byte, a multiple of 64 KiB", "broken.gba", image(0x10000, { broken: true })),
+        real("prepared already", "game-prepared.gba", titled, { title: "MYGAME", code: "AMGE" }),
+        real("a first game", "game.gba", image(0x3a123)),
+        real("a first game, a multiple of 64 KiB", "game.gba", image(0x10000), { title: "MYGAME", code: "AMGE" }),
+        real("no program, a right check byte", "data.bin", image(0x10000, { program: false }),
+             { title: "MYGAME", code: "AMGE" }),
+        real("a name outside ASCII", "café.gba", image(0x10000)),
+        real("CODE with digits", "game.gba", image(0x10000), { title: "MYGAME", code: "AB12" }),
+        real("CODE without TITLE", "game.gba", image(0x10000), { code: "AMGE" }),
+        real("TITLE of spaces", "game.gba", image(0x10000), { title: "   ", code: "AMGE" }),
+        real("TITLE too long", "game.gba", image(0x10000), { title: "ABCDEFGHIJKLMN", code: "AMGE" }),
+        real("title and code replaced", "game-prepared.gba", titled),
+        real("code replaced", "game-prepared.gba", titled, { title: "MYGAME" }),
+        { what: "a title written otherwise", name: "g.gba", headers: null,
+          outcome: outcomeOfRun(madeUp("MYGAME", "ABCD", { title: "mygame", code: "ABCD" }), { name: "g.gba", head }) },
+        { what: "the header after not known", name: "game-prepared.gba", outcome: null,
+          headers: { before: { ...titledHeaders.before, logoRight: null }, after: null } },
+        { what: "unreadable, 1 byte", outcome: unreadable("one.gba", 1, error) },
+        { what: "unreadable", outcome: unreadable("game.gba", 0x10000, error) },
+        { what: "changed on disk", outcome: changedOnDisk("game.gba", error) },
+        { what: "withdrawn", outcome: withdrawn("huge.gba", error) },
+        { what: "could not start", outcome: unstartable(new Error("WebAssembly.Module(): expected magic word")) },
+        { what: "a folder", outcome: foldersDropped(["build"]) },
+        { what: "folders", outcome: foldersDropped(["build", "src"]) },
+    ];
+}
+
+// Everything the page says in LANGUAGE, as [where, text]: each outcome in each
+// tense its kind has, its header table, the page's own text, the line under
+// the file box for each drop, the program's command and statuses, the links.
+function everythingSaid(lang) {
+    const said = [];
+    for (const { what, name, outcome, headers } of everyOutcome()) {
+        const tenses = outcome === null ? [] : RUN_KINDS.includes(outcome.kind) ? ["preview", "result"] : [undefined];
+        for (const when of tenses) {
+            const words = describe(outcome, when, lang);
+            for (const part of ["headline", "detail", "advice"]) {
+                said.push([`${what} (${outcome.kind}), ${when ?? "no tense"}: ${part}`, words[part]]);
+            }
+        }
+        for (const when of headers ? ["preview", "result"] : []) {
+            const table = headerTable(headers, name, when, lang);
+            said.push([`${what}: the header's caption`, table.caption]);
+            table.columns.forEach((column, i) => said.push([`${what}, ${when}: the header's column ${i}`, column]));
+            table.rows.forEach(([label, ...cells], row) => {
+                said.push([`${what}: the header's row ${row}`, label]);
+                cells.forEach((cell, i) => said.push([`${what}, ${when}: the header's row ${row}, ${i}`, cell]));
+            });
+        }
+    }
+    for (const [key, text] of Object.entries(pageWords(lang))) {
+        said.push([`the page's ${key}`, text]);
+    }
+    const file = { name: "game.gba", size: 0x10000 };
+    for (const [what, chosen, reading, dropped] of [
+        ["nothing chosen", null, false, { files: 0, folders: 0 }], ["reading", file, true, { files: 1, folders: 0 }],
+        ["chosen, 1 byte", { name: "one.gba", size: 1 }, false, { files: 1, folders: 0 }],
+        ["two files", file, false, { files: 2, folders: 0 }],
+        ["a folder and a file", file, false, { files: 1, folders: 1 }],
+        ["folders and files", file, false, { files: 3, folders: 2 }],
+    ]) {
+        said.push([`the line under the file box: ${what}`, choiceWords(lang, chosen, reading, dropped)]);
+    }
+    said.push(["the command", commandWords(lang, commandLine(["tarvok", "game.gba", "MYGAME", "AMGE"]))]);
+    said.push(["status 0", statusWords(lang, 0)], ["status -1", statusWords(lang, -1)]);
+    said.push(["the link", downloadWords(lang, "prepared", "game.gba")],
+              ["the link, anyway", downloadWords(lang, "anyway", "broken.gba")]);
+    for (const [what, sha] of [["being worked out", null], ["not available", { hex: null }],
+                               ["shown", { hex: "ab" }]]) {
+        said.push([`the SHA-256, ${what}`, shaWords(lang, sha)]);
+    }
+    return said;
+}
+
+// A catalogue's sentences by their paths ("outcomes.folder.headline"), the
+// forms of a count each apart ("counted.size.one").
+const leaves = (value, at = "") => (typeof value === "string" ? [[at, value]]
+    : Object.entries(value).flatMap(([key, inner]) => leaves(inner, at === "" ? key : `${at}.${key}`)));
+const isCount = (at) => at.startsWith("counted.");
+const countOf = (at) => at.split(".").slice(0, 2).join(".");
+
+// A catalogue that notes each sentence read from it, by its path.
+function noting(catalogue, read, at = "") {
+    return new Proxy(catalogue, {
+        get(target, key) {
+            const value = target[key];
+            const path = at === "" ? key : `${at}.${key}`;
+            if (typeof value === "string") {
+                read.add(path);
+                return value;
+            }
+            return value !== null && typeof value === "object" ? noting(value, read, path) : value;
+        },
+    });
+}
+
+// A word a language writes as English does, where the page shows it alone.
+const sameInEveryLanguage = new Set(["Logo", "Version"]);
+
+test("every kind, tense and language: each sentence filled, none empty, none left in English", (t) => {
+    assert.equal(LANGUAGES[0].code, "en", "English first: it stands where the browser asks for none the page has");
+    const read = new Set();
+    const seen = everythingSaid(languageOf("en", noting(LANGUAGES[0].catalogue, read)));
+    const kinds = new Set(everyOutcome().filter((o) => o.outcome !== null).map((o) => o.outcome.kind));
+    assert.deepEqual([...kinds].sort(), [...KINDS].sort(), "a case of every kind");
+    const unread = leaves(LANGUAGES[0].catalogue).map(([at]) => at).filter((at) => !read.has(at));
+    assert.deepEqual(unread, [], "every sentence of the English catalogue said by a case");
+    for (const { code } of LANGUAGES) {
+        const said = everythingSaid(language(code));
+        assert.deepEqual(said.map(([where]) => where), seen.map(([where]) => where), code);
+        said.forEach(([where, text], i) => {
+            const inEnglish = seen[i][1];
+            assert.doesNotMatch(text, /\{\w+\}|\[object|undefined|NaN/, `${code}, ${where}: every placeholder filled`);
+            assert.equal(text === "", inEnglish === "", `${code}, ${where}: said where English says it`);
+            assert.equal(text.split("\0").length % 2, 1, `${code}, ${where}: each name marked at both ends`);
+            // Bytes, numbers and quoted fields are the same in every language.
+            if (code !== "en" && text !== "" && !/^(0x|\d|\u201C)/.test(inEnglish)) {
+                assert.ok(text !== inEnglish || sameInEveryLanguage.has(text),
+                          `${code}, ${where}: still English: ${JSON.stringify(text)}`);
+            }
+        });
+    }
+    if (LANGUAGES.length === 1) {
+        t.diagnostic("the table holds English alone: no other language to hold to English's sentences yet");
+    }
+});
+
+test("every catalogue: every sentence English has, none empty, a form of each count for each plural category", () => {
+    const englishPaths = leaves(LANGUAGES[0].catalogue).map(([at]) => at);
+    for (const { code, catalogue } of LANGUAGES) {
+        const paths = leaves(catalogue);
+        for (const [at, text] of paths.filter(([at]) => at !== "join")) {
+            assert.notEqual(text.trim(), "", `${code}: ${at} is empty`);
+        }
+        assert.deepEqual(paths.map(([at]) => at).filter((at) => !isCount(at)).sort(),
+                         englishPaths.filter((at) => !isCount(at)).sort(), `${code}: the sentences English has`);
+        const categories = new Intl.PluralRules(code).resolvedOptions().pluralCategories;
+        for (const count of new Set(englishPaths.filter(isCount).map(countOf))) {
+            assert.deepEqual(Object.keys(catalogue.counted[count.split(".")[1]]).sort(), [...categories].sort(),
+                             `${code}: ${count} in each plural category of Intl.PluralRules("${code}")`);
+        }
+        assert.match(catalogue.quote, /^[^{}]*\{text\}[^{}]*$/, `${code}: quotation marks around {text}`);
+        assert.equal(typeof catalogue.join, "string", `${code}: what joins two sentences`);
+    }
+    assert.deepEqual(WARNINGS.filter((w) => LANGUAGES[0].catalogue.warnings[w] === undefined), [],
+                     "every warning in the catalogue");
 });
 
 test("every kind has a tone, and nothing else does", () => {

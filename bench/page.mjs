@@ -26,7 +26,9 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-bench-page-"));
 const browser = await chromium.launch({ executablePath: process.env.TARVOK_CHROMIUM ?? "/usr/bin/chromium" });
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 try {
-    const page = await browser.newPage();
+    // In English, whatever this machine's language: the page's words, which
+    // the waits below read, follow the browser's.
+    const page = await browser.newPage({ locale: "en-US" });
     await page.goto(pathToFileURL(pagePath).href);
     // The press of Prepare (the form's submit, seen before the page's own
     // handler) and the link shown, then the SHA-256, timed in the page.

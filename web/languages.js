@@ -6,6 +6,7 @@
 // zh the Chinese there is); else English.
 
 import en from "./catalogues/en.js";
+import zhHans from "./catalogues/zh-Hans.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -13,6 +14,7 @@ import { languageOf } from "./fill.js";
 // the browser asks for none the page has.
 export const LANGUAGES = [
     { code: "en", name: "English", catalogue: en },
+    { code: "zh-Hans", name: "简体中文", catalogue: zhHans },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

@@ -1,0 +1,273 @@
+// The page's words in Simplified Chinese: every sentence and label of en.js,
+// with its keys and placeholders (en.js's opening comment says what each
+// fact is), each written anew for the people who fix a cartridge header
+// after a build or a patch. The terms, one for each thing throughout: 卡带头
+// the cartridge header, 校验字节 its check byte, Logo 区 the logo block, 填充
+// the padding, 卡带映像 (映像) the image; the button Prepare is 处理. A space
+// stands between Han and Latin letters or digits, none beside full-width
+// punctuation (，。：；（）“”), so a name or a number filled in goes between
+// spaces where Han stands beside it. The warnings' short phrases are verb
+// phrases after the headline's 会 or 本次处理: Intl.ListFormat lists them
+// with 、 and 和, which join phrases, not whole sentences.
+
+export default {
+    // Chinese quotation marks; two sentences of a paragraph stand together,
+    // each closed by its own 。.
+    quote: "\u201C{text}\u201D",
+    join: "",
+    // Chinese counts in one form (Intl.PluralRules: "other" alone).
+    counted: {
+        size: { other: "{count} 字节（{hex}）" },
+        bytes: { other: "{count} 字节" },
+        files: { other: "{count} 个文件" },
+        folders: { other: "{count} 个文件夹" },
+    },
+
+    // The page around a run.
+    page: {
+        title: "tarvok：处理 GBA 卡带映像",
+        language: "语言",
+        intro: "在构建之后处理 Game Boy Advance 卡带映像：填写卡带头中的 Logo 区、游戏标题和游戏代码，并把映像填充到 " +
+               "64 KiB 的整数倍，这是 GBA 主机和模拟器所要求的。本页面运行的程序与命令行工具相同，你一选择映像，" +
+               "它就会说明将要做什么。",
+        privacyLead: "你的映像不会离开这台计算机：",
+        privacy: "程序就在这个浏览器中运行，处理的是文件开头若干字节的副本，而且页面禁止自己发出任何请求。" +
+                 "磁盘上的文件永远不会被修改：处理后的映像以下载的形式提供，" +
+                 "由程序处理后的这些字节和磁盘上原样不动的其余部分组成。",
+        file: "映像文件",
+        fieldsHelp: "TITLE 或 CODE 留空，即视为未给出。此时程序从文件名取得标题，再从标题取得游戏代码。与命令行一样，" +
+                    "CODE 位于 TITLE 之后：给出了 CODE 而 TITLE 留空时，标题就是空的。",
+        prepare: "处理",
+        preparing: "正在处理…",
+        browserSaid: "浏览器给出的信息",
+        printed: "程序输出的内容",
+    },
+    choice: {
+        none: "请选择构建生成的映像，或将它拖放到本页面的任意位置。",
+        reading: "正在读取 {name} 的开头部分，该文件共 {size}。",
+        chosen: "已选择：{name}，共 {size}。",
+        droppedFiles: "拖放的内容包含 {files}；本页面一次只处理一个，已选取 {name}。",
+        droppedMixed: "拖放的内容包含 {folders}和 {files}；本页面一次只处理一个映像文件，已选取 {name}。",
+    },
+    run: {
+        command: "本页面运行的命令：{command}",
+        status: "程序以退出状态 {status} 结束。",
+        statusShell: "程序以退出状态 {status} 结束，在 shell 中显示为 {shell}。",
+    },
+    download: {
+        prepared: "下载处理后的 {name}",
+        anyway: "仍然下载 {name}（卡带头未改动）",
+        sha: "下载内容的 SHA-256：{sha}",
+        shaPending: "下载内容的 SHA-256：正在计算…",
+        shaUnavailable: "下载内容的 SHA-256：此处无法计算（浏览器只向从磁盘打开的页面或来自安全主机的页面提供 Web " +
+                        "Crypto）",
+    },
+
+    said: {
+        preview: {
+            nothing: "处理不会改动任何内容。",
+            filledPadded: "tarvok 会填写 Logo 区、标题、游戏代码和新的校验字节，并用 {padByte} 填充文件，使其从 " +
+                          "{from}增至 {to}。",
+            filledSized: "tarvok 会填写 Logo 区、标题、游戏代码和新的校验字节，文件大小保持不变，仍为 {size}。",
+            notGba: "{name} 看起来不是 GBA 映像：GBA 映像以一条跳转到其程序的指令开头，而这个文件不是。",
+        },
+        result: {
+            nothing: "没有写入任何内容，也没有可下载的内容。",
+            untouched: "磁盘上的文件没有改动。",
+            filledPadded: "tarvok 填写了 Logo 区、标题、游戏代码和新的校验字节，并用 {padByte} 填充了文件，使其从 " +
+                          "{from}增至 {to}。",
+            filledSized: "tarvok 填写了 Logo 区、标题、游戏代码和新的校验字节，文件大小保持不变，仍为 {size}。",
+            notGba: "{name} 看起来不是 GBA 映像：GBA 映像以一条跳转到其程序的指令开头，而这个文件不是。",
+            preparedCopy: "下载内容就是处理后的副本。",
+        },
+    },
+    outcomes: {
+        trapped: {
+            preview: { headline: "程序在处理 {name} 时因自身的错误而停止。" },
+            result: { headline: "程序在处理 {name} 时因自身的错误而停止。" },
+            advice: "这是 tarvok 的错误，不是你的映像的问题：请报告此错误，并附上该映像。",
+        },
+        "page-fault": {
+            preview: {
+                headline: "本页面无法对 {name} 运行程序。",
+                unloadedRead: "程序在 {offset} 处读取了本页面尚未载入的映像字节。",
+                unloadedWrote: "程序在 {offset} 处写入了本页面尚未载入的映像字节。",
+            },
+            result: {
+                headline: "本页面无法对 {name} 运行程序。",
+                unloadedRead: "程序在 {offset} 处读取了本页面尚未载入的映像字节。",
+                unloadedWrote: "程序在 {offset} 处写入了本页面尚未载入的映像字节。",
+            },
+            advice: "这是本页面的错误，不是你的映像的问题：请报告此错误。",
+        },
+        "too-short": {
+            preview: { headline: "{name} 太短，不可能是卡带映像：它只有 {bytes}，容纳不下卡带头。" },
+            result: { headline: "{name} 太短，不可能是卡带映像：它只有 {bytes}，容纳不下卡带头。" },
+            advice: "请选择构建生成的映像。",
+        },
+        failed: {
+            preview: { headline: "tarvok 处理 {name} 时会停止：{line}。" },
+            result: { headline: "tarvok 处理 {name} 时停止了：{line}。" },
+        },
+        "not-gba": {
+            preview: {
+                padded: "tarvok 在这个文件中找不到可以写入的卡带头，因此只会用 {padByte} 填充它，" +
+                        "使其从 {from}增至 {to}。",
+                unpadded: "tarvok 在这个文件中找不到可以写入的卡带头，因此不会做任何改动。",
+                noDownload: "本页面不会提供它的下载：仅靠填充并不能让文件成为 GBA 映像。",
+            },
+            result: {
+                padded: "tarvok 在这个文件中没有找到可以写入的卡带头，因此只用 {padByte} 填充了它，" +
+                        "使其从 {from}增至 {to}。",
+                unpadded: "tarvok 在这个文件中没有找到可以写入的卡带头，因此没有做任何改动。",
+                noDownload: "本页面不提供它的下载：仅靠填充并不能让文件成为 GBA 映像。",
+            },
+            advice: "请选择构建生成的映像（.gba 文件）。",
+        },
+        "left-alone": {
+            preview: {
+                headline: "处理不会改动 {name} 的卡带头：它没有通过 tarvok 在写入卡带头之前所做的检查。",
+                checkByte: "卡带头的校验字节（位于 {at}）是 {found}，而按卡带头现有的内容，它应为 {calledFor}。",
+                padded: "tarvok 只会用 {padByte} 填充它，使其从 {from}增至 {to}。",
+                unpadded: "tarvok 不会做任何改动。",
+            },
+            result: {
+                headline: "未处理：{name} 的卡带头没有通过 tarvok 在写入卡带头之前所做的检查，因此 tarvok " +
+                          "保留了它的原样。",
+                checkByte: "卡带头的校验字节（位于 {at}）是 {found}，而按卡带头现有的内容，它应为 {calledFor}。",
+                padded: "tarvok 只用 {padByte} 填充了它，使其从 {from}增至 {to}。",
+                unpadded: "tarvok 没有做任何改动。",
+            },
+            advice: "如果卡带头是由你的启动文件（crt0.s）排布的，请给它填入与其中占位值相符的校验字节：0xA0 到 0xBC " +
+                    "除 0xB2 处的固定值 0x96 外全为零时，校验字节是 0x51。然后重新构建映像，再进行处理。",
+        },
+        unchanged: {
+            preview: { headline: "无需处理：{name} 已经处理过，处理会让每个字节保持原样。" },
+            result: { headline: "没有任何改动：{name} 已经处理过，tarvok 让每个字节保持了原样。",
+                      nothing: "没有可下载的内容。" },
+        },
+        prepared: {
+            preview: { headline: "处理会把 {name} 制成标题为{title}、游戏代码为{code}的卡带映像。" },
+            result: { headline: "已处理：下载内容是 {name}，已制成标题为{title}、游戏代码为{code}的卡带映像。" },
+        },
+        // {warnings}: verb phrases, after 会 and after 本次处理.
+        "prepared-but": {
+            preview: {
+                headline: "处理会把 {name} 制成卡带映像，但会{warnings}。",
+                holds: "映像的标题将为{title}，游戏代码将为{code}。",
+                holdsEmpty: "映像的标题将为空，游戏代码将为{code}。",
+            },
+            result: {
+                headline: "已处理，但本次处理{warnings}。",
+                holds: "映像的标题为{title}，游戏代码为{code}。",
+                holdsEmpty: "映像的标题为空，游戏代码为{code}。",
+            },
+        },
+
+        unreadable: {
+            headline: "浏览器无法读取 {name}，该文件共 {size}，因此本页面无法处理它。",
+            detail: "没有改动任何内容，也没有可下载的内容。",
+            advice: "如果文件在你选择之后被修改或移动过，请重新选择它。",
+        },
+        changed: {
+            headline: "{name} 在被选择之后在磁盘上发生了变化，因此本页面没有处理它。",
+            detail: "浏览器读到的内容已与选择时不同。没有改动任何内容，也没有可下载的内容。",
+            advice: "请重新选择它：本页面会按它现在的内容读取。",
+        },
+        withdrawn: {
+            headline: "下载已撤回：浏览器无法再次读取 {name} 来计算它的 SHA-256。",
+            detail: "该文件在被选择之后被修改或移动过，或者超出了浏览器能读入内存的大小（Chromium 为 2 GiB；GBA " +
+                    "映像最大为 32 MiB），因此下载内容不会是处理后的映像。",
+            advice: "请重新选择该文件，或选择构建生成的映像。",
+        },
+        unstartable: {
+            headline: "程序无法在这个浏览器中启动，因此本页面无法处理映像。",
+            detail: "浏览器无法编译程序的 WebAssembly。",
+            advice: "请使用能运行 WebAssembly 的浏览器，或在命令行中使用 tarvok。",
+        },
+        folder: {
+            headline: "{name} 是文件夹：本页面一次只处理一个映像文件。",
+            headlineSeveral: "{names} 都是文件夹：本页面一次只处理一个映像文件。",
+            advice: "请拖放或选择映像本身，即构建生成的 .gba 文件。",
+        },
+    },
+
+    warnings: {
+        titleEmpty: {
+            preview: { short: "使标题为空", long: "标题将为空，全是空格。",
+                       longCodeFirst: "标题将为空，全是空格：给出了 CODE 而 TITLE 留空；与命令行一样，CODE 位于 " +
+                                      "TITLE 之后，所以给出的 TITLE 就是这个空值。" },
+            result: { short: "使标题为空", long: "标题为空，全是空格。",
+                      longCodeFirst: "标题为空，全是空格：给出了 CODE 而 TITLE 留空；与命令行一样，CODE 位于 TITLE " +
+                                     "之后，所以给出的 TITLE 就是这个空值。" },
+            advice: "请填写 TITLE。",
+        },
+        titleCut: {
+            preview: { short: "截断 TITLE",
+                       long: "TITLE 超出了卡带头能容纳的长度：标题将为{title}，不含{cutOff}。" },
+            result: { short: "截断了 TITLE",
+                      long: "TITLE 超出了卡带头能容纳的长度：标题为{title}，不含{cutOff}。" },
+            advice: "请填写更短的 TITLE。",
+        },
+        titleOtherwise: {
+            preview: { short: "使标题与输入的 TITLE 不同",
+                       long: "标题将为{title}，而不是输入的{typed}。" },
+            result: { short: "使标题与输入的 TITLE 不同", long: "标题为{title}，而不是输入的{typed}。" },
+        },
+        titleNotAscii: {
+            preview: { short: "采用取自文件名的非纯 ASCII 标题",
+                       long: "取自文件名的标题将为{title}：它的字节是 {titleHex}，不像卡带标题那样全是纯 ASCII。" },
+            result: { short: "采用了取自文件名的非纯 ASCII 标题",
+                      long: "取自文件名的标题为{title}：它的字节是 {titleHex}，不像卡带标题那样全是纯 ASCII。" },
+            advice: "请填写 TITLE。",
+        },
+        titleReplaced: {
+            preview: { short: "替换文件中原有的标题{oldTitle}",
+                       long: "{name} 中原有标题{oldTitle}：由于 TITLE 留空，" +
+                             "处理会写入取自文件名的标题{title}来代替它。" },
+            result: { short: "替换了文件中原有的标题{oldTitle}",
+                      long: "{name} 中原有标题{oldTitle}：由于 TITLE 留空，tarvok " +
+                            "写入了取自文件名的标题{title}来代替它。" },
+            advice: "要保留{oldTitle}，请在 TITLE 中输入它。",
+        },
+        codeNotLetters: {
+            preview: { short: "写入字节 {codeHex} 作为游戏代码，而不是四个字母",
+                       longFromCode: "游戏代码将为字节 {codeHex}，取自 CODE{typedCode}，" +
+                                     "而不是游戏代码应有的四个大写字母。",
+                       longFromTitle: "游戏代码将为字节 {codeHex}，取自标题的前几个字节，" +
+                                      "而不是游戏代码应有的四个大写字母。" },
+            result: { short: "写入了字节 {codeHex} 作为游戏代码，而不是四个字母",
+                      longFromCode: "游戏代码为字节 {codeHex}，取自 CODE{typedCode}，" +
+                                    "而不是游戏代码应有的四个大写字母。",
+                      longFromTitle: "游戏代码为字节 {codeHex}，取自标题的前几个字节，" +
+                                     "而不是游戏代码应有的四个大写字母。" },
+            advice: "请在 CODE 中填写四个字母。",
+        },
+        codeReplaced: {
+            preview: { short: "替换文件中原有的游戏代码{oldCode}",
+                       long: "{name} 中原有游戏代码{oldCode}：由于 CODE 留空，" +
+                             "处理会写入取自标题的游戏代码{code}来代替它。" },
+            result: { short: "替换了文件中原有的游戏代码{oldCode}",
+                      long: "{name} 中原有游戏代码{oldCode}：由于 CODE 留空，tarvok " +
+                            "写入了取自标题的游戏代码{code}来代替它。" },
+            advice: "要保留{oldCode}，请在 CODE 中输入它。",
+            adviceNoTitle: "要保留{oldCode}，请在 CODE 中输入它，并在 TITLE 中输入标题：与命令行一样，CODE 位于 " +
+                           "TITLE 之后。",
+        },
+    },
+
+    header: {
+        caption: "{name} 的卡带头",
+        field: "字段",
+        preview: { before: "文件中", after: "处理后" },
+        result: { before: "处理前", after: "下载内容" },
+        rows: { title: "标题", code: "游戏代码", maker: "厂商代码", version: "版本", logo: "Logo",
+                check: "校验字节" },
+        blank: "空白",
+        unknown: "未知",
+        logoRight: "正确",
+        logoWrong: "不是 GBA 校验的那个 Logo",
+        checkRight: "{byte}，正确",
+        checkWrong: "{byte}：程序认为应为 {calledFor}",
+    },
+};

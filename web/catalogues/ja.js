@@ -1,0 +1,311 @@
+// The page's words in Japanese: every sentence and label of en.js, with its
+// keys and placeholders (en.js's opening comment says what each fact is),
+// each written anew, in です・ます, for the people who fix a cartridge header
+// after a build or a patch. The terms, one for each thing throughout:
+// ヘッダー (カートリッジヘッダー) the cartridge header, チェックバイト its check
+// byte, ロゴ領域 the logo block, 埋める the padding, イメージ (カートリッジイメ
+// ージ) the image; the button Prepare is 処理. As Japanese technical writing
+// has it, no space stands between Japanese and Latin letters or digits. The
+// warnings' short phrases end in こと, for the headline's に注意してください:
+// Intl.ListFormat lists them with 、, which a sentence ending in ます cannot
+// take.
+
+export default {
+    // Japanese quotation marks; two sentences of a paragraph stand together,
+    // each closed by its own 。.
+    quote: "\u300C{text}\u300D",
+    join: "",
+    // Japanese counts in one form (Intl.PluralRules: "other" alone).
+    counted: {
+        size: { other: "{count}バイト（{hex}）" },
+        bytes: { other: "{count}バイト" },
+        files: { other: "{count}個のファイル" },
+        folders: { other: "{count}個のフォルダー" },
+    },
+
+    // The page around a run.
+    page: {
+        title: "tarvok：GBAカートリッジイメージを処理する",
+        language: "言語",
+        intro: "ビルドしたGame Boy Advanceのカートリッジイメージを処理します。ヘッダーのロゴ領域、ゲームタイトル、" +
+               "ゲームコードを書き込み、GBA本体とエミュレーターが必要とするとおり、" +
+               "イメージを埋めて64KiBの倍数の大きさにします。" +
+               "このページはコマンドラインツールと同じプログラムを実行し、イメージを選ぶとすぐに、" +
+               "何をするかを示します。",
+        privacyLead: "イメージがこのマシンの外に出ることはありません：",
+        privacy: "プログラムはこのブラウザーの中で、ファイル先頭のバイトのコピーに対して実行され、" +
+                 "ページは自らあらゆるリクエストを禁じています。ディスク上のファイルが変更されることはありません。" +
+                 "処理済みのイメージはダウンロードとして提供され、プログラムが処理した後のそのバイトと、" +
+                 "ディスク上のままのファイルの残りからなります。",
+        file: "イメージファイル",
+        fieldsHelp: "TITLEまたはCODEが空の場合は、指定なしとみなされます。その場合、" +
+                    "プログラムはタイトルをファイル名から、ゲームコードをタイトルから取ります。" +
+                    "コマンドラインと同じく、CODEはTITLEの後に来ます。そのため、CODEを指定してTITLEを空にすると、" +
+                    "タイトルは空になります。",
+        prepare: "処理",
+        preparing: "処理中…",
+        browserSaid: "ブラウザーからのメッセージ",
+        printed: "プログラムの出力",
+    },
+    choice: {
+        none: "ビルドで作成したイメージを選ぶか、このページのどこかにドロップしてください。",
+        reading: "{name}の先頭を読み込んでいます。ファイルのサイズは{size}です。",
+        chosen: "選択済み：{name}、{size}。",
+        droppedFiles: "{files}がドロップされました。このページは一度に1つずつ処理するため、{name}を選びました。",
+        droppedMixed: "{folders}と{files}がドロップされました。" +
+                      "このページは一度に1つのイメージファイルしか処理しないため、{name}を選びました。",
+    },
+    run: {
+        command: "ページが実行したコマンド：{command}",
+        status: "終了ステータスは{status}でした。",
+        statusShell: "終了ステータスは{status}で、シェルでは{shell}と表示されます。",
+    },
+    download: {
+        prepared: "処理済みの{name}をダウンロード",
+        anyway: "それでも{name}をダウンロード（ヘッダーは変更なし）",
+        sha: "ダウンロードのSHA-256：{sha}",
+        shaPending: "ダウンロードのSHA-256：計算中…",
+        shaUnavailable: "ダウンロードのSHA-256：ここでは利用できません（ブラウザーがWeb Cryptoを提供するのは、" +
+                        "ディスクから開いたページか、安全なホストのページだけです）",
+    },
+
+    said: {
+        preview: {
+            nothing: "処理しても何も変わりません。",
+            filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+                          "ファイルを{padByte}で埋めて{from}から{to}にします。",
+            filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+                         "サイズは{size}のまま変えません。",
+            notGba: "{name}はGBAイメージではないようです。GBAイメージはプログラムへのジャンプ命令で始まりますが、" +
+                    "このファイルはそうなっていません。",
+        },
+        result: {
+            nothing: "何も書き込まれておらず、ダウンロードできるものもありません。",
+            untouched: "ディスク上のファイルは変更されていません。",
+            filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+                          "ファイルを{padByte}で埋めて{from}から{to}にしました。",
+            filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+                         "サイズは{size}のまま変えませんでした。",
+            notGba: "{name}はGBAイメージではないようです。GBAイメージはプログラムへのジャンプ命令で始まりますが、" +
+                    "このファイルはそうなっていません。",
+            preparedCopy: "ダウンロードには処理済みのコピーが入っています。",
+        },
+    },
+    outcomes: {
+        trapped: {
+            preview: { headline: "{name}の処理中に、プログラムが自身の不具合で停止しました。" },
+            result: { headline: "{name}の処理中に、プログラムが自身の不具合で停止しました。" },
+            advice: "これはイメージではなくtarvokの不具合です。イメージを添えて報告してください。",
+        },
+        "page-fault": {
+            preview: {
+                headline: "このページは{name}に対してプログラムを実行できませんでした。",
+                unloadedRead: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                              "を{offset}の位置で読み取りました。",
+                unloadedWrote: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                               "に{offset}の位置で書き込みました。",
+            },
+            result: {
+                headline: "このページは{name}に対してプログラムを実行できませんでした。",
+                unloadedRead: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                              "を{offset}の位置で読み取りました。",
+                unloadedWrote: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                               "に{offset}の位置で書き込みました。",
+            },
+            advice: "これはイメージではなくこのページの不具合です。報告してください。",
+        },
+        "too-short": {
+            preview: { headline: "{name}はカートリッジイメージにしては短すぎます。{bytes}しかなく、" +
+                                 "カートリッジヘッダーが収まりません。" },
+            result: { headline: "{name}はカートリッジイメージにしては短すぎます。{bytes}しかなく、" +
+                                "カートリッジヘッダーが収まりません。" },
+            advice: "ビルドで作成したイメージを選んでください。",
+        },
+        failed: {
+            preview: { headline: "{name}を処理すると、tarvokは停止します：{line}。" },
+            result: { headline: "{name}の処理中に、tarvokが停止しました：{line}。" },
+        },
+        "not-gba": {
+            preview: {
+                padded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられないため、" +
+                        "ファイルを{padByte}で埋めて{from}から{to}にするだけです。",
+                unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられないため、何も変更しません。",
+                noDownload: "このページはこのファイルのダウンロードを提供しません。埋めただけでは、" +
+                            "ファイルはGBAイメージになりません。",
+            },
+            result: {
+                padded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
+                        "ファイルを{padByte}で埋めて{from}から{to}にしただけです。",
+                unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
+                          "何も変更しませんでした。",
+                noDownload: "このページはこのファイルのダウンロードを提供していません。埋めただけでは、" +
+                            "ファイルはGBAイメージになりません。",
+            },
+            advice: "ビルドで作成したイメージ（.gbaファイル）を選んでください。",
+        },
+        "left-alone": {
+            preview: {
+                headline: "処理しても{name}のヘッダーはそのままです。" +
+                          "tarvokが書き込む前に行うチェックに通らないためです。",
+                checkByte: "{at}にあるヘッダーのチェックバイトは{found}ですが、" +
+                           "今のヘッダーの内容からすると{calledFor}であるべきです。",
+                padded: "tarvokはファイルを{padByte}で埋めて{from}から{to}にするだけです。",
+                unpadded: "tarvokは何も変更しません。",
+            },
+            result: {
+                headline: "処理されませんでした：{name}のヘッダーがtarvokの書き込み前のチェックに通らなかったため、" +
+                          "tarvokはそのままにしました。",
+                checkByte: "{at}にあるヘッダーのチェックバイトは{found}ですが、" +
+                           "今のヘッダーの内容からすると{calledFor}であるべきです。",
+                padded: "tarvokはファイルを{padByte}で埋めて{from}から{to}にしただけです。",
+                unpadded: "tarvokは何も変更しませんでした。",
+            },
+            advice: "スタートアップファイル（crt0.s）でヘッダーを配置している場合は、" +
+                    "そのプレースホルダー値に合ったチェックバイトを入れてください。0xA0から0xBCまでが、" +
+                    "0xB2にある固定値0x96を除いてすべて0なら、それは0x51です。その後、" +
+                    "イメージをビルドし直して処理してください。",
+        },
+        unchanged: {
+            preview: { headline: "何もすることはありません：{name}はすでに処理済みで、" +
+                                 "処理してもすべてのバイトがそのままです。" },
+            result: { headline: "何も変わりませんでした：{name}はすでに処理済みで、" +
+                                "tarvokはすべてのバイトをそのままにしました。",
+                      nothing: "ダウンロードできるものはありません。" },
+        },
+        prepared: {
+            preview: { headline: "処理すると、{name}はタイトル{title}、" +
+                                 "ゲームコード{code}のカートリッジイメージになります。" },
+            result: { headline: "処理済み：ダウンロードの{name}は、タイトル{title}、" +
+                                "ゲームコード{code}のカートリッジイメージです。" },
+        },
+        // {warnings}: phrases ending in こと, listed with 、.
+        "prepared-but": {
+            preview: {
+                headline: "処理すると、{name}はカートリッジイメージになりますが、{warnings}に注意してください。",
+                holds: "タイトルは{title}、ゲームコードは{code}になります。",
+                holdsEmpty: "タイトルは空、ゲームコードは{code}になります。",
+            },
+            result: {
+                headline: "処理しましたが、{warnings}に注意してください。",
+                holds: "タイトルは{title}、ゲームコードは{code}です。",
+                holdsEmpty: "タイトルは空、ゲームコードは{code}です。",
+            },
+        },
+
+        unreadable: {
+            headline: "ブラウザーがサイズ{size}の{name}を読み取れないため、このページでは処理できません。",
+            detail: "何も変更されておらず、ダウンロードできるものもありません。",
+            advice: "ファイルを選んだ後で変更または移動した場合は、選び直してください。",
+        },
+        changed: {
+            headline: "{name}は選択後にディスク上で変更されたため、このページは処理しませんでした。",
+            detail: "ブラウザーは、このファイルを選択時の内容のとおりには読み取れなくなっています。" +
+                    "何も変更されておらず、ダウンロードできるものもありません。",
+            advice: "もう一度選んでください。そうすれば、このページは今の内容で読み込みます。",
+        },
+        withdrawn: {
+            headline: "ダウンロードを取り下げました：ブラウザーが{name}をもう一度読み取れず、" +
+                      "SHA-256を計算できませんでした。",
+            detail: "ファイルが選択後に変更または移動されたか、" +
+                    "ブラウザーがメモリーに読み込める大きさ（Chromiumでは2GiB。GBAイメージは最大32MiB）" +
+                    "を超えているため、ダウンロードは処理済みのイメージになりません。",
+            advice: "ファイルを選び直すか、ビルドで作成したイメージを選んでください。",
+        },
+        unstartable: {
+            headline: "このブラウザーではプログラムを起動できないため、このページではイメージを処理できません。",
+            detail: "ブラウザーがプログラムのWebAssemblyをコンパイルできませんでした。",
+            advice: "WebAssemblyを実行できるブラウザーを使うか、コマンドラインでtarvokを使ってください。",
+        },
+        folder: {
+            headline: "{name}はフォルダーです：このページは一度に1つのイメージファイルしか処理しません。",
+            headlineSeveral: "{names}はフォルダーです：このページは一度に1つのイメージファイルしか処理しません。",
+            advice: "イメージそのもの、つまりビルドで作成した.gbaファイルをドロップするか選んでください。",
+        },
+    },
+
+    warnings: {
+        titleEmpty: {
+            preview: { short: "タイトルが空になること", long: "タイトルは空、つまりすべてスペースになります。",
+                       longCodeFirst: "タイトルは空、つまりすべてスペースになります：" +
+                                      "CODEが指定されてTITLEが空であり、" +
+                                      "コマンドラインと同じくCODEはTITLEの後に来るため、" +
+                                      "指定されたTITLEは空のものです。" },
+            result: { short: "タイトルが空であること", long: "タイトルは空、つまりすべてスペースです。",
+                      longCodeFirst: "タイトルは空、つまりすべてスペースです：CODEが指定されてTITLEが空であり、" +
+                                     "コマンドラインと同じくCODEはTITLEの後に来るため、" +
+                                     "指定されたTITLEは空のものです。" },
+            advice: "TITLEを指定してください。",
+        },
+        titleCut: {
+            preview: { short: "TITLEが切り詰められること",
+                       long: "TITLEがヘッダーに収まる長さを超えています：" +
+                             "タイトルは{cutOff}を除いた{title}になります。" },
+            result: { short: "TITLEが切り詰められたこと",
+                      long: "TITLEがヘッダーに収まる長さを超えています：タイトルは{cutOff}を除いた{title}です。" },
+            advice: "もっと短いTITLEを指定してください。",
+        },
+        titleOtherwise: {
+            preview: { short: "タイトルが入力したTITLEのとおりにならないこと",
+                       long: "タイトルは入力した{typed}ではなく、{title}になります。" },
+            result: { short: "タイトルが入力したTITLEのとおりでないこと",
+                      long: "タイトルは入力した{typed}ではなく、{title}です。" },
+        },
+        titleNotAscii: {
+            preview: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
+                       long: "ファイル名から取ったタイトルは{title}になります：バイト列は{titleHex}で、" +
+                             "カートリッジのタイトルと違って、ASCII文字だけではありません。" },
+            result: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
+                      long: "ファイル名から取ったタイトルは{title}です：バイト列は{titleHex}で、" +
+                            "カートリッジのタイトルと違って、ASCII文字だけではありません。" },
+            advice: "TITLEを指定してください。",
+        },
+        titleReplaced: {
+            preview: { short: "ファイルにあるタイトル{oldTitle}が置き換えられること",
+                       long: "{name}にはタイトル{oldTitle}があります：TITLEが空なので、処理すると、" +
+                             "ファイル名から取ったタイトル{title}が代わりに書き込まれます。" },
+            result: { short: "ファイルにあったタイトル{oldTitle}が置き換えられたこと",
+                      long: "{name}にはタイトル{oldTitle}がありました：TITLEが空なので、" +
+                            "tarvokはファイル名から取ったタイトル{title}を代わりに書き込みました。" },
+            advice: "{oldTitle}を残すには、TITLEに入力してください。",
+        },
+        codeNotLetters: {
+            preview: { short: "ゲームコードが英字4文字ではなく、バイト列{codeHex}になること",
+                       longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}になります：" +
+                                     "ゲームコードの本来の形である英大文字4文字ではありません。",
+                       longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}になります：" +
+                                      "ゲームコードの本来の形である英大文字4文字ではありません。" },
+            result: { short: "ゲームコードが英字4文字ではなく、バイト列{codeHex}であること",
+                      longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}です：" +
+                                    "ゲームコードの本来の形である英大文字4文字ではありません。",
+                      longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}です：" +
+                                     "ゲームコードの本来の形である英大文字4文字ではありません。" },
+            advice: "CODEには英字を4文字指定してください。",
+        },
+        codeReplaced: {
+            preview: { short: "ファイルにあるゲームコード{oldCode}が置き換えられること",
+                       long: "{name}にはゲームコード{oldCode}があります：CODEが空なので、処理すると、" +
+                             "タイトルから取ったゲームコード{code}が代わりに書き込まれます。" },
+            result: { short: "ファイルにあったゲームコード{oldCode}が置き換えられたこと",
+                      long: "{name}にはゲームコード{oldCode}がありました：CODEが空なので、" +
+                            "tarvokはタイトルから取ったゲームコード{code}を代わりに書き込みました。" },
+            advice: "{oldCode}を残すには、CODEに入力してください。",
+            adviceNoTitle: "{oldCode}を残すには、CODEに入力し、TITLEにはタイトルを入力してください：" +
+                           "コマンドラインと同じく、CODEはTITLEの後に来ます。",
+        },
+    },
+
+    header: {
+        caption: "{name}のヘッダー",
+        field: "項目",
+        preview: { before: "ファイル内", after: "処理後" },
+        result: { before: "処理前", after: "ダウンロード" },
+        rows: { title: "タイトル", code: "ゲームコード", maker: "メーカーコード", version: "バージョン", logo: "ロゴ",
+                check: "チェックバイト" },
+        blank: "空",
+        unknown: "不明",
+        logoRight: "正しい",
+        logoWrong: "GBAが確認するロゴではない",
+        checkRight: "{byte}、正しい",
+        checkWrong: "{byte}：プログラムによれば{calledFor}",
+    },
+};

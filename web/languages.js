@@ -8,6 +8,7 @@
 import en from "./catalogues/en.js";
 import zhHans from "./catalogues/zh-Hans.js";
 import ja from "./catalogues/ja.js";
+import ru from "./catalogues/ru.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -17,6 +18,7 @@ export const LANGUAGES = [
     { code: "en", name: "English", catalogue: en },
     { code: "zh-Hans", name: "简体中文", catalogue: zhHans },
     { code: "ja", name: "日本語", catalogue: ja },
+    { code: "ru", name: "Русский", catalogue: ru },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

@@ -5,6 +5,7 @@
 // region or script differs (pt-PT and pt take pt-BR, es-419 takes es, and any
 // zh the Chinese there is); else English.
 
+import de from "./catalogues/de.js";
 import en from "./catalogues/en.js";
 import zhHans from "./catalogues/zh-Hans.js";
 import ja from "./catalogues/ja.js";
@@ -19,6 +20,7 @@ export const LANGUAGES = [
     { code: "zh-Hans", name: "简体中文", catalogue: zhHans },
     { code: "ja", name: "日本語", catalogue: ja },
     { code: "ru", name: "Русский", catalogue: ru },
+    { code: "de", name: "Deutsch", catalogue: de },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

@@ -1,0 +1,314 @@
+// The page's words in German: every sentence and label of en.js, with the
+// same keys and placeholders, each written anew in German (en.js's header
+// says what each placeholder holds and what stays as it is). The reader is
+// addressed as "Sie"; the cartridge image is a "ROM-Image", its header the
+// "Header"; "Vorbereiten", the button, is the noun where a sentence needs
+// Prepare as one.
+//
+// A count comes in one form a plural category, so each sentence here puts a
+// count where its one form fits: the folders and files of a drop are said
+// in the nominative ("Abgelegt wurden {folders} und {files}"); a no-break
+// space (U+00A0) keeps a number on the line of its unit.
+
+export default {
+    // „Anführungszeichen“, low and high, as German print has them.
+    quote: "\u201E{text}\u201C",
+    join: " ",
+    // German's "one" is 1 alone.
+    counted: {
+        size: { one: "{count}\u00A0Byte ({hex})", other: "{count}\u00A0Bytes ({hex})" },
+        bytes: { one: "{count}\u00A0Byte", other: "{count}\u00A0Bytes" },
+        files: { one: "eine Datei", other: "{count}\u00A0Dateien" },
+        folders: { one: "ein Ordner", other: "{count}\u00A0Ordner" },
+    },
+
+    page: {
+        title: "tarvok: ein GBA-ROM-Image vorbereiten",
+        language: "Sprache",
+        intro: "Bereitet nach dem Build ein ROM-Image für den Game Boy Advance vor: trägt im Header den Logoblock, " +
+               "den Spieltitel und den Spielcode ein und füllt das Image auf ein Vielfaches von 64\u00A0KiB auf, " +
+               "wie es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
+               "Kommandozeilenwerkzeug und sagt, sobald Sie ein Image auswählen, was sie damit tun wird.",
+        privacyLead: "Ihr Image verlässt dieses Gerät nie:",
+        privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
+                 "untersagt sich selbst jede Anfrage. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
+                 "vorbereitete Image ist ein Download aus diesen Bytes, so wie das Programm sie hinterlassen hat, " +
+                 "und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
+        file: "Image-Datei",
+        fieldsHelp: "TITLE oder CODE leer: nicht angegeben. Das Programm nimmt dann den Titel aus dem Dateinamen " +
+                    "und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
+                    "angegeben und TITLE leer, ist der Titel leer.",
+        prepare: "Vorbereiten",
+        preparing: "Wird vorbereitet…",
+        browserSaid: "Was der Browser gemeldet hat",
+        printed: "Was das Programm ausgegeben hat",
+    },
+    choice: {
+        none: "Wählen Sie das Image, das Ihr Build erzeugt hat, oder ziehen Sie es an eine beliebige Stelle " +
+              "dieser Seite.",
+        reading: "Der Anfang von {name}, {size}, wird gelesen.",
+        chosen: "Ausgewählt: {name}, {size}.",
+        droppedFiles: "Abgelegt wurden {files}; die Seite bereitet jeweils nur eine vor und hat {name} genommen.",
+        droppedMixed: "Abgelegt wurden {folders} und {files}; die Seite bereitet jeweils nur eine Image-Datei vor " +
+                      "und hat {name} genommen.",
+    },
+    run: {
+        command: "Die Seite hat ausgeführt: {command}",
+        status: "Das Programm endete mit dem Status {status}.",
+        statusShell: "Das Programm endete mit dem Status {status}, den eine Shell als {shell} anzeigt.",
+    },
+    download: {
+        prepared: "Vorbereitete Datei {name} herunterladen",
+        anyway: "{name} trotzdem herunterladen (Header unverändert)",
+        sha: "SHA-256 des Downloads: {sha}",
+        shaPending: "SHA-256 des Downloads: wird berechnet…",
+        shaUnavailable: "SHA-256 des Downloads: hier nicht verfügbar (der Browser stellt Web Crypto nur einer " +
+                        "Seite vom Datenträger oder von einem sicheren Host bereit)",
+    },
+
+    said: {
+        preview: {
+            nothing: "Vorbereiten würde nichts ändern.",
+            filledPadded: "tarvok trägt den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte ein und " +
+                          "füllt die Datei mit {padByte} auf, von {from} auf {to}.",
+            filledSized: "tarvok trägt den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte ein und " +
+                         "belässt die Größe bei {size}.",
+            notGba: "{name} sieht nicht wie ein GBA-Image aus: Ein GBA-Image beginnt mit einem Sprung zu seinem " +
+                    "Programm, diese Datei nicht.",
+        },
+        result: {
+            nothing: "Es wurde nichts geschrieben, und es gibt nichts herunterzuladen.",
+            untouched: "Die Datei auf Ihrem Datenträger ist unverändert.",
+            filledPadded: "tarvok hat den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte eingetragen " +
+                          "und die Datei mit {padByte} aufgefüllt, von {from} auf {to}.",
+            filledSized: "tarvok hat den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte eingetragen " +
+                         "und die Größe bei {size} belassen.",
+            notGba: "{name} sieht nicht wie ein GBA-Image aus: Ein GBA-Image beginnt mit einem Sprung zu seinem " +
+                    "Programm, diese Datei nicht.",
+            preparedCopy: "Der Download enthält die vorbereitete Kopie.",
+        },
+    },
+    outcomes: {
+        trapped: {
+            preview: { headline: "Das Programm hat bei der Arbeit an {name} wegen eines eigenen Fehlers angehalten." },
+            result: { headline: "Das Programm hat bei der Arbeit an {name} wegen eines eigenen Fehlers angehalten." },
+            advice: "Das ist ein Fehler von tarvok, nicht Ihres Images: Bitte melden Sie ihn und legen Sie das Image " +
+                    "bei.",
+        },
+        "page-fault": {
+            preview: {
+                headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
+                unloadedRead: "Das Programm hat Bytes des Images gelesen, die die Seite nicht geladen hatte, an " +
+                              "Offset {offset}.",
+                unloadedWrote: "Das Programm hat Bytes des Images geschrieben, die die Seite nicht geladen hatte, " +
+                               "an Offset {offset}.",
+            },
+            result: {
+                headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
+                unloadedRead: "Das Programm hat Bytes des Images gelesen, die die Seite nicht geladen hatte, an " +
+                              "Offset {offset}.",
+                unloadedWrote: "Das Programm hat Bytes des Images geschrieben, die die Seite nicht geladen hatte, " +
+                               "an Offset {offset}.",
+            },
+            advice: "Das ist ein Fehler der Seite, nicht Ihres Images: Bitte melden Sie ihn.",
+        },
+        "too-short": {
+            preview: { headline: "{name} ist zu kurz für ein ROM-Image: Die Datei enthält {bytes}, zu wenig für " +
+                                 "einen Cartridge-Header." },
+            result: { headline: "{name} ist zu kurz für ein ROM-Image: Die Datei enthält {bytes}, zu wenig für " +
+                                "einen Cartridge-Header." },
+            advice: "Wählen Sie das Image, das Ihr Build erzeugt hat.",
+        },
+        failed: {
+            preview: { headline: "tarvok würde bei {name} abbrechen: {line}." },
+            result: { headline: "tarvok hat bei {name} abgebrochen: {line}." },
+        },
+        "not-gba": {
+            preview: {
+                padded: "tarvok würde dort keinen Header finden, den es schreiben darf, und die Datei daher nur mit " +
+                        "{padByte} auffüllen, von {from} auf {to}.",
+                unpadded: "tarvok würde dort keinen Header finden, den es schreiben darf, und daher nichts ändern.",
+                noDownload: "Die Seite wird keinen Download davon anbieten: Auffüllen allein macht aus einer Datei " +
+                            "kein GBA-Image.",
+            },
+            result: {
+                padded: "tarvok hat dort keinen Header gefunden, den es schreiben darf, und die Datei daher nur mit " +
+                        "{padByte} aufgefüllt, von {from} auf {to}.",
+                unpadded: "tarvok hat dort keinen Header gefunden, den es schreiben darf, und daher nichts geändert.",
+                noDownload: "Die Seite bietet keinen Download davon an: Auffüllen allein macht aus einer Datei kein " +
+                            "GBA-Image.",
+            },
+            advice: "Wählen Sie das Image, das Ihr Build erzeugt hat (eine .gba-Datei).",
+        },
+        "left-alone": {
+            preview: {
+                headline: "Vorbereiten würde den Header von {name} unverändert lassen: Er besteht die Prüfung nicht, " +
+                          "die tarvok macht, bevor es einen Header schreibt.",
+                checkByte: "Das Prüfbyte des Headers an Offset {at} ist {found}, der Header verlangt in seinem " +
+                           "jetzigen Zustand aber {calledFor}.",
+                padded: "tarvok würde die Datei nur mit {padByte} auffüllen, von {from} auf {to}.",
+                unpadded: "tarvok würde nichts ändern.",
+            },
+            result: {
+                headline: "Nicht vorbereitet: Der Header von {name} hat die Prüfung nicht bestanden, die tarvok " +
+                          "macht, bevor es einen Header schreibt, daher hat tarvok ihn gelassen, wie er war.",
+                checkByte: "Das Prüfbyte des Headers an Offset {at} ist {found}, der Header verlangt in seinem " +
+                           "jetzigen Zustand aber {calledFor}.",
+                padded: "tarvok hat die Datei nur mit {padByte} aufgefüllt, von {from} auf {to}.",
+                unpadded: "tarvok hat nichts geändert.",
+            },
+            advice: "Wenn Ihre Startdatei (crt0.s) den Header anlegt, tragen Sie dort das Prüfbyte ein, das zu ihren " +
+                    "Platzhalterwerten passt: Sind 0xA0 bis 0xBC alle null, bis auf den festen Wert 0x96 an 0xB2, " +
+                    "ist das 0x51. Bauen Sie das Image dann neu und bereiten Sie es vor.",
+        },
+        unchanged: {
+            preview: { headline: "Nichts zu tun: {name} ist bereits vorbereitet, und Vorbereiten würde jedes Byte " +
+                                 "lassen, wie es ist." },
+            result: { headline: "Nichts geändert: {name} war bereits vorbereitet, und tarvok hat jedes Byte " +
+                                "gelassen, wie es war.",
+                      nothing: "Es gibt nichts herunterzuladen." },
+        },
+        prepared: {
+            preview: { headline: "Vorbereiten macht aus {name} ein ROM-Image mit dem Titel {title} und dem " +
+                                 "Spielcode {code}." },
+            result: { headline: "Vorbereitet: Der Download enthält {name} als ROM-Image mit dem Titel {title} und " +
+                                "dem Spielcode {code}." },
+        },
+        // Each warning's short phrase is a main clause with a subject of its
+        // own, so that any of them may stand after "aber", alone or listed
+        // with the others.
+        "prepared-but": {
+            preview: {
+                headline: "Vorbereiten macht aus {name} ein ROM-Image, aber {warnings}.",
+                holds: "Das Image wird den Titel {title} und den Spielcode {code} enthalten.",
+                holdsEmpty: "Das Image wird einen leeren Titel und den Spielcode {code} enthalten.",
+            },
+            result: {
+                headline: "Vorbereitet, aber {warnings}.",
+                holds: "Das Image enthält den Titel {title} und den Spielcode {code}.",
+                holdsEmpty: "Das Image enthält einen leeren Titel und den Spielcode {code}.",
+            },
+        },
+
+        unreadable: {
+            headline: "Der Browser kann {name}, {size}, nicht lesen, daher kann die Seite die Datei nicht " +
+                      "vorbereiten.",
+            detail: "Es wurde nichts geändert, und es gibt nichts herunterzuladen.",
+            advice: "Wenn die Datei nach der Auswahl geändert oder verschoben wurde, wählen Sie sie erneut aus.",
+        },
+        changed: {
+            headline: "{name} wurde nach der Auswahl auf dem Datenträger geändert, daher hat die Seite die Datei " +
+                      "nicht vorbereitet.",
+            detail: "Der Browser liest sie nicht mehr so, wie sie ausgewählt wurde. Es wurde nichts geändert, und es " +
+                    "gibt nichts herunterzuladen.",
+            advice: "Wählen Sie sie erneut aus: Die Seite liest sie dann so, wie sie jetzt ist.",
+        },
+        withdrawn: {
+            headline: "Der Download wurde zurückgezogen: Der Browser konnte {name} nicht erneut lesen, um den " +
+                      "SHA-256-Wert zu berechnen.",
+            detail: "Die Datei wurde nach der Auswahl geändert oder verschoben, oder sie ist größer, als der Browser " +
+                    "in den Speicher liest (Chromium: 2\u00A0GiB; ein GBA-Image hat höchstens 32\u00A0MiB), daher " +
+                    "würde der Download nicht das vorbereitete Image enthalten.",
+            advice: "Wählen Sie die Datei erneut aus – oder das Image, das Ihr Build erzeugt hat.",
+        },
+        unstartable: {
+            headline: "Das Programm lässt sich in diesem Browser nicht starten, daher kann die Seite kein Image " +
+                      "vorbereiten.",
+            detail: "Der Browser konnte den WebAssembly-Code des Programms nicht kompilieren.",
+            advice: "Verwenden Sie einen Browser, der WebAssembly ausführt, oder tarvok auf der Kommandozeile.",
+        },
+        folder: {
+            headline: "{name} ist ein Ordner: Die Seite bereitet jeweils nur eine Image-Datei vor.",
+            headlineSeveral: "{names} sind Ordner: Die Seite bereitet jeweils nur eine Image-Datei vor.",
+            advice: "Legen Sie das Image selbst ab oder wählen Sie es aus: die .gba-Datei, die Ihr Build erzeugt hat.",
+        },
+    },
+
+    warnings: {
+        titleEmpty: {
+            preview: { short: "der Titel wird leer sein", long: "Der Titel wird leer sein, nur Leerzeichen.",
+                       longCodeFirst: "Der Titel wird leer sein, nur Leerzeichen: CODE ist angegeben und TITLE " +
+                                      "leer, und wie auf der Kommandozeile steht CODE nach TITLE, also ist der " +
+                                      "angegebene TITLE der leere." },
+            result: { short: "der Titel ist leer", long: "Der Titel ist leer, nur Leerzeichen.",
+                      longCodeFirst: "Der Titel ist leer, nur Leerzeichen: CODE ist angegeben und TITLE leer, und " +
+                                     "wie auf der Kommandozeile steht CODE nach TITLE, also ist der angegebene TITLE " +
+                                     "der leere." },
+            advice: "Geben Sie einen TITLE an.",
+        },
+        titleCut: {
+            preview: { short: "TITLE wird gekürzt",
+                       long: "TITLE ist länger, als der Header fasst: Der Titel wird {title} sein, ohne {cutOff}." },
+            result: { short: "TITLE wurde gekürzt",
+                      long: "TITLE ist länger, als der Header fasst: Der Titel ist {title}, ohne {cutOff}." },
+            advice: "Geben Sie einen kürzeren TITLE an.",
+        },
+        titleOtherwise: {
+            preview: { short: "der Titel wird nicht dem eingegebenen TITLE entsprechen",
+                       long: "Der Titel wird {title} sein, nicht {typed} wie eingegeben." },
+            result: { short: "der Titel entspricht nicht dem eingegebenen TITLE",
+                      long: "Der Titel ist {title}, nicht {typed} wie eingegeben." },
+        },
+        titleNotAscii: {
+            preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
+                       long: "Der aus dem Dateinamen genommene Titel wird {title} sein: die Bytes {titleHex}, " +
+                             "nicht alle reines ASCII, wie es sich für einen Cartridge-Titel gehört." },
+            result: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
+                      long: "Der aus dem Dateinamen genommene Titel ist {title}: die Bytes {titleHex}, nicht alle " +
+                            "reines ASCII, wie es sich für einen Cartridge-Titel gehört." },
+            advice: "Geben Sie einen TITLE an.",
+        },
+        titleReplaced: {
+            preview: { short: "der Titel {oldTitle}, den die Datei enthält, wird ersetzt",
+                       long: "{name} enthält den Titel {oldTitle}: Bei leerem TITLE schreibt Vorbereiten an seine " +
+                             "Stelle den aus dem Dateinamen genommenen Titel {title}." },
+            result: { short: "der Titel {oldTitle}, den die Datei enthielt, wurde ersetzt",
+                      long: "{name} enthielt den Titel {oldTitle}: Bei leerem TITLE hat tarvok an seine Stelle den " +
+                            "aus dem Dateinamen genommenen Titel {title} geschrieben." },
+            advice: "Um {oldTitle} zu behalten, geben Sie ihn in TITLE ein.",
+        },
+        codeNotLetters: {
+            preview: { short: "der Spielcode wird aus den Bytes {codeHex} bestehen, nicht aus vier Buchstaben",
+                       longFromCode: "Der Spielcode wird aus den Bytes {codeHex} von CODE {typedCode} bestehen: " +
+                                     "nicht aus vier Großbuchstaben, wie es sich für einen Spielcode gehört.",
+                       longFromTitle: "Der Spielcode wird aus den Bytes {codeHex} bestehen, den ersten Bytes des " +
+                                      "Titels: nicht aus vier Großbuchstaben, wie es sich für einen Spielcode " +
+                                      "gehört." },
+            result: { short: "der Spielcode besteht aus den Bytes {codeHex}, nicht aus vier Buchstaben",
+                      longFromCode: "Der Spielcode besteht aus den Bytes {codeHex} von CODE {typedCode}: nicht aus " +
+                                    "vier Großbuchstaben, wie es sich für einen Spielcode gehört.",
+                      longFromTitle: "Der Spielcode besteht aus den Bytes {codeHex}, den ersten Bytes des Titels: " +
+                                     "nicht aus vier Großbuchstaben, wie es sich für einen Spielcode gehört." },
+            advice: "Geben Sie in CODE vier Buchstaben an.",
+        },
+        codeReplaced: {
+            preview: { short: "der Spielcode {oldCode}, den die Datei enthält, wird ersetzt",
+                       long: "{name} enthält den Spielcode {oldCode}: Bei leerem CODE schreibt Vorbereiten an " +
+                             "seine Stelle den aus dem Titel genommenen Code {code}." },
+            result: { short: "der Spielcode {oldCode}, den die Datei enthielt, wurde ersetzt",
+                      long: "{name} enthielt den Spielcode {oldCode}: Bei leerem CODE hat tarvok an seine Stelle " +
+                            "den aus dem Titel genommenen Code {code} geschrieben." },
+            advice: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein.",
+            adviceNoTitle: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein und den Titel in TITLE: Wie auf der " +
+                           "Kommandozeile steht CODE nach TITLE.",
+        },
+    },
+
+    // The header as a table, which must fit a phone's 375 pixels beside
+    // values in monospace: a soft hyphen (U+00AD) lets a long compound of a
+    // heading break between its words.
+    header: {
+        caption: "Der Header von {name}",
+        field: "Feld",
+        preview: { before: "In der Datei", after: "Nach dem Vorbereiten" },
+        result: { before: "Vorher in der Datei", after: "Im Download" },
+        rows: { title: "Titel", code: "Spielcode", maker: "Hersteller\u00ADcode", version: "Version", logo: "Logo",
+                check: "Prüfbyte" },
+        blank: "leer",
+        unknown: "unbekannt",
+        logoRight: "richtig",
+        logoWrong: "nicht das vom GBA geprüfte",
+        checkRight: "{byte}, richtig",
+        checkWrong: "{byte}: laut Programm {calledFor}",
+    },
+};

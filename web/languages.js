@@ -10,6 +10,7 @@ import en from "./catalogues/en.js";
 import zhHans from "./catalogues/zh-Hans.js";
 import ja from "./catalogues/ja.js";
 import ru from "./catalogues/ru.js";
+import fr from "./catalogues/fr.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -21,6 +22,7 @@ export const LANGUAGES = [
     { code: "ja", name: "日本語", catalogue: ja },
     { code: "ru", name: "Русский", catalogue: ru },
     { code: "de", name: "Deutsch", catalogue: de },
+    { code: "fr", name: "Français", catalogue: fr },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

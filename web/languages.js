@@ -11,6 +11,7 @@ import zhHans from "./catalogues/zh-Hans.js";
 import ja from "./catalogues/ja.js";
 import ru from "./catalogues/ru.js";
 import fr from "./catalogues/fr.js";
+import it from "./catalogues/it.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -23,6 +24,7 @@ export const LANGUAGES = [
     { code: "ru", name: "Русский", catalogue: ru },
     { code: "de", name: "Deutsch", catalogue: de },
     { code: "fr", name: "Français", catalogue: fr },
+    { code: "it", name: "Italiano", catalogue: it },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

@@ -12,6 +12,7 @@ import ja from "./catalogues/ja.js";
 import ru from "./catalogues/ru.js";
 import fr from "./catalogues/fr.js";
 import it from "./catalogues/it.js";
+import ptBR from "./catalogues/pt-BR.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -25,6 +26,7 @@ export const LANGUAGES = [
     { code: "de", name: "Deutsch", catalogue: de },
     { code: "fr", name: "Français", catalogue: fr },
     { code: "it", name: "Italiano", catalogue: it },
+    { code: "pt-BR", name: "Português (Brasil)", catalogue: ptBR },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

@@ -1,0 +1,301 @@
+// The page's words in Brazilian Portuguese: every sentence and label of
+// en.js, with the same keys and placeholders, each sentence written anew for
+// Brazilian readers (você, "arquivo", "baixar"). The terms, the same
+// throughout: cabeçalho (the cartridge header), byte de verificação (its
+// check byte), bloco do logotipo, título, código do jogo, preenchimento and
+// preencher (the padding with {padByte}), imagem, download. The program is
+// "o tarvok", with the article Portuguese gives a program's name; the button
+// is Preparar, and a sentence that names it writes it with its capital. A
+// number and its unit (bytes, KiB) are held together by a no-break space
+// (U+00A0), as Portuguese typography has them. The program's lines, TITLE
+// and CODE, file names, bytes and hexadecimal values stay as they are.
+
+export default {
+    // Brazilian quotation marks, and a space between two sentences.
+    quote: "\u201C{text}\u201D",
+    join: " ",
+    // Intl.PluralRules("pt-BR"): "one" holds 0 as well as 1, so its forms say
+    // {count}; "many" the round millions, said after digits as "other" is,
+    // as Intl's own unit names have it.
+    counted: {
+        size: { one: "{count}\u00A0byte ({hex})", many: "{count}\u00A0bytes ({hex})",
+                other: "{count}\u00A0bytes ({hex})" },
+        bytes: { one: "{count}\u00A0byte", many: "{count}\u00A0bytes", other: "{count}\u00A0bytes" },
+        files: { one: "{count} arquivo", many: "{count} arquivos", other: "{count} arquivos" },
+        folders: { one: "{count} pasta", many: "{count} pastas", other: "{count} pastas" },
+    },
+
+    page: {
+        title: "tarvok: preparar uma imagem de cartucho de GBA",
+        language: "Idioma",
+        intro: "Prepara uma imagem de cartucho de Game Boy Advance depois da compilação: escreve no cabeçalho o " +
+               "bloco do logotipo, o título do jogo e o código do jogo, e preenche a imagem até um múltiplo de " +
+               "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa que a " +
+               "ferramenta de linha de comando e mostra o que ele vai fazer assim que você escolher uma imagem.",
+        privacyLead: "Sua imagem nunca sai deste computador:",
+        privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
+                 "página proíbe a si mesma qualquer requisição de rede. O arquivo no seu disco nunca é alterado: a " +
+                 "imagem preparada é um download, feito desses bytes como o programa os deixou e do resto do " +
+                 "arquivo como está no disco.",
+        file: "Arquivo de imagem",
+        fieldsHelp: "TITLE ou CODE vazio: não é passado ao programa. O programa então tira o título do nome do " +
+                    "arquivo, e o código, do título. Como numa linha de comando, CODE vem depois de TITLE: com CODE " +
+                    "informado e TITLE vazio, o título fica vazio.",
+        prepare: "Preparar",
+        preparing: "Preparando…",
+        browserSaid: "O que o navegador disse",
+        printed: "O que o programa imprimiu",
+    },
+    choice: {
+        none: "Escolha a imagem que a sua compilação gerou, ou solte-a em qualquer lugar desta página.",
+        reading: "Lendo o início de {name}, {size}.",
+        chosen: "Arquivo escolhido: {name}, {size}.",
+        droppedFiles: "Você soltou {files}; a página prepara um de cada vez e escolheu {name}.",
+        droppedMixed: "Você soltou {folders} e {files}; a página prepara um arquivo de imagem de cada vez e " +
+                      "escolheu {name}.",
+    },
+    run: {
+        command: "A página executou: {command}",
+        status: "Terminou com o código de saída {status}.",
+        statusShell: "Terminou com o código de saída {status}, que um shell mostra como {shell}.",
+    },
+    download: {
+        prepared: "Baixar {name} preparado",
+        anyway: "Baixar {name} mesmo assim (cabeçalho inalterado)",
+        sha: "SHA-256 do download: {sha}",
+        shaPending: "SHA-256 do download: calculando…",
+        shaUnavailable: "SHA-256 do download: indisponível aqui (o navegador só oferece Web Crypto a uma página " +
+                        "aberta do disco ou de um servidor seguro)",
+    },
+
+    said: {
+        preview: {
+            nothing: "Preparar não mudaria nada.",
+            filledPadded: "O tarvok escreve o bloco do logotipo, o título, o código do jogo e um novo byte de " +
+                          "verificação, e preenche o arquivo com {padByte}, de {from} para {to}.",
+            filledSized: "O tarvok escreve o bloco do logotipo, o título, o código do jogo e um novo byte de " +
+                         "verificação, e mantém o tamanho como está, em {size}.",
+            notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
+                    "programa, e este arquivo não.",
+        },
+        result: {
+            nothing: "Nada foi escrito e não há nada para baixar.",
+            untouched: "O arquivo no seu disco não foi alterado.",
+            filledPadded: "O tarvok escreveu o bloco do logotipo, o título, o código do jogo e um novo byte de " +
+                          "verificação, e preencheu o arquivo com {padByte}, de {from} para {to}.",
+            filledSized: "O tarvok escreveu o bloco do logotipo, o título, o código do jogo e um novo byte de " +
+                         "verificação, e manteve o tamanho como estava, em {size}.",
+            notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
+                    "programa, e este arquivo não.",
+            preparedCopy: "O download contém a cópia preparada.",
+        },
+    },
+    outcomes: {
+        trapped: {
+            preview: { headline: "O programa parou por uma falha própria enquanto trabalhava em {name}." },
+            result: { headline: "O programa parou por uma falha própria enquanto trabalhava em {name}." },
+            advice: "Esta é uma falha do tarvok, não da sua imagem: por favor, reporte-a e anexe a imagem.",
+        },
+        "page-fault": {
+            preview: {
+                headline: "A página não conseguiu executar o programa em {name}.",
+                unloadedRead: "O programa leu bytes da imagem que a página não tinha carregado, em {offset}.",
+                unloadedWrote: "O programa escreveu bytes da imagem que a página não tinha carregado, em {offset}.",
+            },
+            result: {
+                headline: "A página não conseguiu executar o programa em {name}.",
+                unloadedRead: "O programa leu bytes da imagem que a página não tinha carregado, em {offset}.",
+                unloadedWrote: "O programa escreveu bytes da imagem que a página não tinha carregado, em {offset}.",
+            },
+            advice: "Esta é uma falha da página, não da sua imagem: por favor, reporte-a.",
+        },
+        "too-short": {
+            preview: { headline: "{name} é curto demais para ser uma imagem de cartucho: contém {bytes}, menos do " +
+                                 "que ocupa um cabeçalho de cartucho." },
+            result: { headline: "{name} é curto demais para ser uma imagem de cartucho: contém {bytes}, menos do " +
+                                "que ocupa um cabeçalho de cartucho." },
+            advice: "Escolha a imagem que a sua compilação gerou.",
+        },
+        failed: {
+            preview: { headline: "O tarvok pararia em {name}: {line}." },
+            result: { headline: "O tarvok parou em {name}: {line}." },
+        },
+        "not-gba": {
+            preview: {
+                padded: "O tarvok não encontraria nele nenhum cabeçalho que pudesse escrever, então apenas o " +
+                        "preencheria com {padByte}, de {from} para {to}.",
+                unpadded: "O tarvok não encontraria nele nenhum cabeçalho que pudesse escrever, então não mudaria " +
+                          "nada.",
+                noDownload: "A página não vai oferecer o download dele: só o preenchimento não transforma um arquivo " +
+                            "em uma imagem de GBA.",
+            },
+            result: {
+                padded: "O tarvok não encontrou nele nenhum cabeçalho que pudesse escrever, então apenas o preencheu " +
+                        "com {padByte}, de {from} para {to}.",
+                unpadded: "O tarvok não encontrou nele nenhum cabeçalho que pudesse escrever, então não mudou nada.",
+                noDownload: "A página não oferece o download dele: só o preenchimento não transforma um arquivo em " +
+                            "uma imagem de GBA.",
+            },
+            advice: "Escolha a imagem que a sua compilação gerou (um arquivo .gba).",
+        },
+        "left-alone": {
+            preview: {
+                headline: "Preparar deixaria intacto o cabeçalho de {name}: ele não passa na verificação que o " +
+                          "tarvok faz antes de escrever um.",
+                checkByte: "O byte de verificação do cabeçalho, em {at}, é {found}, quando o cabeçalho, do jeito que " +
+                           "está, pede {calledFor}.",
+                padded: "O tarvok apenas o preencheria com {padByte}, de {from} para {to}.",
+                unpadded: "O tarvok não mudaria nada.",
+            },
+            result: {
+                headline: "Não preparado: o cabeçalho de {name} não passou na verificação que o tarvok faz antes de " +
+                          "escrever um, então o tarvok o deixou como estava.",
+                checkByte: "O byte de verificação do cabeçalho, em {at}, é {found}, quando o cabeçalho, do jeito que " +
+                           "está, pede {calledFor}.",
+                padded: "O tarvok apenas o preencheu com {padByte}, de {from} para {to}.",
+                unpadded: "O tarvok não mudou nada.",
+            },
+            advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o byte de verificação " +
+                    "correto para os valores provisórios que ele contém: com 0xA0 a 0xBC todos zerados, exceto o " +
+                    "valor fixo 0x96 em 0xB2, esse byte é 0x51. Depois compile a imagem de novo e prepare-a.",
+        },
+        unchanged: {
+            preview: { headline: "Nada a fazer: {name} já está preparado, e Preparar deixaria cada byte como está." },
+            result: { headline: "Nada mudou: {name} já estava preparado, e o tarvok deixou cada byte como estava.",
+                      nothing: "Não há nada para baixar." },
+        },
+        prepared: {
+            preview: { headline: "Preparar fará de {name} uma imagem de cartucho com o título {title} e o código " +
+                                 "do jogo {code}." },
+            result: { headline: "Preparado: o download contém {name} como imagem de cartucho com o título {title} " +
+                                "e o código do jogo {code}." },
+        },
+        "prepared-but": {
+            preview: {
+                headline: "Preparar fará de {name} uma imagem de cartucho, mas {warnings}.",
+                holds: "A imagem terá o título {title} e o código do jogo {code}.",
+                holdsEmpty: "A imagem terá um título vazio e o código do jogo {code}.",
+            },
+            result: {
+                headline: "Preparado, mas {warnings}.",
+                holds: "A imagem tem o título {title} e o código do jogo {code}.",
+                holdsEmpty: "A imagem tem um título vazio e o código do jogo {code}.",
+            },
+        },
+
+        unreadable: {
+            headline: "O navegador não consegue ler {name}, {size}, então a página não pode prepará-lo.",
+            detail: "Nada foi alterado e não há nada para baixar.",
+            advice: "Se o arquivo mudou ou foi movido depois que você o escolheu, escolha-o de novo.",
+        },
+        changed: {
+            headline: "{name} mudou no disco depois de ser escolhido, então a página não o preparou.",
+            detail: "O navegador já não o lê como ele era quando foi escolhido. Nada foi alterado e não há nada " +
+                    "para baixar.",
+            advice: "Escolha-o de novo: a página então o lê como ele está agora.",
+        },
+        withdrawn: {
+            headline: "Download retirado: o navegador não conseguiu ler {name} de novo para calcular o seu SHA-256.",
+            detail: "O arquivo mudou ou foi movido depois de ser escolhido, ou é maior do que o navegador carrega na " +
+                    "memória (Chromium: 2\u00A0GiB; uma imagem de GBA tem no máximo 32\u00A0MiB), então o " +
+                    "download não conteria a imagem preparada.",
+            advice: "Escolha o arquivo de novo, ou a imagem que a sua compilação gerou.",
+        },
+        unstartable: {
+            headline: "O programa não pode ser iniciado neste navegador, então a página não pode preparar uma imagem.",
+            detail: "O navegador não conseguiu compilar o WebAssembly do programa.",
+            advice: "Use um navegador que execute WebAssembly, ou o tarvok na linha de comando.",
+        },
+        folder: {
+            headline: "{name} é uma pasta: a página prepara um arquivo de imagem de cada vez.",
+            headlineSeveral: "{names} são pastas: a página prepara um arquivo de imagem de cada vez.",
+            advice: "Solte ou escolha a própria imagem, o arquivo .gba que a sua compilação gerou.",
+        },
+    },
+
+    // Each short phrase follows "mas" in a headline, Preparar (or the run)
+    // its subject.
+    warnings: {
+        titleEmpty: {
+            preview: { short: "o título ficará vazio", long: "O título ficará vazio, só espaços.",
+                       longCodeFirst: "O título ficará vazio, só espaços: CODE foi informado e TITLE está vazio, " +
+                                      "e, como numa linha de comando, CODE vem depois de TITLE, então o TITLE " +
+                                      "passado é o vazio." },
+            result: { short: "o título está vazio", long: "O título está vazio, só espaços.",
+                      longCodeFirst: "O título está vazio, só espaços: CODE foi informado e TITLE estava vazio, e, " +
+                                     "como numa linha de comando, CODE vem depois de TITLE, então o TITLE passado " +
+                                     "foi o vazio." },
+            advice: "Informe um TITLE.",
+        },
+        titleCut: {
+            preview: { short: "TITLE será cortado",
+                       long: "TITLE é mais longo do que o cabeçalho comporta: o título será {title}, sem {cutOff}." },
+            result: { short: "TITLE foi cortado",
+                      long: "TITLE é mais longo do que o cabeçalho comporta: o título é {title}, sem {cutOff}." },
+            advice: "Informe um TITLE mais curto.",
+        },
+        titleOtherwise: {
+            preview: { short: "o título não será TITLE como você o digitou",
+                       long: "O título será {title}, e não {typed}, que foi como você o digitou." },
+            result: { short: "o título não é TITLE como você o digitou",
+                      long: "O título é {title}, e não {typed}, que foi como você o digitou." },
+        },
+        titleNotAscii: {
+            preview: { short: "o título tirado do nome do arquivo não é ASCII simples",
+                       long: "O título, tirado do nome do arquivo, será {title}: os bytes {titleHex}, que não são " +
+                             "todos ASCII simples, enquanto um título de cartucho é todo em ASCII simples." },
+            result: { short: "o título tirado do nome do arquivo não é ASCII simples",
+                      long: "O título, tirado do nome do arquivo, é {title}: os bytes {titleHex}, que não são " +
+                            "todos ASCII simples, enquanto um título de cartucho é todo em ASCII simples." },
+            advice: "Informe um TITLE.",
+        },
+        titleReplaced: {
+            preview: { short: "substituirá o título {oldTitle} que o arquivo contém",
+                       long: "{name} contém o título {oldTitle}: com TITLE vazio, Preparar escreve no lugar dele o " +
+                             "título tirado do nome do arquivo, {title}." },
+            result: { short: "substituiu o título {oldTitle} que o arquivo continha",
+                      long: "{name} continha o título {oldTitle}: com TITLE vazio, o tarvok escreveu no lugar dele " +
+                            "o título tirado do nome do arquivo, {title}." },
+            advice: "Para manter {oldTitle}, digite-o em TITLE.",
+        },
+        codeNotLetters: {
+            preview: { short: "o código do jogo serão os bytes {codeHex}, e não quatro letras",
+                       longFromCode: "O código do jogo serão os bytes {codeHex}, tirados de CODE {typedCode}: não " +
+                                     "são quatro letras maiúsculas, como as de um código de jogo.",
+                       longFromTitle: "O código do jogo serão os bytes {codeHex}, tirados dos primeiros bytes do " +
+                                      "título: não são quatro letras maiúsculas, como as de um código de jogo." },
+            result: { short: "o código do jogo são os bytes {codeHex}, e não quatro letras",
+                      longFromCode: "O código do jogo são os bytes {codeHex}, tirados de CODE {typedCode}: não são " +
+                                    "quatro letras maiúsculas, como as de um código de jogo.",
+                      longFromTitle: "O código do jogo são os bytes {codeHex}, tirados dos primeiros bytes do " +
+                                     "título: não são quatro letras maiúsculas, como as de um código de jogo." },
+            advice: "Digite quatro letras em CODE.",
+        },
+        codeReplaced: {
+            preview: { short: "substituirá o código do jogo {oldCode} que o arquivo contém",
+                       long: "{name} contém o código do jogo {oldCode}: com CODE vazio, Preparar escreve no lugar " +
+                             "dele o código tirado do título, {code}." },
+            result: { short: "substituiu o código do jogo {oldCode} que o arquivo continha",
+                      long: "{name} continha o código do jogo {oldCode}: com CODE vazio, o tarvok escreveu no lugar " +
+                            "dele o código tirado do título, {code}." },
+            advice: "Para manter {oldCode}, digite-o em CODE.",
+            adviceNoTitle: "Para manter {oldCode}, digite-o em CODE, e o título em TITLE: como numa linha de " +
+                           "comando, CODE vem depois de TITLE.",
+        },
+    },
+
+    header: {
+        caption: "Cabeçalho de {name}",
+        field: "Campo",
+        preview: { before: "No arquivo", after: "Depois de Preparar" },
+        result: { before: "No arquivo, antes", after: "No download" },
+        rows: { title: "Título", code: "Código do jogo", maker: "Código do fabricante", version: "Versão",
+                logo: "Logotipo", check: "Byte de verificação" },
+        blank: "em branco",
+        unknown: "desconhecido",
+        logoRight: "correto",
+        logoWrong: "não é o que um GBA verifica",
+        checkRight: "{byte}, correto",
+        checkWrong: "{byte}: o programa diz {calledFor}",
+    },
+};

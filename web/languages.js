@@ -13,6 +13,7 @@ import ru from "./catalogues/ru.js";
 import fr from "./catalogues/fr.js";
 import it from "./catalogues/it.js";
 import ptBR from "./catalogues/pt-BR.js";
+import es from "./catalogues/es.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -27,6 +28,7 @@ export const LANGUAGES = [
     { code: "fr", name: "Français", catalogue: fr },
     { code: "it", name: "Italiano", catalogue: it },
     { code: "pt-BR", name: "Português (Brasil)", catalogue: ptBR },
+    { code: "es", name: "Español", catalogue: es },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

@@ -1,0 +1,303 @@
+// The page's words in Spanish: every sentence and label of en.js, with the
+// same keys and placeholders, each sentence written anew for Spanish readers
+// on both sides of the Atlantic (tú, the preterite, "archivo"). The terms,
+// the same throughout: cabecera (the cartridge header), byte de control (its
+// check byte), bloque del logo, título, código del juego, relleno and
+// rellenar (the padding with {padByte}), imagen, descarga. The button is
+// Preparar, and a sentence that names it writes it with its capital. A
+// number and its unit (bytes, KiB) are held together by a no-break space
+// (U+00A0), as Spanish typography has them. The program's lines, TITLE and
+// CODE, file names, bytes and hexadecimal values stay as they are.
+
+export default {
+    // Spanish quotation marks, and a space between two sentences.
+    quote: "\u00AB{text}\u00BB",
+    join: " ",
+    // Intl.PluralRules("es"): "one" is 1 alone; "many" the round millions,
+    // which take "de" only when written in words ("un millón de bytes"), not
+    // after digits, as Intl's own unit names have it: the same as "other".
+    counted: {
+        size: { one: "{count}\u00A0byte ({hex})", many: "{count}\u00A0bytes ({hex})",
+                other: "{count}\u00A0bytes ({hex})" },
+        bytes: { one: "{count}\u00A0byte", many: "{count}\u00A0bytes", other: "{count}\u00A0bytes" },
+        files: { one: "un archivo", many: "{count} archivos", other: "{count} archivos" },
+        folders: { one: "una carpeta", many: "{count} carpetas", other: "{count} carpetas" },
+    },
+
+    page: {
+        title: "tarvok: preparar una imagen de cartucho de GBA",
+        language: "Idioma",
+        intro: "Prepara una imagen de cartucho de Game Boy Advance después de compilarla: escribe en la cabecera el " +
+               "bloque del logo, el título del juego y el código del juego, y rellena la imagen hasta un múltiplo " +
+               "de 64\u00A0KiB, como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo " +
+               "programa que la herramienta de línea de comandos y te dice lo que hará en cuanto elijas una imagen.",
+        privacyLead: "Tu imagen nunca sale de este equipo:",
+        privacy: "el programa se ejecuta aquí, en el navegador, sobre una copia de los primeros bytes del archivo, " +
+                 "y la página se prohíbe a sí misma cualquier solicitud de red. El archivo de tu disco nunca se " +
+                 "modifica: la imagen preparada es una descarga, formada por esos bytes tal como los dejó el " +
+                 "programa y por el resto del archivo tal como está en el disco.",
+        file: "Archivo de imagen",
+        fieldsHelp: "TITLE o CODE vacío: no se pasa al programa. El programa toma entonces el título del nombre del " +
+                    "archivo, y el código, del título. Como en una línea de comandos, CODE va después de TITLE: si " +
+                    "indicas CODE y dejas TITLE vacío, el título queda vacío.",
+        prepare: "Preparar",
+        preparing: "Preparando…",
+        browserSaid: "Lo que dijo el navegador",
+        printed: "Lo que imprimió el programa",
+    },
+    choice: {
+        none: "Elige la imagen que generó tu compilación o suéltala en cualquier parte de esta página.",
+        reading: "Leyendo el comienzo de {name}, {size}.",
+        chosen: "Archivo elegido: {name}, {size}.",
+        droppedFiles: "Soltaste {files}; la página los prepara de uno en uno y tomó {name}.",
+        droppedMixed: "Soltaste {folders} y {files}; la página prepara los archivos de imagen de uno en uno y tomó " +
+                      "{name}.",
+    },
+    run: {
+        command: "La página ejecutó: {command}",
+        status: "Terminó con el código de salida {status}.",
+        statusShell: "Terminó con el código de salida {status}, que un shell muestra como {shell}.",
+    },
+    download: {
+        prepared: "Descargar {name} preparado",
+        anyway: "Descargar {name} de todos modos (cabecera sin cambios)",
+        sha: "SHA-256 de la descarga: {sha}",
+        shaPending: "SHA-256 de la descarga: calculando…",
+        shaUnavailable: "SHA-256 de la descarga: no disponible aquí (el navegador solo ofrece Web Crypto a una " +
+                        "página abierta desde el disco o desde un servidor seguro)",
+    },
+
+    said: {
+        preview: {
+            nothing: "Preparar no cambiaría nada.",
+            filledPadded: "tarvok escribe el bloque del logo, el título, el código del juego y un byte de control " +
+                          "nuevo, y rellena el archivo con {padByte}, de {from} a {to}.",
+            filledSized: "tarvok escribe el bloque del logo, el título, el código del juego y un byte de control " +
+                         "nuevo, y deja el tamaño como está, en {size}.",
+            notGba: "{name} no parece una imagen de GBA: una imagen de GBA empieza con un salto a su programa, y " +
+                    "este archivo no.",
+        },
+        result: {
+            nothing: "No se escribió nada y no hay nada que descargar.",
+            untouched: "El archivo de tu disco no ha cambiado.",
+            filledPadded: "tarvok escribió el bloque del logo, el título, el código del juego y un byte de control " +
+                          "nuevo, y rellenó el archivo con {padByte}, de {from} a {to}.",
+            filledSized: "tarvok escribió el bloque del logo, el título, el código del juego y un byte de control " +
+                         "nuevo, y dejó el tamaño como estaba, en {size}.",
+            notGba: "{name} no parece una imagen de GBA: una imagen de GBA empieza con un salto a su programa, y " +
+                    "este archivo no.",
+            preparedCopy: "La descarga contiene la copia preparada.",
+        },
+    },
+    outcomes: {
+        trapped: {
+            preview: { headline: "El programa se detuvo por un fallo propio mientras trabajaba con {name}." },
+            result: { headline: "El programa se detuvo por un fallo propio mientras trabajaba con {name}." },
+            advice: "Es un fallo de tarvok, no de tu imagen: por favor, comunícalo y adjunta la imagen.",
+        },
+        "page-fault": {
+            preview: {
+                headline: "La página no pudo ejecutar el programa con {name}.",
+                unloadedRead: "El programa leyó bytes de la imagen que la página no había cargado, en {offset}.",
+                unloadedWrote: "El programa escribió bytes de la imagen que la página no había cargado, en {offset}.",
+            },
+            result: {
+                headline: "La página no pudo ejecutar el programa con {name}.",
+                unloadedRead: "El programa leyó bytes de la imagen que la página no había cargado, en {offset}.",
+                unloadedWrote: "El programa escribió bytes de la imagen que la página no había cargado, en {offset}.",
+            },
+            advice: "Es un fallo de la página, no de tu imagen: por favor, comunícalo.",
+        },
+        "too-short": {
+            preview: { headline: "{name} es demasiado corto para ser una imagen de cartucho: contiene {bytes}, menos " +
+                                 "de los que ocupa una cabecera de cartucho." },
+            result: { headline: "{name} es demasiado corto para ser una imagen de cartucho: contiene {bytes}, menos " +
+                                "de los que ocupa una cabecera de cartucho." },
+            advice: "Elige la imagen que generó tu compilación.",
+        },
+        failed: {
+            preview: { headline: "tarvok se detendría con {name}: {line}." },
+            result: { headline: "tarvok se detuvo con {name}: {line}." },
+        },
+        "not-gba": {
+            preview: {
+                padded: "tarvok no encontraría en él ninguna cabecera que pudiera escribir, así que solo lo " +
+                        "rellenaría con {padByte}, de {from} a {to}.",
+                unpadded: "tarvok no encontraría en él ninguna cabecera que pudiera escribir, así que no cambiaría " +
+                          "nada.",
+                noDownload: "La página no ofrecerá descargarlo: el relleno por sí solo no convierte un archivo en " +
+                            "una imagen de GBA.",
+            },
+            result: {
+                padded: "tarvok no encontró en él ninguna cabecera que pudiera escribir, así que solo lo rellenó " +
+                        "con {padByte}, de {from} a {to}.",
+                unpadded: "tarvok no encontró en él ninguna cabecera que pudiera escribir, así que no cambió nada.",
+                noDownload: "La página no ofrece descargarlo: el relleno por sí solo no convierte un archivo en una " +
+                            "imagen de GBA.",
+            },
+            advice: "Elige la imagen que generó tu compilación (un archivo .gba).",
+        },
+        "left-alone": {
+            preview: {
+                headline: "Preparar dejaría intacta la cabecera de {name}: no supera la comprobación que tarvok " +
+                          "hace antes de escribir una.",
+                checkByte: "El byte de control de la cabecera, en {at}, es {found}, cuando la cabecera tal como está " +
+                           "pide {calledFor}.",
+                padded: "tarvok solo lo rellenaría con {padByte}, de {from} a {to}.",
+                unpadded: "tarvok no cambiaría nada.",
+            },
+            result: {
+                headline: "Sin preparar: la cabecera de {name} no superó la comprobación que tarvok hace antes de " +
+                          "escribir una, así que tarvok la dejó como estaba.",
+                checkByte: "El byte de control de la cabecera, en {at}, es {found}, cuando la cabecera tal como está " +
+                           "pide {calledFor}.",
+                padded: "tarvok solo lo rellenó con {padByte}, de {from} a {to}.",
+                unpadded: "tarvok no cambió nada.",
+            },
+            advice: "Si tu archivo de arranque (crt0.s) define la cabecera, dale el byte de control que corresponde " +
+                    "a sus valores provisionales: con los bytes de 0xA0 a 0xBC a cero, salvo el valor fijo 0x96 en " +
+                    "0xB2, es 0x51. Después vuelve a compilar la imagen y prepárala.",
+        },
+        unchanged: {
+            preview: { headline: "Nada que hacer: {name} ya está preparado, y Preparar dejaría cada byte como está." },
+            result: { headline: "No cambió nada: {name} ya estaba preparado, y tarvok dejó cada byte como estaba.",
+                      nothing: "No hay nada que descargar." },
+        },
+        prepared: {
+            preview: { headline: "Preparar hará de {name} una imagen de cartucho con el título {title} y el código " +
+                                 "del juego {code}." },
+            result: { headline: "Preparado: la descarga contiene {name} como imagen de cartucho con el título " +
+                                "{title} y el código del juego {code}." },
+        },
+        "prepared-but": {
+            preview: {
+                headline: "Preparar hará de {name} una imagen de cartucho, pero {warnings}.",
+                holds: "La imagen tendrá el título {title} y el código del juego {code}.",
+                holdsEmpty: "La imagen tendrá un título vacío y el código del juego {code}.",
+            },
+            result: {
+                headline: "Preparado, pero {warnings}.",
+                holds: "La imagen tiene el título {title} y el código del juego {code}.",
+                holdsEmpty: "La imagen tiene un título vacío y el código del juego {code}.",
+            },
+        },
+
+        unreadable: {
+            headline: "El navegador no puede leer {name}, {size}, así que la página no puede prepararlo.",
+            detail: "No se cambió nada y no hay nada que descargar.",
+            advice: "Si el archivo cambió o se movió después de que lo eligieras, vuelve a elegirlo.",
+        },
+        changed: {
+            headline: "{name} cambió en el disco después de elegirlo, así que la página no lo preparó.",
+            detail: "El navegador ya no lo lee tal como era cuando lo elegiste. No se cambió nada y no hay nada que " +
+                    "descargar.",
+            advice: "Vuelve a elegirlo: la página lo leerá entonces tal como está ahora.",
+        },
+        withdrawn: {
+            headline: "Descarga retirada: el navegador no pudo volver a leer {name} para calcular su SHA-256.",
+            detail: "El archivo cambió o se movió después de que lo eligieras, o es más grande de lo que el " +
+                    "navegador carga en memoria (Chromium: 2\u00A0GiB; una imagen de GBA ocupa como mucho " +
+                    "32\u00A0MiB), así que la descarga no contendría la imagen preparada.",
+            advice: "Vuelve a elegir el archivo, o elige la imagen que generó tu compilación.",
+        },
+        unstartable: {
+            headline: "El programa no puede iniciarse en este navegador, así que la página no puede preparar ninguna " +
+                      "imagen.",
+            detail: "El navegador no pudo compilar el WebAssembly del programa.",
+            advice: "Usa un navegador que ejecute WebAssembly, o tarvok en la línea de comandos.",
+        },
+        folder: {
+            headline: "{name} es una carpeta: la página prepara los archivos de imagen de uno en uno.",
+            headlineSeveral: "{names} son carpetas: la página prepara los archivos de imagen de uno en uno.",
+            advice: "Suelta o elige la imagen en sí, el archivo .gba que generó tu compilación.",
+        },
+    },
+
+    // Each short phrase follows "pero" in a headline, Preparar (or the run)
+    // its subject.
+    warnings: {
+        titleEmpty: {
+            preview: { short: "el título quedará vacío", long: "El título quedará vacío, solo espacios.",
+                       longCodeFirst: "El título quedará vacío, solo espacios: CODE está indicado y TITLE está " +
+                                      "vacío, y, como en una línea de comandos, CODE va después de TITLE, así que " +
+                                      "el TITLE que se pasa es el vacío." },
+            result: { short: "el título está vacío", long: "El título está vacío, solo espacios.",
+                      longCodeFirst: "El título está vacío, solo espacios: CODE estaba indicado y TITLE estaba " +
+                                     "vacío, y, como en una línea de comandos, CODE va después de TITLE, así que el " +
+                                     "TITLE que se pasó fue el vacío." },
+            advice: "Indica un TITLE.",
+        },
+        titleCut: {
+            preview: { short: "TITLE se recortará",
+                       long: "TITLE es más largo de lo que admite la cabecera: el título será {title}, sin {cutOff}." },
+            result: { short: "TITLE se recortó",
+                      long: "TITLE es más largo de lo que admite la cabecera: el título es {title}, sin {cutOff}." },
+            advice: "Indica un TITLE más corto.",
+        },
+        titleOtherwise: {
+            preview: { short: "el título no será TITLE tal como lo escribiste",
+                       long: "El título será {title}, no {typed}, que es como lo escribiste." },
+            result: { short: "el título no es TITLE tal como lo escribiste",
+                      long: "El título es {title}, no {typed}, que es como lo escribiste." },
+        },
+        titleNotAscii: {
+            preview: { short: "el título tomado del nombre del archivo no es ASCII simple",
+                       long: "El título, tomado del nombre del archivo, será {title}: los bytes {titleHex}, que " +
+                             "no son todos ASCII simple, como sí lo es el título de un cartucho." },
+            result: { short: "el título tomado del nombre del archivo no es ASCII simple",
+                      long: "El título, tomado del nombre del archivo, es {title}: los bytes {titleHex}, que no " +
+                            "son todos ASCII simple, como sí lo es el título de un cartucho." },
+            advice: "Indica un TITLE.",
+        },
+        titleReplaced: {
+            preview: { short: "sustituirá el título {oldTitle} que contiene el archivo",
+                       long: "{name} contiene el título {oldTitle}: con TITLE vacío, Preparar escribe en su lugar " +
+                             "el título tomado del nombre del archivo, {title}." },
+            result: { short: "sustituyó el título {oldTitle} que contenía el archivo",
+                      long: "{name} contenía el título {oldTitle}: con TITLE vacío, tarvok escribió en su lugar el " +
+                            "título tomado del nombre del archivo, {title}." },
+            advice: "Para conservar {oldTitle}, escríbelo en TITLE.",
+        },
+        codeNotLetters: {
+            preview: { short: "el código del juego serán los bytes {codeHex}, no cuatro letras",
+                       longFromCode: "El código del juego serán los bytes {codeHex}, tomados de CODE {typedCode}: " +
+                                     "no son cuatro letras mayúsculas, como las de un código de juego.",
+                       longFromTitle: "El código del juego serán los bytes {codeHex}, tomados de los primeros bytes " +
+                                      "del título: no son cuatro letras mayúsculas, como las de un código de " +
+                                      "juego." },
+            result: { short: "el código del juego son los bytes {codeHex}, no cuatro letras",
+                      longFromCode: "El código del juego son los bytes {codeHex}, tomados de CODE {typedCode}: no " +
+                                    "son cuatro letras mayúsculas, como las de un código de juego.",
+                      longFromTitle: "El código del juego son los bytes {codeHex}, tomados de los primeros bytes " +
+                                     "del título: no son cuatro letras mayúsculas, como las de un código de " +
+                                     "juego." },
+            advice: "Escribe cuatro letras en CODE.",
+        },
+        codeReplaced: {
+            preview: { short: "sustituirá el código del juego {oldCode} que contiene el archivo",
+                       long: "{name} contiene el código del juego {oldCode}: con CODE vacío, Preparar escribe en su " +
+                             "lugar el código tomado del título, {code}." },
+            result: { short: "sustituyó el código del juego {oldCode} que contenía el archivo",
+                      long: "{name} contenía el código del juego {oldCode}: con CODE vacío, tarvok escribió en su " +
+                            "lugar el código tomado del título, {code}." },
+            advice: "Para conservar {oldCode}, escríbelo en CODE.",
+            adviceNoTitle: "Para conservar {oldCode}, escríbelo en CODE, y el título en TITLE: como en una línea de " +
+                           "comandos, CODE va después de TITLE.",
+        },
+    },
+
+    header: {
+        caption: "Cabecera de {name}",
+        field: "Campo",
+        preview: { before: "En el archivo", after: "Tras Preparar" },
+        result: { before: "En el archivo, antes", after: "En la descarga" },
+        rows: { title: "Título", code: "Código del juego", maker: "Código del fabricante", version: "Versión",
+                logo: "Logo", check: "Byte de control" },
+        blank: "en blanco",
+        unknown: "desconocido",
+        logoRight: "correcto",
+        logoWrong: "no es el que comprueba una consola GBA",
+        checkRight: "{byte}, correcto",
+        checkWrong: "{byte}: el programa dice {calledFor}",
+    },
+};

@@ -66,6 +66,10 @@ function renderPage(language) {
     $("language").value = language.code;
     $("intro").textContent = words.intro;
     $("privacy-lead").textContent = words.privacyLead;
+    // Between the lead and the rest, what the language puts between two parts
+    // of a paragraph: a space, or none after Chinese and Japanese full-width
+    // punctuation.
+    $("privacy-gap").textContent = language.catalogue.join;
     $("privacy").textContent = words.privacy;
     $("file-label").textContent = words.file;
     $("fields-help").textContent = words.fieldsHelp;
@@ -100,7 +104,8 @@ export function render(state) {
     $("browser").hidden = !words?.browser;
     $("browser-said").textContent = words?.browser ?? "";
     const headers = busy ? null : verdict?.headers ?? null;
-    renderHeader(headers === null ? null : headerTable(headers, verdict.name, verdict.when, language));
+    renderHeader(headers === null ? null
+                                  : headerTable(headers, verdict.name, verdict.when, language, words.download !== undefined));
 
     const link = $("download");
     link.hidden = download === null;

@@ -90,8 +90,9 @@ export function describe(outcome, when, language) {
 }
 
 // The header as found (header_found.js) as a table: a caption, the heads of
-// its columns, and a row for each field, in words. NAME is the file's.
-export function headerTable(headers, name, when, language) {
+// its columns, and a row for each field, in words. NAME is the file's;
+// OFFERED, whether the result offers a download.
+export function headerTable(headers, name, when, language, offered) {
     const words = language.catalogue.header;
     const quotedBytes = (bytes) => fill(language, language.catalogue.quote, { text: shownBytes(bytes) });
     // A title padded with blanks shown without them; a code, whose every
@@ -113,7 +114,10 @@ export function headerTable(headers, name, when, language) {
     ];
     return {
         caption: fill(language, words.caption, { name: isolated(name) }),
-        columns: [words.field, words[when].before, words[when].after],
+        // After a run that offers no download, the image as the program left it
+        // is in no download: its column is headed as before Prepare.
+        columns: [words.field, words[when].before, when === "result" && !offered ? words.preview.after
+                                                                                  : words[when].after],
         rows: rows.map(([key, cell]) => [words.rows[key], cell(headers.before),
                                          headers.after === null ? words.unknown : cell(headers.after)]),
     };

@@ -39,8 +39,8 @@ const english = language("en");
 // the tense WHEN, in English.
 const describeRun = (run, { name, head, when }) => describe(outcomeOfRun(run, { name, head }), when, english);
 const wordsOf = (examined, when) => describe(examined.outcome, when, english);
-const tableOf = (examined, name, when) =>
-    (examined.headers === null ? null : headerTable(examined.headers, name, when, english));
+const tableOf = (examined, name, when) => (examined.headers === null ? null
+    : headerTable(examined.headers, name, when, english, wordsOf(examined, when).download !== undefined));
 const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, HEAD_BYTES) } = {}) =>
     ({ name, head, size: bytes.length, title, code });
 // The download the page would offer: the bytes the run left, over the file.
@@ -171,6 +171,20 @@ test("the header as found, before Prepare and after, each field in words, the lo
                      c.name === "broken.gba", true, `${c.what}: the check byte after`);
     }
     assert.equal(examine(program.module, inputOf("short.gba", image(27))).headers, null, "no header, no table");
+});
+
+// After Prepare, the last column is headed as the download's only where the
+// page offers one: an image prepared already, or a text file, gets none.
+test("after Prepare, the header's last column names the download only where there is one", () => {
+    for (const [what, name, bytes, last] of [
+        ["a first build, prepared", "game.gba", image(0x10000), "In the download"],
+        ["a broken header, offered anyway", "broken.gba", image(0x8000, { broken: true }), "In the download"],
+        ["prepared already", "MYGAME.gba", prepared("MYGAME.gba", image(0x10000), "", ""), "After Prepare"],
+        ["a text file", "letter.txt", Buffer.from("Dear Ann, the cartridge came today.\n".repeat(30)), "After Prepare"],
+    ]) {
+        assert.deepEqual(tableOf(examine(program.module, inputOf(name, bytes)), name, "result").columns,
+                         ["Field", "In the file before", last], what);
+    }
 });
 
 // The C library's first read of the header asks for 191 bytes, then 1,024:
@@ -491,7 +505,8 @@ function everythingSaid(lang) {
             }
         }
         for (const when of headers ? ["preview", "result"] : []) {
-            const table = headerTable(headers, name, when, lang);
+            const offered = outcome !== null && describe(outcome, when, lang).download !== undefined;
+            const table = headerTable(headers, name, when, lang, offered);
             said.push([`${what}: the header's caption`, table.caption]);
             table.columns.forEach((column, i) => said.push([`${what}, ${when}: the header's column ${i}`, column]));
             table.rows.forEach(([label, ...cells], row) => {

@@ -77,8 +77,10 @@ function bothRuns(drawn, name, title, code, before, when) {
     const { bytes, native } = nativeCase(drawn, name, title, code, before);
     const input = { name, head: bytes.subarray(0, HEAD_BYTES), size: bytes.length, title, code };
     const { run, outcome, headers } = examine(program.module, input);
-    const page = { run, words: describe(outcome, when, english),
-                   header: headers === null ? null : headerTable(headers, name, when, english) };
+    const words = describe(outcome, when, english);
+    const page = { run, words,
+                   header: headers === null ? null
+                                            : headerTable(headers, name, when, english, words.download !== undefined) };
     return { bytes, native, page };
 }
 
@@ -137,8 +139,9 @@ function cellsOf(bytes) {
 }
 
 test("every cell of the header table, before and after, says what the image and the native result hold", async () => {
-    const columns = { preview: ["Field", "In the file", "After Prepare"],
-                      result: ["Field", "In the file before", "In the download"] };
+    // After Prepare, the last column is the download's where there is one.
+    const columns = (when, offered) => (when === "preview" ? ["Field", "In the file", "After Prepare"]
+        : ["Field", "In the file before", offered ? "In the download" : "After Prepare"]);
     const runs = await holds("page_header_table", arbitraries, async (drawn, name, title, code, before) => {
         for (const when of ["preview", "result"]) {
             const { bytes, page, native } = bothRuns(drawn, name, title, code, before, when);
@@ -147,7 +150,7 @@ test("every cell of the header table, before and after, says what the image and 
                 continue;
             }
             assert.notEqual(page.header, null, "a table for an image that holds a header");
-            assert.deepEqual(page.header.columns, columns[when]);
+            assert.deepEqual(page.header.columns, columns(when, page.words.download !== undefined));
             const [inFile, after] = [cellsOf(bytes), cellsOf(native.bytes)];
             assert.deepEqual(Object.fromEntries(page.header.rows.map(([label, ...cells]) => [label, cells])),
                              Object.fromEntries(Object.keys(inFile).map((label) => [label, [inFile[label],

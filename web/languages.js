@@ -5,15 +5,15 @@
 // region or script differs (pt-PT and pt take pt-BR, es-419 takes es, and any
 // zh the Chinese there is); else English.
 
-import de from "./catalogues/de.js";
 import en from "./catalogues/en.js";
 import zhHans from "./catalogues/zh-Hans.js";
 import ja from "./catalogues/ja.js";
-import ru from "./catalogues/ru.js";
-import fr from "./catalogues/fr.js";
-import it from "./catalogues/it.js";
 import ptBR from "./catalogues/pt-BR.js";
 import es from "./catalogues/es.js";
+import ru from "./catalogues/ru.js";
+import fr from "./catalogues/fr.js";
+import de from "./catalogues/de.js";
+import it from "./catalogues/it.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -23,12 +23,12 @@ export const LANGUAGES = [
     { code: "en", name: "English", catalogue: en },
     { code: "zh-Hans", name: "简体中文", catalogue: zhHans },
     { code: "ja", name: "日本語", catalogue: ja },
-    { code: "ru", name: "Русский", catalogue: ru },
-    { code: "de", name: "Deutsch", catalogue: de },
-    { code: "fr", name: "Français", catalogue: fr },
-    { code: "it", name: "Italiano", catalogue: it },
     { code: "pt-BR", name: "Português (Brasil)", catalogue: ptBR },
     { code: "es", name: "Español", catalogue: es },
+    { code: "ru", name: "Русский", catalogue: ru },
+    { code: "fr", name: "Français", catalogue: fr },
+    { code: "de", name: "Deutsch", catalogue: de },
+    { code: "it", name: "Italiano", catalogue: it },
 ];
 
 // The code's language, script and region, as Intl fills them in where the

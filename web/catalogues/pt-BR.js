@@ -213,8 +213,10 @@ export default {
         },
     },
 
-    // Each short phrase follows "mas" in a headline, Preparar (or the run)
-    // its subject.
+    // Each short phrase follows "mas" in a headline, where Intl.ListFormat
+    // joins them with "e": each names its own subject, a replaced title or
+    // code in the passive, so that none takes the subject of the one before
+    // ("o título está vazio e substituiu..." would have the title replace).
     warnings: {
         titleEmpty: {
             preview: { short: "o título ficará vazio", long: "O título ficará vazio, só espaços.",
@@ -250,10 +252,10 @@ export default {
             advice: "Informe um TITLE.",
         },
         titleReplaced: {
-            preview: { short: "substituirá o título {oldTitle} que o arquivo contém",
+            preview: { short: "o título {oldTitle} que o arquivo contém será substituído",
                        long: "{name} contém o título {oldTitle}: com TITLE vazio, Preparar escreve no lugar dele o " +
                              "título tirado do nome do arquivo, {title}." },
-            result: { short: "substituiu o título {oldTitle} que o arquivo continha",
+            result: { short: "o título {oldTitle} que o arquivo continha foi substituído",
                       long: "{name} continha o título {oldTitle}: com TITLE vazio, o tarvok escreveu no lugar dele " +
                             "o título tirado do nome do arquivo, {title}." },
             advice: "Para manter {oldTitle}, digite-o em TITLE.",
@@ -272,10 +274,10 @@ export default {
             advice: "Digite quatro letras em CODE.",
         },
         codeReplaced: {
-            preview: { short: "substituirá o código do jogo {oldCode} que o arquivo contém",
+            preview: { short: "o código do jogo {oldCode} que o arquivo contém será substituído",
                        long: "{name} contém o código do jogo {oldCode}: com CODE vazio, Preparar escreve no lugar " +
                              "dele o código tirado do título, {code}." },
-            result: { short: "substituiu o código do jogo {oldCode} que o arquivo continha",
+            result: { short: "o código do jogo {oldCode} que o arquivo continha foi substituído",
                       long: "{name} continha o código do jogo {oldCode}: com CODE vazio, o tarvok escreveu no lugar " +
                             "dele o código tirado do título, {code}." },
             advice: "Para manter {oldCode}, digite-o em CODE.",

@@ -216,7 +216,9 @@ export default {
     // Each short phrase follows "mas" in a headline, where Intl.ListFormat
     // joins them with "e": each names its own subject, a replaced title or
     // code in the passive, so that none takes the subject of the one before
-    // ("o título está vazio e substituiu..." would have the title replace).
+    // ("o título está vazio e substituiu..." would have the title replace);
+    // and none has a comma of its own, which a list of three would read as
+    // the list's.
     warnings: {
         titleEmpty: {
             preview: { short: "o título ficará vazio", long: "O título ficará vazio, só espaços.",
@@ -261,16 +263,17 @@ export default {
             advice: "Para manter {oldTitle}, digite-o em TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "o código do jogo serão os bytes {codeHex}, e não quatro letras",
-                       longFromCode: "O código do jogo serão os bytes {codeHex}, tirados de CODE {typedCode}: não " +
-                                     "são quatro letras maiúsculas, como as de um código de jogo.",
-                       longFromTitle: "O código do jogo serão os bytes {codeHex}, tirados dos primeiros bytes do " +
-                                      "título: não são quatro letras maiúsculas, como as de um código de jogo." },
-            result: { short: "o código do jogo são os bytes {codeHex}, e não quatro letras",
-                      longFromCode: "O código do jogo são os bytes {codeHex}, tirados de CODE {typedCode}: não são " +
-                                    "quatro letras maiúsculas, como as de um código de jogo.",
-                      longFromTitle: "O código do jogo são os bytes {codeHex}, tirados dos primeiros bytes do " +
-                                     "título: não são quatro letras maiúsculas, como as de um código de jogo." },
+            preview: { short: "o código do jogo será formado pelos bytes {codeHex} em vez de quatro letras",
+                       longFromCode: "O código do jogo será formado pelos bytes {codeHex}, tirados de CODE " +
+                                     "{typedCode}, e não por quatro letras maiúsculas, como todo código de jogo.",
+                       longFromTitle: "O código do jogo será formado pelos bytes {codeHex}, tirados dos primeiros " +
+                                      "bytes do título, e não por quatro letras maiúsculas, como todo código de " +
+                                      "jogo." },
+            result: { short: "o código do jogo é formado pelos bytes {codeHex} em vez de quatro letras",
+                      longFromCode: "O código do jogo é formado pelos bytes {codeHex}, tirados de CODE {typedCode}, " +
+                                    "e não por quatro letras maiúsculas, como todo código de jogo.",
+                      longFromTitle: "O código do jogo é formado pelos bytes {codeHex}, tirados dos primeiros bytes " +
+                                     "do título, e não por quatro letras maiúsculas, como todo código de jogo." },
             advice: "Digite quatro letras em CODE.",
         },
         codeReplaced: {

@@ -122,16 +122,16 @@ export default {
         },
         "not-gba": {
             preview: {
-                padded: "O tarvok não encontraria nele nenhum cabeçalho que pudesse escrever, então apenas o " +
-                        "preencheria com {padByte}, de {from} para {to}.",
+                padded: "O tarvok não encontraria nele nenhum cabeçalho que pudesse escrever, então apenas " +
+                        "preencheria o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não encontraria nele nenhum cabeçalho que pudesse escrever, então não mudaria " +
                           "nada.",
                 noDownload: "A página não vai oferecer o download dele: só o preenchimento não transforma um arquivo " +
                             "em uma imagem de GBA.",
             },
             result: {
-                padded: "O tarvok não encontrou nele nenhum cabeçalho que pudesse escrever, então apenas o preencheu " +
-                        "com {padByte}, de {from} para {to}.",
+                padded: "O tarvok não encontrou nele nenhum cabeçalho que pudesse escrever, então apenas preencheu " +
+                        "o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não encontrou nele nenhum cabeçalho que pudesse escrever, então não mudou nada.",
                 noDownload: "A página não oferece o download dele: só o preenchimento não transforma um arquivo em " +
                             "uma imagem de GBA.",
@@ -144,7 +144,7 @@ export default {
                           "tarvok faz antes de escrever um.",
                 checkByte: "O byte de verificação do cabeçalho, em {at}, é {found}, quando o cabeçalho, do jeito que " +
                            "está, pede {calledFor}.",
-                padded: "O tarvok apenas o preencheria com {padByte}, de {from} para {to}.",
+                padded: "O tarvok apenas preencheria o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudaria nada.",
             },
             result: {
@@ -152,7 +152,7 @@ export default {
                           "escrever um, então o tarvok o deixou como estava.",
                 checkByte: "O byte de verificação do cabeçalho, em {at}, é {found}, quando o cabeçalho, do jeito que " +
                            "está, pede {calledFor}.",
-                padded: "O tarvok apenas o preencheu com {padByte}, de {from} para {to}.",
+                padded: "O tarvok apenas preencheu o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudou nada.",
             },
             advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o byte de verificação " +

@@ -34,9 +34,9 @@ export default {
                "ferramenta de linha de comando e mostra o que ele vai fazer assim que você escolher uma imagem.",
         privacyLead: "Sua imagem nunca sai deste computador:",
         privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
-                 "página proíbe a si mesma qualquer requisição de rede. O arquivo no seu disco nunca é alterado: a " +
-                 "imagem preparada é um download, feito desses bytes como o programa os deixou e do resto do " +
-                 "arquivo como está no disco.",
+                 "própria página se proíbe de fazer qualquer requisição de rede. O arquivo no seu disco nunca é " +
+                 "alterado: a imagem preparada é um download, formado por esses bytes, tal como o programa os " +
+                 "deixou, e pelo resto do arquivo, tal como está no disco.",
         file: "Arquivo de imagem",
         fieldsHelp: "TITLE ou CODE vazio: não é passado ao programa. O programa então tira o título do nome do " +
                     "arquivo, e o código, do título. Como numa linha de comando, CODE vem depois de TITLE: com CODE " +
@@ -74,7 +74,7 @@ export default {
             filledPadded: "O tarvok escreve o bloco do logotipo, o título, o código do jogo e um novo byte de " +
                           "verificação, e preenche o arquivo com {padByte}, de {from} para {to}.",
             filledSized: "O tarvok escreve o bloco do logotipo, o título, o código do jogo e um novo byte de " +
-                         "verificação, e mantém o tamanho como está, em {size}.",
+                         "verificação, e mantém o tamanho do arquivo, {size}.",
             notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
                     "programa, e este arquivo não.",
         },
@@ -84,7 +84,7 @@ export default {
             filledPadded: "O tarvok escreveu o bloco do logotipo, o título, o código do jogo e um novo byte de " +
                           "verificação, e preencheu o arquivo com {padByte}, de {from} para {to}.",
             filledSized: "O tarvok escreveu o bloco do logotipo, o título, o código do jogo e um novo byte de " +
-                         "verificação, e manteve o tamanho como estava, em {size}.",
+                         "verificação, e manteve o tamanho do arquivo, {size}.",
             notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
                     "programa, e este arquivo não.",
             preparedCopy: "O download contém a cópia preparada.",

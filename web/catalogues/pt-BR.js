@@ -6,9 +6,10 @@
 // preencher (the padding with {padByte}), imagem, download. The program is
 // "o tarvok", with the article Portuguese gives a program's name; the button
 // is Preparar, and a sentence that names it writes it with its capital. A
-// number and its unit (bytes, KiB) are held together by a no-break space
-// (U+00A0), as Portuguese typography has them. The program's lines, TITLE
-// and CODE, file names, bytes and hexadecimal values stay as they are.
+// number and what it counts (bytes, KiB, arquivos, pastas) are held
+// together by a no-break space (U+00A0), as Portuguese typography has them.
+// The program's lines, TITLE and CODE, file names, bytes and hexadecimal
+// values stay as they are.
 
 export default {
     // Brazilian quotation marks, and a space between two sentences.
@@ -21,8 +22,8 @@ export default {
         size: { one: "{count}\u00A0byte ({hex})", many: "{count}\u00A0bytes ({hex})",
                 other: "{count}\u00A0bytes ({hex})" },
         bytes: { one: "{count}\u00A0byte", many: "{count}\u00A0bytes", other: "{count}\u00A0bytes" },
-        files: { one: "{count} arquivo", many: "{count} arquivos", other: "{count} arquivos" },
-        folders: { one: "{count} pasta", many: "{count} pastas", other: "{count} pastas" },
+        files: { one: "{count}\u00A0arquivo", many: "{count}\u00A0arquivos", other: "{count}\u00A0arquivos" },
+        folders: { one: "{count}\u00A0pasta", many: "{count}\u00A0pastas", other: "{count}\u00A0pastas" },
     },
 
     page: {
@@ -76,7 +77,7 @@ export default {
             filledSized: "O tarvok escreve o bloco do logotipo, o título, o código do jogo e um novo byte de " +
                          "verificação, e mantém o tamanho do arquivo, {size}.",
             notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
-                    "programa, e este arquivo não.",
+                    "programa, e este arquivo, não.",
         },
         result: {
             nothing: "Nada foi escrito e não há nada para baixar.",
@@ -86,7 +87,7 @@ export default {
             filledSized: "O tarvok escreveu o bloco do logotipo, o título, o código do jogo e um novo byte de " +
                          "verificação, e manteve o tamanho do arquivo, {size}.",
             notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
-                    "programa, e este arquivo não.",
+                    "programa, e este arquivo, não.",
             preparedCopy: "O download contém a cópia preparada.",
         },
     },

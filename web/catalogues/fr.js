@@ -11,13 +11,15 @@ export default {
     quote: "«\u202F{text}\u202F»",
     join: " ",
     // French's "one" holds 0 and 1 (and 1.5), so its forms say {count};
-    // "many" holds the millions, which take "de": 1 000 000 d’octets.
+    // "many" holds the round millions, which in words take "de" (un million
+    // d’octets) but in digits are written as "other" is: 1 000 000 octets,
+    // as Intl's own unit names write them.
     counted: {
-        size: { one: "{count}\u00A0octet ({hex})", many: "{count}\u00A0d’octets ({hex})",
+        size: { one: "{count}\u00A0octet ({hex})", many: "{count}\u00A0octets ({hex})",
                 other: "{count}\u00A0octets ({hex})" },
-        bytes: { one: "{count}\u00A0octet", many: "{count}\u00A0d’octets", other: "{count}\u00A0octets" },
-        files: { one: "{count}\u00A0fichier", many: "{count}\u00A0de fichiers", other: "{count}\u00A0fichiers" },
-        folders: { one: "{count}\u00A0dossier", many: "{count}\u00A0de dossiers", other: "{count}\u00A0dossiers" },
+        bytes: { one: "{count}\u00A0octet", many: "{count}\u00A0octets", other: "{count}\u00A0octets" },
+        files: { one: "{count}\u00A0fichier", many: "{count}\u00A0fichiers", other: "{count}\u00A0fichiers" },
+        folders: { one: "{count}\u00A0dossier", many: "{count}\u00A0dossiers", other: "{count}\u00A0dossiers" },
     },
 
     page: {

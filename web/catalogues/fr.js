@@ -223,7 +223,9 @@ export default {
 
     // The short phrases follow "mais" in the headline, after Préparer or
     // Préparé: a replaced title or code is said in the passive, which needs
-    // no subject after either.
+    // no subject after either. Intl.ListFormat joins them with commas and
+    // "et", so that none has a comma of its own, which the list would read
+    // as its own.
     warnings: {
         titleEmpty: {
             preview: { short: "le titre sera vide", long: "Le titre sera vide, composé uniquement d’espaces.",
@@ -270,12 +272,12 @@ export default {
             advice: "Pour garder {oldTitle}, saisissez-le dans TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "le code du jeu sera formé des octets {codeHex}, et non de quatre lettres",
+            preview: { short: "le code du jeu sera formé des octets {codeHex} au lieu de quatre lettres",
                        longFromCode: "Le code du jeu sera formé des octets {codeHex}, tirés du CODE {typedCode}, " +
                                      "et non des quatre lettres majuscules qui forment un code de jeu.",
                        longFromTitle: "Le code du jeu sera formé des octets {codeHex}, tirés des premiers octets " +
                                       "du titre, et non des quatre lettres majuscules qui forment un code de jeu." },
-            result: { short: "le code du jeu est formé des octets {codeHex}, et non de quatre lettres",
+            result: { short: "le code du jeu est formé des octets {codeHex} au lieu de quatre lettres",
                       longFromCode: "Le code du jeu est formé des octets {codeHex}, tirés du CODE {typedCode}, et " +
                                     "non des quatre lettres majuscules qui forment un code de jeu.",
                       longFromTitle: "Le code du jeu est formé des octets {codeHex}, tirés des premiers octets du " +

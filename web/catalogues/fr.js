@@ -145,16 +145,16 @@ export default {
             preview: {
                 headline: "Préparer laisserait tel quel l’en-tête du fichier {name}\u202F: il ne passe pas la " +
                           "vérification que tarvok effectue avant d’en écrire un.",
-                checkByte: "L’octet de contrôle de l’en-tête, à la position {at}, vaut {found}, alors que l’en-tête " +
-                           "tel qu’il est demande {calledFor}.",
+                checkByte: "L’octet de contrôle de l’en-tête, à la position {at}, vaut {found}, alors que l’en-tête, " +
+                           "en l’état, demande {calledFor}.",
                 padded: "tarvok se contenterait de compléter le fichier avec des {padByte}, de {from} à {to}.",
                 unpadded: "tarvok ne changerait rien.",
             },
             result: {
                 headline: "Non préparé\u202F: l’en-tête du fichier {name} n’a pas passé la vérification que tarvok " +
                           "effectue avant d’en écrire un, et tarvok l’a donc laissé tel quel.",
-                checkByte: "L’octet de contrôle de l’en-tête, à la position {at}, vaut {found}, alors que l’en-tête " +
-                           "tel qu’il est demande {calledFor}.",
+                checkByte: "L’octet de contrôle de l’en-tête, à la position {at}, vaut {found}, alors que l’en-tête, " +
+                           "en l’état, demande {calledFor}.",
                 padded: "tarvok s’est contenté de compléter le fichier avec des {padByte}, de {from} à {to}.",
                 unpadded: "tarvok n’a rien changé.",
             },

@@ -75,7 +75,7 @@ export default {
             filledSized: "tarvok écrit le bloc du logo, le titre, le code du jeu et un nouvel octet de contrôle, " +
                          "et laisse la taille inchangée, {size}.",
             notGba: "{name} ne ressemble pas à une image GBA\u202F: une image GBA commence par un saut vers son " +
-                    "programme, et ce fichier non.",
+                    "programme, ce que ce fichier ne fait pas.",
         },
         result: {
             nothing: "Rien n’a été écrit, et il n’y a rien à télécharger.",
@@ -85,7 +85,7 @@ export default {
             filledSized: "tarvok a écrit le bloc du logo, le titre, le code du jeu et un nouvel octet de contrôle, " +
                          "et a laissé la taille inchangée, {size}.",
             notGba: "{name} ne ressemble pas à une image GBA\u202F: une image GBA commence par un saut vers son " +
-                    "programme, et ce fichier non.",
+                    "programme, ce que ce fichier ne fait pas.",
             preparedCopy: "Le téléchargement contient la copie préparée.",
         },
     },
@@ -204,7 +204,7 @@ export default {
             headline: "Le téléchargement est retiré\u202F: le navigateur n’a pas pu relire {name} pour en calculer " +
                       "le SHA-256.",
             detail: "Le fichier a changé ou a été déplacé après avoir été choisi, ou il dépasse ce que le " +
-                    "navigateur lit en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une image GBA fait au plus " +
+                    "navigateur peut lire en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une image GBA fait au plus " +
                     "32\u00A0Mio)\u202F; le téléchargement ne contiendrait donc pas l’image préparée.",
             advice: "Choisissez à nouveau le fichier, ou l’image produite par votre compilation.",
         },

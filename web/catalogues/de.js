@@ -176,7 +176,8 @@ export default {
         },
         // Each warning's short phrase is a main clause with a subject of its
         // own, so that any of them may stand after "aber", alone or listed
-        // with the others.
+        // with the others; none ends in an added phrase set off by a comma,
+        // which would need a second comma before the list's "und".
         "prepared-but": {
             preview: {
                 headline: "Vorbereiten macht aus {name} ein ROM-Image, aber {warnings}.",
@@ -268,13 +269,13 @@ export default {
             advice: "Um {oldTitle} zu behalten, geben Sie ihn in TITLE ein.",
         },
         codeNotLetters: {
-            preview: { short: "der Spielcode wird aus den Bytes {codeHex} bestehen, nicht aus vier Buchstaben",
+            preview: { short: "der Spielcode wird statt aus vier Buchstaben aus den Bytes {codeHex} bestehen",
                        longFromCode: "Der Spielcode wird aus den Bytes {codeHex} von CODE {typedCode} bestehen: " +
                                      "nicht aus vier Großbuchstaben, wie es sich für einen Spielcode gehört.",
                        longFromTitle: "Der Spielcode wird aus den Bytes {codeHex} bestehen, den ersten Bytes des " +
                                       "Titels: nicht aus vier Großbuchstaben, wie es sich für einen Spielcode " +
                                       "gehört." },
-            result: { short: "der Spielcode besteht aus den Bytes {codeHex}, nicht aus vier Buchstaben",
+            result: { short: "der Spielcode besteht statt aus vier Buchstaben aus den Bytes {codeHex}",
                       longFromCode: "Der Spielcode besteht aus den Bytes {codeHex} von CODE {typedCode}: nicht aus " +
                                     "vier Großbuchstaben, wie es sich für einen Spielcode gehört.",
                       longFromTitle: "Der Spielcode besteht aus den Bytes {codeHex}, den ersten Bytes des Titels: " +

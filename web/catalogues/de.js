@@ -252,11 +252,11 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
-                       long: "Der aus dem Dateinamen genommene Titel wird {title} sein: die Bytes {titleHex}, " +
-                             "nicht alle reines ASCII, wie es sich für einen Cartridge-Titel gehört." },
+                       long: "Der aus dem Dateinamen genommene Titel wird {title} sein, die Bytes {titleHex}: " +
+                             "Ein Cartridge-Titel ist reines ASCII, dieser nicht durchweg." },
             result: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
-                      long: "Der aus dem Dateinamen genommene Titel ist {title}: die Bytes {titleHex}, nicht alle " +
-                            "reines ASCII, wie es sich für einen Cartridge-Titel gehört." },
+                      long: "Der aus dem Dateinamen genommene Titel ist {title}, die Bytes {titleHex}: Ein " +
+                            "Cartridge-Titel ist reines ASCII, dieser nicht durchweg." },
             advice: "Geben Sie einen TITLE an.",
         },
         titleReplaced: {
@@ -271,15 +271,14 @@ export default {
         codeNotLetters: {
             preview: { short: "der Spielcode wird statt aus vier Buchstaben aus den Bytes {codeHex} bestehen",
                        longFromCode: "Der Spielcode wird aus den Bytes {codeHex} von CODE {typedCode} bestehen: " +
-                                     "nicht aus vier Großbuchstaben, wie es sich für einen Spielcode gehört.",
+                                     "Ein Spielcode hat vier Großbuchstaben, dieser nicht.",
                        longFromTitle: "Der Spielcode wird aus den Bytes {codeHex} bestehen, den ersten Bytes des " +
-                                      "Titels: nicht aus vier Großbuchstaben, wie es sich für einen Spielcode " +
-                                      "gehört." },
+                                      "Titels: Ein Spielcode hat vier Großbuchstaben, dieser nicht." },
             result: { short: "der Spielcode besteht statt aus vier Buchstaben aus den Bytes {codeHex}",
-                      longFromCode: "Der Spielcode besteht aus den Bytes {codeHex} von CODE {typedCode}: nicht aus " +
-                                    "vier Großbuchstaben, wie es sich für einen Spielcode gehört.",
+                      longFromCode: "Der Spielcode besteht aus den Bytes {codeHex} von CODE {typedCode}: Ein " +
+                                    "Spielcode hat vier Großbuchstaben, dieser nicht.",
                       longFromTitle: "Der Spielcode besteht aus den Bytes {codeHex}, den ersten Bytes des Titels: " +
-                                     "nicht aus vier Großbuchstaben, wie es sich für einen Spielcode gehört." },
+                                     "Ein Spielcode hat vier Großbuchstaben, dieser nicht." },
             advice: "Geben Sie in CODE vier Buchstaben an.",
         },
         codeReplaced: {

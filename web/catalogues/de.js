@@ -44,8 +44,8 @@ export default {
         printed: "Was das Programm ausgegeben hat",
     },
     choice: {
-        none: "Wählen Sie das Image, das Ihr Build erzeugt hat, oder ziehen Sie es an eine beliebige Stelle " +
-              "dieser Seite.",
+        none: "Wählen Sie das Image, das Ihr Build erzeugt hat, oder legen Sie es an einer beliebigen Stelle " +
+              "dieser Seite ab.",
         reading: "Der Anfang von {name}, {size}, wird gelesen.",
         chosen: "Ausgewählt: {name}, {size}.",
         droppedFiles: "Abgelegt wurden {files}; die Seite bereitet jeweils nur eine vor und hat {name} genommen.",
@@ -90,8 +90,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "Das Programm hat bei der Arbeit an {name} wegen eines eigenen Fehlers angehalten." },
-            result: { headline: "Das Programm hat bei der Arbeit an {name} wegen eines eigenen Fehlers angehalten." },
+            preview: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines eigenen Fehlers abgebrochen." },
+            result: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines eigenen Fehlers abgebrochen." },
             advice: "Das ist ein Fehler von tarvok, nicht Ihres Images: Bitte melden Sie ihn und legen Sie das Image " +
                     "bei.",
         },
@@ -284,10 +284,10 @@ export default {
         codeReplaced: {
             preview: { short: "der Spielcode {oldCode}, den die Datei enthält, wird ersetzt",
                        long: "{name} enthält den Spielcode {oldCode}: Bei leerem CODE schreibt Vorbereiten an " +
-                             "seine Stelle den aus dem Titel genommenen Code {code}." },
+                             "seine Stelle den aus dem Titel genommenen Spielcode {code}." },
             result: { short: "der Spielcode {oldCode}, den die Datei enthielt, wurde ersetzt",
                       long: "{name} enthielt den Spielcode {oldCode}: Bei leerem CODE hat tarvok an seine Stelle " +
-                            "den aus dem Titel genommenen Code {code} geschrieben." },
+                            "den aus dem Titel genommenen Spielcode {code} geschrieben." },
             advice: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein.",
             adviceNoTitle: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein und den Titel in TITLE: Wie auf der " +
                            "Kommandozeile steht CODE nach TITLE.",

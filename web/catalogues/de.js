@@ -98,17 +98,17 @@ export default {
         "page-fault": {
             preview: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat Bytes des Images gelesen, die die Seite nicht geladen hatte, an " +
-                              "Offset {offset}.",
-                unloadedWrote: "Das Programm hat Bytes des Images geschrieben, die die Seite nicht geladen hatte, " +
-                               "an Offset {offset}.",
+                unloadedRead: "Das Programm hat an Offset {offset} Bytes des Images gelesen, die die Seite nicht " +
+                              "geladen hatte.",
+                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des Images geschrieben, die die Seite " +
+                               "nicht geladen hatte.",
             },
             result: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat Bytes des Images gelesen, die die Seite nicht geladen hatte, an " +
-                              "Offset {offset}.",
-                unloadedWrote: "Das Programm hat Bytes des Images geschrieben, die die Seite nicht geladen hatte, " +
-                               "an Offset {offset}.",
+                unloadedRead: "Das Programm hat an Offset {offset} Bytes des Images gelesen, die die Seite nicht " +
+                              "geladen hatte.",
+                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des Images geschrieben, die die Seite " +
+                               "nicht geladen hatte.",
             },
             advice: "Das ist ein Fehler der Seite, nicht Ihres Images: Bitte melden Sie ihn.",
         },
@@ -125,16 +125,16 @@ export default {
         },
         "not-gba": {
             preview: {
-                padded: "tarvok würde dort keinen Header finden, den es schreiben darf, und die Datei daher nur mit " +
+                padded: "tarvok würde darin keinen Header finden, den es schreiben darf, und die Datei daher nur mit " +
                         "{padByte} auffüllen, von {from} auf {to}.",
-                unpadded: "tarvok würde dort keinen Header finden, den es schreiben darf, und daher nichts ändern.",
+                unpadded: "tarvok würde darin keinen Header finden, den es schreiben darf, und daher nichts ändern.",
                 noDownload: "Die Seite wird keinen Download davon anbieten: Auffüllen allein macht aus einer Datei " +
                             "kein GBA-Image.",
             },
             result: {
-                padded: "tarvok hat dort keinen Header gefunden, den es schreiben darf, und die Datei daher nur mit " +
+                padded: "tarvok hat darin keinen Header gefunden, den es schreiben darf, und die Datei daher nur mit " +
                         "{padByte} aufgefüllt, von {from} auf {to}.",
-                unpadded: "tarvok hat dort keinen Header gefunden, den es schreiben darf, und daher nichts geändert.",
+                unpadded: "tarvok hat darin keinen Header gefunden, den es schreiben darf, und daher nichts geändert.",
                 noDownload: "Die Seite bietet keinen Download davon an: Auffüllen allein macht aus einer Datei kein " +
                             "GBA-Image.",
             },
@@ -151,7 +151,7 @@ export default {
             },
             result: {
                 headline: "Nicht vorbereitet: Der Header von {name} hat die Prüfung nicht bestanden, die tarvok " +
-                          "macht, bevor es einen Header schreibt, daher hat tarvok ihn gelassen, wie er war.",
+                          "macht, bevor es einen Header schreibt, daher hat tarvok ihn so gelassen, wie er war.",
                 checkByte: "Das Prüfbyte des Headers an Offset {at} ist {found}, der Header verlangt in seinem " +
                            "jetzigen Zustand aber {calledFor}.",
                 padded: "tarvok hat die Datei nur mit {padByte} aufgefüllt, von {from} auf {to}.",
@@ -163,8 +163,8 @@ export default {
         },
         unchanged: {
             preview: { headline: "Nichts zu tun: {name} ist bereits vorbereitet, und Vorbereiten würde jedes Byte " +
-                                 "lassen, wie es ist." },
-            result: { headline: "Nichts geändert: {name} war bereits vorbereitet, und tarvok hat jedes Byte " +
+                                 "so lassen, wie es ist." },
+            result: { headline: "Nichts geändert: {name} war bereits vorbereitet, und tarvok hat jedes Byte so " +
                                 "gelassen, wie es war.",
                       nothing: "Es gibt nichts herunterzuladen." },
         },

@@ -8,7 +8,7 @@
 // has it, no space stands between Japanese and Latin letters or digits. The
 // warnings' short phrases end in こと, for the headline's に注意してください:
 // Intl.ListFormat lists them with 、, which a sentence ending in ます cannot
-// take.
+// take; so no phrase has a 、 of its own, which would read as the list's.
 
 export default {
     // Japanese quotation marks; two sentences of a paragraph stand together,
@@ -269,12 +269,12 @@ export default {
             advice: "{oldTitle}を残すには、TITLEに入力してください。",
         },
         codeNotLetters: {
-            preview: { short: "ゲームコードが英字4文字ではなく、バイト列{codeHex}になること",
+            preview: { short: "ゲームコードが英字4文字ではないバイト列{codeHex}になること",
                        longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}になります：" +
                                      "ゲームコードの本来の形である英大文字4文字ではありません。",
                        longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}になります：" +
                                       "ゲームコードの本来の形である英大文字4文字ではありません。" },
-            result: { short: "ゲームコードが英字4文字ではなく、バイト列{codeHex}であること",
+            result: { short: "ゲームコードが英字4文字ではないバイト列{codeHex}であること",
                       longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}です：" +
                                     "ゲームコードの本来の形である英大文字4文字ではありません。",
                       longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}です：" +

@@ -3,7 +3,8 @@
 // each written anew, in です・ます, for the people who fix a cartridge header
 // after a build or a patch. The terms, one for each thing throughout:
 // ヘッダー (カートリッジヘッダー) the cartridge header, チェックバイト its check
-// byte, ロゴ領域 the logo block, 埋める the padding, イメージ (カートリッジイメ
+// byte, ロゴ領域 the logo block, 末尾を埋める the padding (ファイルを埋める
+// alone would say that the whole file is filled), イメージ (カートリッジイメ
 // ージ) the image; the button Prepare is 処理. As Japanese technical writing
 // has it, no space stands between Japanese and Latin letters or digits. The
 // warnings' short phrases end in こと, for the headline's に注意してください:
@@ -29,7 +30,7 @@ export default {
         language: "言語",
         intro: "ビルドしたGame Boy Advanceのカートリッジイメージを処理します。ヘッダーのロゴ領域、ゲームタイトル、" +
                "ゲームコードを書き込み、GBA本体とエミュレーターが必要とするとおり、" +
-               "イメージを埋めて64KiBの倍数の大きさにします。" +
+               "イメージの末尾を埋めて64KiBの倍数のサイズにします。" +
                "このページはコマンドラインツールと同じプログラムを実行し、イメージを選ぶとすぐに、" +
                "何をするかを示します。",
         privacyLead: "イメージがこのマシンの外に出ることはありません：",
@@ -73,7 +74,7 @@ export default {
         preview: {
             nothing: "処理しても何も変わりません。",
             filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
-                          "ファイルを{padByte}で埋めて{from}から{to}にします。",
+                          "ファイルの末尾を{padByte}で埋めて{from}から{to}にします。",
             filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
                          "サイズは{size}のまま変えません。",
             notGba: "{name}はGBAイメージではないようです。GBAイメージはプログラムへのジャンプ命令で始まりますが、" +
@@ -83,7 +84,7 @@ export default {
             nothing: "何も書き込まれておらず、ダウンロードできるものもありません。",
             untouched: "ディスク上のファイルは変更されていません。",
             filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
-                          "ファイルを{padByte}で埋めて{from}から{to}にしました。",
+                          "ファイルの末尾を{padByte}で埋めて{from}から{to}にしました。",
             filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
                          "サイズは{size}のまま変えませんでした。",
             notGba: "{name}はGBAイメージではないようです。GBAイメージはプログラムへのジャンプ命令で始まりますが、" +
@@ -128,17 +129,17 @@ export default {
         "not-gba": {
             preview: {
                 padded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられないため、" +
-                        "ファイルを{padByte}で埋めて{from}から{to}にするだけです。",
+                        "ファイルの末尾を{padByte}で埋めて{from}から{to}にするだけです。",
                 unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられないため、何も変更しません。",
-                noDownload: "このページはこのファイルのダウンロードを提供しません。埋めただけでは、" +
+                noDownload: "このページはこのファイルのダウンロードを提供しません。末尾を埋めただけでは、" +
                             "ファイルはGBAイメージになりません。",
             },
             result: {
                 padded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
-                        "ファイルを{padByte}で埋めて{from}から{to}にしただけです。",
+                        "ファイルの末尾を{padByte}で埋めて{from}から{to}にしただけです。",
                 unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
                           "何も変更しませんでした。",
-                noDownload: "このページはこのファイルのダウンロードを提供していません。埋めただけでは、" +
+                noDownload: "このページはこのファイルのダウンロードを提供していません。末尾を埋めただけでは、" +
                             "ファイルはGBAイメージになりません。",
             },
             advice: "ビルドで作成したイメージ（.gbaファイル）を選んでください。",
@@ -149,7 +150,7 @@ export default {
                           "tarvokが書き込む前に行うチェックに通らないためです。",
                 checkByte: "{at}にあるヘッダーのチェックバイトは{found}ですが、" +
                            "今のヘッダーの内容からすると{calledFor}であるべきです。",
-                padded: "tarvokはファイルを{padByte}で埋めて{from}から{to}にするだけです。",
+                padded: "tarvokはファイルの末尾を{padByte}で埋めて{from}から{to}にするだけです。",
                 unpadded: "tarvokは何も変更しません。",
             },
             result: {
@@ -157,7 +158,7 @@ export default {
                           "tarvokはそのままにしました。",
                 checkByte: "{at}にあるヘッダーのチェックバイトは{found}ですが、" +
                            "今のヘッダーの内容からすると{calledFor}であるべきです。",
-                padded: "tarvokはファイルを{padByte}で埋めて{from}から{to}にしただけです。",
+                padded: "tarvokはファイルの末尾を{padByte}で埋めて{from}から{to}にしただけです。",
                 unpadded: "tarvokは何も変更しませんでした。",
             },
             advice: "スタートアップファイル（crt0.s）でヘッダーを配置している場合は、" +

@@ -6,10 +6,13 @@
 // byte, ロゴ領域 the logo block, 末尾を埋める the padding (ファイルを埋める
 // alone would say that the whole file is filled), イメージ (カートリッジイメ
 // ージ) the image; the button Prepare is 処理. As Japanese technical writing
-// has it, no space stands between Japanese and Latin letters or digits. The
-// warnings' short phrases end in こと, for the headline's に注意してください:
-// Intl.ListFormat lists them with 、, which a sentence ending in ます cannot
-// take; so no phrase has a 、 of its own, which would read as the list's.
+// has it, no space stands between Japanese and Latin letters or digits; a
+// full-width colon brings in a value or the program's line, or ends a label,
+// but where English's colon stands between two sentences, Japanese ends the
+// first with 。. The warnings' short phrases end in こと, for the headline's
+// に注意してください: Intl.ListFormat lists them with 、, which a sentence
+// ending in ます cannot take; so no phrase has a 、 of its own, which would
+// read as the list's.
 
 export default {
     // Japanese quotation marks; two sentences of a paragraph stand together,
@@ -154,7 +157,7 @@ export default {
                 unpadded: "tarvokは何も変更しません。",
             },
             result: {
-                headline: "処理されませんでした：{name}のヘッダーがtarvokの書き込み前のチェックに通らなかったため、" +
+                headline: "処理されませんでした。{name}のヘッダーがtarvokの書き込み前のチェックに通らなかったため、" +
                           "tarvokはそのままにしました。",
                 checkByte: "{at}にあるヘッダーのチェックバイトは{found}ですが、" +
                            "今のヘッダーの内容からすると{calledFor}であるべきです。",
@@ -167,9 +170,9 @@ export default {
                     "イメージをビルドし直して処理してください。",
         },
         unchanged: {
-            preview: { headline: "何もすることはありません：{name}はすでに処理済みで、" +
+            preview: { headline: "何もすることはありません。{name}はすでに処理済みで、" +
                                  "処理してもすべてのバイトがそのままです。" },
-            result: { headline: "何も変わりませんでした：{name}はすでに処理済みで、" +
+            result: { headline: "何も変わりませんでした。{name}はすでに処理済みで、" +
                                 "tarvokはすべてのバイトをそのままにしました。",
                       nothing: "ダウンロードできるものはありません。" },
         },
@@ -205,7 +208,7 @@ export default {
             advice: "もう一度選んでください。そうすれば、このページは今の内容で読み込みます。",
         },
         withdrawn: {
-            headline: "ダウンロードを取り下げました：ブラウザーが{name}をもう一度読み取れず、" +
+            headline: "ダウンロードを取り下げました。ブラウザーが{name}をもう一度読み取れず、" +
                       "SHA-256を計算できませんでした。",
             detail: "ファイルが選択後に変更または移動されたか、" +
                     "ブラウザーがメモリーに読み込める大きさ（Chromiumでは2GiB。GBAイメージは最大32MiB）" +
@@ -218,8 +221,8 @@ export default {
             advice: "WebAssemblyを実行できるブラウザーを使うか、コマンドラインでtarvokを使ってください。",
         },
         folder: {
-            headline: "{name}はフォルダーです：このページは一度に1つのイメージファイルしか処理しません。",
-            headlineSeveral: "{names}はフォルダーです：このページは一度に1つのイメージファイルしか処理しません。",
+            headline: "{name}はフォルダーです。このページは一度に1つのイメージファイルしか処理しません。",
+            headlineSeveral: "{names}はフォルダーです。このページは一度に1つのイメージファイルしか処理しません。",
             advice: "イメージそのもの、つまりビルドで作成した.gbaファイルをドロップするか選んでください。",
         },
     },
@@ -227,22 +230,22 @@ export default {
     warnings: {
         titleEmpty: {
             preview: { short: "タイトルが空になること", long: "タイトルは空、つまりすべてスペースになります。",
-                       longCodeFirst: "タイトルは空、つまりすべてスペースになります：" +
+                       longCodeFirst: "タイトルは空、つまりすべてスペースになります。" +
                                       "CODEが指定されてTITLEが空であり、" +
                                       "コマンドラインと同じくCODEはTITLEの後に来るため、" +
                                       "指定されたTITLEは空のものです。" },
             result: { short: "タイトルが空であること", long: "タイトルは空、つまりすべてスペースです。",
-                      longCodeFirst: "タイトルは空、つまりすべてスペースです：CODEが指定されてTITLEが空であり、" +
+                      longCodeFirst: "タイトルは空、つまりすべてスペースです。CODEが指定されてTITLEが空であり、" +
                                      "コマンドラインと同じくCODEはTITLEの後に来るため、" +
                                      "指定されたTITLEは空のものです。" },
             advice: "TITLEを指定してください。",
         },
         titleCut: {
             preview: { short: "TITLEが切り詰められること",
-                       long: "TITLEがヘッダーに収まる長さを超えています：" +
+                       long: "TITLEがヘッダーに収まる長さを超えています。" +
                              "タイトルは{cutOff}を除いた{title}になります。" },
             result: { short: "TITLEが切り詰められたこと",
-                      long: "TITLEがヘッダーに収まる長さを超えています：タイトルは{cutOff}を除いた{title}です。" },
+                      long: "TITLEがヘッダーに収まる長さを超えています。タイトルは{cutOff}を除いた{title}です。" },
             advice: "もっと短いTITLEを指定してください。",
         },
         titleOtherwise: {
@@ -253,44 +256,44 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                       long: "ファイル名から取ったタイトルは{title}になります：バイト列は{titleHex}で、" +
+                       long: "ファイル名から取ったタイトルは{title}になります。バイト列は{titleHex}で、" +
                              "カートリッジのタイトルと違って、ASCII文字だけではありません。" },
             result: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                      long: "ファイル名から取ったタイトルは{title}です：バイト列は{titleHex}で、" +
+                      long: "ファイル名から取ったタイトルは{title}です。バイト列は{titleHex}で、" +
                             "カートリッジのタイトルと違って、ASCII文字だけではありません。" },
             advice: "TITLEを指定してください。",
         },
         titleReplaced: {
             preview: { short: "ファイルにあるタイトル{oldTitle}が置き換えられること",
-                       long: "{name}にはタイトル{oldTitle}があります：TITLEが空なので、処理すると、" +
+                       long: "{name}にはタイトル{oldTitle}があります。TITLEが空なので、処理すると、" +
                              "ファイル名から取ったタイトル{title}が代わりに書き込まれます。" },
             result: { short: "ファイルにあったタイトル{oldTitle}が置き換えられたこと",
-                      long: "{name}にはタイトル{oldTitle}がありました：TITLEが空なので、" +
+                      long: "{name}にはタイトル{oldTitle}がありました。TITLEが空なので、" +
                             "tarvokはファイル名から取ったタイトル{title}を代わりに書き込みました。" },
             advice: "{oldTitle}を残すには、TITLEに入力してください。",
         },
         codeNotLetters: {
             preview: { short: "ゲームコードが英字4文字ではないバイト列{codeHex}になること",
-                       longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}になります：" +
+                       longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}になります。" +
                                      "ゲームコードの本来の形である英大文字4文字ではありません。",
-                       longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}になります：" +
+                       longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}になります。" +
                                       "ゲームコードの本来の形である英大文字4文字ではありません。" },
             result: { short: "ゲームコードが英字4文字ではないバイト列{codeHex}であること",
-                      longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}です：" +
+                      longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}です。" +
                                     "ゲームコードの本来の形である英大文字4文字ではありません。",
-                      longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}です：" +
+                      longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}です。" +
                                      "ゲームコードの本来の形である英大文字4文字ではありません。" },
             advice: "CODEには英字を4文字指定してください。",
         },
         codeReplaced: {
             preview: { short: "ファイルにあるゲームコード{oldCode}が置き換えられること",
-                       long: "{name}にはゲームコード{oldCode}があります：CODEが空なので、処理すると、" +
+                       long: "{name}にはゲームコード{oldCode}があります。CODEが空なので、処理すると、" +
                              "タイトルから取ったゲームコード{code}が代わりに書き込まれます。" },
             result: { short: "ファイルにあったゲームコード{oldCode}が置き換えられたこと",
-                      long: "{name}にはゲームコード{oldCode}がありました：CODEが空なので、" +
+                      long: "{name}にはゲームコード{oldCode}がありました。CODEが空なので、" +
                             "tarvokはタイトルから取ったゲームコード{code}を代わりに書き込みました。" },
             advice: "{oldCode}を残すには、CODEに入力してください。",
-            adviceNoTitle: "{oldCode}を残すには、CODEに入力し、TITLEにはタイトルを入力してください：" +
+            adviceNoTitle: "{oldCode}を残すには、CODEに入力し、TITLEにはタイトルを入力してください。" +
                            "コマンドラインと同じく、CODEはTITLEの後に来ます。",
         },
     },

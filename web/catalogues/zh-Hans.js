@@ -8,7 +8,10 @@
 // punctuation (，。：；（）“”), so a name or a number filled in goes between
 // spaces where Han stands beside it. The warnings' short phrases are verb
 // phrases after the headline's 会 or 本次处理: Intl.ListFormat lists them
-// with 、 and 和, which join phrases, not whole sentences.
+// with 、 and 和, which join phrases, not whole sentences. Each ends in Han
+// or a quotation mark, since 和 comes with no space beside it, and holds no
+// ，, which would part a phrase from its list ("写入字节 …，而不是四个字母和
+// 替换…" reads as four letters and a replacement).
 
 export default {
     // Chinese quotation marks; two sentences of a paragraph stand together,
@@ -203,9 +206,9 @@ export default {
             advice: "请填写 TITLE。",
         },
         titleCut: {
-            preview: { short: "截断 TITLE",
+            preview: { short: "截去 TITLE 的末尾",
                        long: "TITLE 超出了卡带头能容纳的长度：标题将为{title}，不含{cutOff}。" },
-            result: { short: "截断了 TITLE",
+            result: { short: "截去了 TITLE 的末尾",
                       long: "TITLE 超出了卡带头能容纳的长度：标题为{title}，不含{cutOff}。" },
             advice: "请填写更短的 TITLE。",
         },
@@ -231,12 +234,12 @@ export default {
             advice: "要保留{oldTitle}，请在 TITLE 中输入它。",
         },
         codeNotLetters: {
-            preview: { short: "写入字节 {codeHex} 作为游戏代码，而不是四个字母",
+            preview: { short: "使游戏代码为字节 {codeHex} 而非四个字母",
                        longFromCode: "游戏代码将为字节 {codeHex}，取自 CODE{typedCode}，" +
                                      "而不是游戏代码应有的四个大写字母。",
                        longFromTitle: "游戏代码将为字节 {codeHex}，取自标题的前几个字节，" +
                                       "而不是游戏代码应有的四个大写字母。" },
-            result: { short: "写入了字节 {codeHex} 作为游戏代码，而不是四个字母",
+            result: { short: "使游戏代码为字节 {codeHex} 而非四个字母",
                       longFromCode: "游戏代码为字节 {codeHex}，取自 CODE{typedCode}，" +
                                     "而不是游戏代码应有的四个大写字母。",
                       longFromTitle: "游戏代码为字节 {codeHex}，取自标题的前几个字节，" +

@@ -72,7 +72,7 @@ export default {
             filledPadded: "tarvok 会填写 Logo 区、标题、游戏代码和新的校验字节，并用 {padByte} 填充文件，使其从 " +
                           "{from}增至 {to}。",
             filledSized: "tarvok 会填写 Logo 区、标题、游戏代码和新的校验字节，文件大小保持不变，仍为 {size}。",
-            notGba: "{name} 看起来不是 GBA 映像：GBA 映像以一条跳转到其程序的指令开头，而这个文件不是。",
+            notGba: "{name} 看起来不是 GBA 映像：GBA 映像以一条跳转到其程序的指令开头，而这个文件并非如此。",
         },
         result: {
             nothing: "没有写入任何内容，也没有可下载的内容。",
@@ -80,7 +80,7 @@ export default {
             filledPadded: "tarvok 填写了 Logo 区、标题、游戏代码和新的校验字节，并用 {padByte} 填充了文件，使其从 " +
                           "{from}增至 {to}。",
             filledSized: "tarvok 填写了 Logo 区、标题、游戏代码和新的校验字节，文件大小保持不变，仍为 {size}。",
-            notGba: "{name} 看起来不是 GBA 映像：GBA 映像以一条跳转到其程序的指令开头，而这个文件不是。",
+            notGba: "{name} 看起来不是 GBA 映像：GBA 映像以一条跳转到其程序的指令开头，而这个文件并非如此。",
             preparedCopy: "下载内容就是处理后的副本。",
         },
     },
@@ -117,13 +117,13 @@ export default {
                 padded: "tarvok 在这个文件中找不到可以写入的卡带头，因此只会用 {padByte} 填充它，" +
                         "使其从 {from}增至 {to}。",
                 unpadded: "tarvok 在这个文件中找不到可以写入的卡带头，因此不会做任何改动。",
-                noDownload: "本页面不会提供它的下载：仅靠填充并不能让文件成为 GBA 映像。",
+                noDownload: "本页面不会为它提供下载：仅靠填充并不能让文件成为 GBA 映像。",
             },
             result: {
                 padded: "tarvok 在这个文件中没有找到可以写入的卡带头，因此只用 {padByte} 填充了它，" +
                         "使其从 {from}增至 {to}。",
                 unpadded: "tarvok 在这个文件中没有找到可以写入的卡带头，因此没有做任何改动。",
-                noDownload: "本页面不提供它的下载：仅靠填充并不能让文件成为 GBA 映像。",
+                noDownload: "本页面不为它提供下载：仅靠填充并不能让文件成为 GBA 映像。",
             },
             advice: "请选择构建生成的映像（.gba 文件）。",
         },
@@ -269,7 +269,7 @@ export default {
         blank: "空白",
         unknown: "未知",
         logoRight: "正确",
-        logoWrong: "不是 GBA 校验的那个 Logo",
+        logoWrong: "不是 GBA 校验的 Logo",
         checkRight: "{byte}，正确",
         checkWrong: "{byte}：程序认为应为 {calledFor}",
     },

@@ -213,8 +213,11 @@ export default {
         },
     },
 
-    // Each short phrase follows "pero" in a headline, Preparar (or the run)
-    // its subject.
+    // Each short phrase follows "pero" in a headline, and Intl.ListFormat
+    // joins them with "y": each names its own subject (or is impersonal,
+    // with "se"), since a verb without one takes the subject of the phrase
+    // before it ("TITLE se recortará y sustituirá..." has TITLE replace the
+    // code), and holds no comma, which would stand unclosed before the "y".
     warnings: {
         titleEmpty: {
             preview: { short: "el título quedará vacío", long: "El título quedará vacío, solo espacios.",
@@ -250,22 +253,22 @@ export default {
             advice: "Indica un TITLE.",
         },
         titleReplaced: {
-            preview: { short: "sustituirá el título {oldTitle} que contiene el archivo",
+            preview: { short: "se sustituirá el título {oldTitle} que hay en el archivo",
                        long: "{name} contiene el título {oldTitle}: con TITLE vacío, Preparar escribe en su lugar " +
                              "el título tomado del nombre del archivo, {title}." },
-            result: { short: "sustituyó el título {oldTitle} que contenía el archivo",
+            result: { short: "se sustituyó el título {oldTitle} que había en el archivo",
                       long: "{name} contenía el título {oldTitle}: con TITLE vacío, tarvok escribió en su lugar el " +
                             "título tomado del nombre del archivo, {title}." },
             advice: "Para conservar {oldTitle}, escríbelo en TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "el código del juego serán los bytes {codeHex}, no cuatro letras",
+            preview: { short: "el código del juego serán los bytes {codeHex} en lugar de cuatro letras",
                        longFromCode: "El código del juego serán los bytes {codeHex}, tomados de CODE {typedCode}: " +
                                      "no son cuatro letras mayúsculas, como las de un código de juego.",
                        longFromTitle: "El código del juego serán los bytes {codeHex}, tomados de los primeros bytes " +
                                       "del título: no son cuatro letras mayúsculas, como las de un código de " +
                                       "juego." },
-            result: { short: "el código del juego son los bytes {codeHex}, no cuatro letras",
+            result: { short: "el código del juego son los bytes {codeHex} en lugar de cuatro letras",
                       longFromCode: "El código del juego son los bytes {codeHex}, tomados de CODE {typedCode}: no " +
                                     "son cuatro letras mayúsculas, como las de un código de juego.",
                       longFromTitle: "El código del juego son los bytes {codeHex}, tomados de los primeros bytes " +
@@ -274,10 +277,10 @@ export default {
             advice: "Escribe cuatro letras en CODE.",
         },
         codeReplaced: {
-            preview: { short: "sustituirá el código del juego {oldCode} que contiene el archivo",
+            preview: { short: "se sustituirá el código del juego {oldCode} que hay en el archivo",
                        long: "{name} contiene el código del juego {oldCode}: con CODE vacío, Preparar escribe en su " +
                              "lugar el código tomado del título, {code}." },
-            result: { short: "sustituyó el código del juego {oldCode} que contenía el archivo",
+            result: { short: "se sustituyó el código del juego {oldCode} que había en el archivo",
                       long: "{name} contenía el código del juego {oldCode}: con CODE vacío, tarvok escribió en su " +
                             "lugar el código tomado del título, {code}." },
             advice: "Para conservar {oldCode}, escríbelo en CODE.",

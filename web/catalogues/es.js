@@ -116,8 +116,8 @@ export default {
             advice: "Elige la imagen que generó tu compilación.",
         },
         failed: {
-            preview: { headline: "tarvok se detendría con {name}: {line}." },
-            result: { headline: "tarvok se detuvo con {name}: {line}." },
+            preview: { headline: "tarvok se detendría al procesar {name}: {line}." },
+            result: { headline: "tarvok se detuvo al procesar {name}: {line}." },
         },
         "not-gba": {
             preview: {
@@ -188,7 +188,7 @@ export default {
             advice: "Si el archivo cambió o se movió después de que lo eligieras, vuelve a elegirlo.",
         },
         changed: {
-            headline: "{name} cambió en el disco después de elegirlo, así que la página no lo preparó.",
+            headline: "{name} cambió en el disco después de que lo eligieras, así que la página no lo preparó.",
             detail: "El navegador ya no lo lee tal como era cuando lo elegiste. No se cambió nada y no hay nada que " +
                     "descargar.",
             advice: "Vuelve a elegirlo: la página lo leerá entonces tal como está ahora.",

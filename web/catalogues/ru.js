@@ -179,6 +179,11 @@ export default {
         },
         // Each warning's short phrase has a subject of its own, so that any
         // of them may stand after "но", alone or listed with the others.
+        // The list comes as "А, Б и В", with no comma before "и": a phrase
+        // therefore holds no comma of its own, which would read as the
+        // list's, and ends in no noun of the case of the next phrase's
+        // subject, which would read as one thing with it ("а не четыре
+        // буквы и код игры «AMGE»").
         "prepared-but": {
             preview: {
                 headline: "Подготовка сделает из файла {name} образ картриджа, но {warnings}.",
@@ -250,30 +255,30 @@ export default {
                       long: "Название\u00A0— {title}, а не {typed}, как было введено." },
         },
         titleNotAscii: {
-            preview: { short: "название, взятое из имени файла, не в чистом ASCII",
+            preview: { short: "название из имени файла не в чистом ASCII",
                        long: "Названием, взятым из имени файла, станет {title}: это байты {titleHex}, и не все " +
                              "они в чистом ASCII, в котором пишется название картриджа." },
-            result: { short: "название, взятое из имени файла, не в чистом ASCII",
+            result: { short: "название из имени файла не в чистом ASCII",
                       long: "Название, взятое из имени файла,\u00A0— {title}: это байты {titleHex}, и не все они в " +
                             "чистом ASCII, в котором пишется название картриджа." },
             advice: "Задайте TITLE.",
         },
         titleReplaced: {
-            preview: { short: "название {oldTitle}, которое есть в файле, будет заменено",
+            preview: { short: "прежнее название {oldTitle} будет заменено",
                        long: "В файле {name} записано название {oldTitle}: при пустом TITLE подготовка запишет " +
                              "вместо него название, взятое из имени файла,\u00A0— {title}." },
-            result: { short: "название {oldTitle}, которое было в файле, заменено",
+            result: { short: "прежнее название {oldTitle} заменено",
                       long: "В файле {name} было записано название {oldTitle}: при пустом TITLE tarvok записал " +
                             "вместо него название, взятое из имени файла,\u00A0— {title}." },
             advice: "Чтобы сохранить {oldTitle}, введите его в TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "кодом игры будут байты {codeHex}, а не четыре буквы",
+            preview: { short: "код игры будет состоять из байтов {codeHex} вместо четырёх букв",
                        longFromCode: "Кодом игры будут байты {codeHex}, полученные из CODE {typedCode}, а не " +
                                      "четыре заглавные буквы, как положено коду игры.",
                        longFromTitle: "Кодом игры будут байты {codeHex}, взятые из начала названия, а не четыре " +
                                       "заглавные буквы, как положено коду игры." },
-            result: { short: "код игры\u00A0— байты {codeHex}, а не четыре буквы",
+            result: { short: "код игры состоит из байтов {codeHex} вместо четырёх букв",
                       longFromCode: "Код игры\u00A0— байты {codeHex}, полученные из CODE {typedCode}, а не четыре " +
                                     "заглавные буквы, как положено коду игры.",
                       longFromTitle: "Код игры\u00A0— байты {codeHex}, взятые из начала названия, а не четыре " +
@@ -281,10 +286,10 @@ export default {
             advice: "Задайте в CODE четыре буквы.",
         },
         codeReplaced: {
-            preview: { short: "код игры {oldCode}, который есть в файле, будет заменён",
+            preview: { short: "прежний код игры {oldCode} будет заменён",
                        long: "В файле {name} записан код игры {oldCode}: при пустом CODE подготовка запишет " +
                              "вместо него код, взятый из названия,\u00A0— {code}." },
-            result: { short: "код игры {oldCode}, который был в файле, заменён",
+            result: { short: "прежний код игры {oldCode} заменён",
                       long: "В файле {name} был записан код игры {oldCode}: при пустом CODE tarvok записал " +
                             "вместо него код, взятый из названия,\u00A0— {code}." },
             advice: "Чтобы сохранить {oldCode}, введите его в CODE.",

@@ -250,9 +250,9 @@ export default {
         },
         titleOtherwise: {
             preview: { short: "название не будет совпадать с введённым TITLE",
-                       long: "Названием станет {title}, а не {typed}, как было введено." },
+                       long: "Названием станет {title}, а не введённое {typed}." },
             result: { short: "название не совпадает с введённым TITLE",
-                      long: "Название\u00A0— {title}, а не {typed}, как было введено." },
+                      long: "Название\u00A0— {title}, а не введённое {typed}." },
         },
         titleNotAscii: {
             preview: { short: "название из имени файла не в чистом ASCII",

@@ -111,9 +111,9 @@ export default {
         },
         "too-short": {
             preview: { headline: "{name} è troppo corto per essere un’immagine di cartuccia: contiene {bytes}, " +
-                                 "troppo pochi per un’intestazione di cartuccia." },
+                                 "troppo poco per un’intestazione di cartuccia." },
             result: { headline: "{name} è troppo corto per essere un’immagine di cartuccia: contiene {bytes}, " +
-                                "troppo pochi per un’intestazione di cartuccia." },
+                                "troppo poco per un’intestazione di cartuccia." },
             advice: "Scegli l’immagine prodotta dalla tua compilazione.",
         },
         failed: {

@@ -219,7 +219,10 @@ export default {
 
     // The short phrases follow "ma" in the headline, after "con Prepara"
     // or "Preparato": a replaced title or code is said in the passive,
-    // which needs no subject after either.
+    // which needs no subject after either. Intl.ListFormat joins them
+    // with ", " and " e ": a phrase ends in no "non da ...", which the
+    // next phrase's subject would be read as going on ("non da quattro
+    // lettere e il codice del gioco «AMGE»").
     warnings: {
         titleEmpty: {
             preview: { short: "il titolo sarà vuoto", long: "Il titolo sarà vuoto, composto solo da spazi.",
@@ -266,14 +269,14 @@ export default {
             advice: "Per mantenere {oldTitle}, scrivilo in TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "il codice del gioco sarà formato dai byte {codeHex}, non da quattro lettere",
+            preview: { short: "il codice del gioco non sarà formato da quattro lettere, ma dai byte {codeHex}",
                        longFromCode: "Il codice del gioco sarà formato dai byte {codeHex}, presi da CODE " +
                                      "{typedCode}, e non dalle quattro lettere maiuscole che formano un codice del " +
                                      "gioco.",
                        longFromTitle: "Il codice del gioco sarà formato dai byte {codeHex}, presi dai primi byte del " +
                                       "titolo, e non dalle quattro lettere maiuscole che formano un codice del " +
                                       "gioco." },
-            result: { short: "il codice del gioco è formato dai byte {codeHex}, non da quattro lettere",
+            result: { short: "il codice del gioco non è formato da quattro lettere, ma dai byte {codeHex}",
                       longFromCode: "Il codice del gioco è formato dai byte {codeHex}, presi da CODE {typedCode}, e " +
                                     "non dalle quattro lettere maiuscole che formano un codice del gioco.",
                       longFromTitle: "Il codice del gioco è formato dai byte {codeHex}, presi dai primi byte del " +

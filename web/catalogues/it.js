@@ -245,10 +245,10 @@ export default {
             advice: "Indica un TITLE più corto.",
         },
         titleOtherwise: {
-            preview: { short: "il titolo non sarà TITLE così come è stato digitato",
-                       long: "Il titolo sarà {title}, non {typed} così come è stato digitato." },
-            result: { short: "il titolo non è TITLE così come è stato digitato",
-                      long: "Il titolo è {title}, non {typed} così come è stato digitato." },
+            preview: { short: "il titolo non sarà quello digitato in TITLE",
+                       long: "Il titolo sarà {title}, non {typed} come l’hai digitato." },
+            result: { short: "il titolo non è quello digitato in TITLE",
+                      long: "Il titolo è {title}, non {typed} come l’hai digitato." },
         },
         titleNotAscii: {
             preview: { short: "il titolo preso dal nome del file non è in ASCII puro",

@@ -300,7 +300,7 @@ export default {
     header: {
         caption: "L’intestazione di {name}",
         field: "Campo",
-        preview: { before: "Nel file", after: "Con Prepara" },
+        preview: { before: "Nel file", after: "Dopo Prepara" },
         result: { before: "Nel file, prima", after: "Nel download" },
         rows: { title: "Titolo", code: "Codice del gioco", maker: "Codice editore", version: "Versione",
                 logo: "Logo", check: "Byte di controllo" },

@@ -29,7 +29,7 @@ export default {
                "programma dello strumento da riga di comando, e ti dice cosa farà non appena scegli un’immagine.",
         privacyLead: "La tua immagine non lascia mai questo computer:",
         privacy: "il programma viene eseguito qui nel browser, su una copia dei primi byte del file, e la pagina " +
-                 "vieta a se stessa qualsiasi richiesta. Il file sul tuo disco non viene mai modificato: " +
+                 "si vieta qualsiasi richiesta. Il file sul tuo disco non viene mai modificato: " +
                  "l’immagine preparata è un download, composto da quei byte così come il programma li ha lasciati " +
                  "e dal resto del file così com’è sul disco.",
         file: "File immagine",
@@ -199,9 +199,9 @@ export default {
         withdrawn: {
             headline: "Il download è stato ritirato: il browser non è riuscito a rileggere {name} per calcolarne lo " +
                       "SHA-256.",
-            detail: "Il file è cambiato o è stato spostato dopo essere stato scelto, oppure supera ciò che il " +
-                    "browser legge in memoria (Chromium: 2\u00A0GiB; un’immagine GBA è al massimo di " +
-                    "32\u00A0MiB), quindi il download non conterrebbe l’immagine preparata.",
+            detail: "Il file è cambiato o è stato spostato dopo essere stato scelto, oppure è più grande di " +
+                    "quanto il browser possa leggere in memoria (Chromium: 2\u00A0GiB; un’immagine GBA è al " +
+                    "massimo di 32\u00A0MiB), quindi il download non conterrebbe l’immagine preparata.",
             advice: "Scegli di nuovo il file, o l’immagine prodotta dalla tua compilazione.",
         },
         unstartable: {

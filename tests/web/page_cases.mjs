@@ -19,6 +19,15 @@ export const pageCases = [
               "game code \u201CGAME\u201D.",
       detail: /from 237,859 bytes \(0x3A123\) to 262,144 bytes \(0x40000\)\..*The file on your disk is unchanged\./,
       link: "Download the prepared game.gba" },
+    // A title as long as the header holds: its cells, in monospace, are the
+    // widest of the header's table.
+    { id: "long-title", core: true, name: "game.gba", bytes: image(0x10000), title: "SPIELFURZWEI", code: "SFZW",
+      preview: "Prepare will make game.gba a cartridge image with the title \u201CSPIELFURZWEI\u201D and the game " +
+               "code \u201CSFZW\u201D.",
+      result: "Prepared: the download holds game.gba as a cartridge image with the title \u201CSPIELFURZWEI\u201D " +
+              "and the game code \u201CSFZW\u201D.",
+      detail: /and left the size as it is, 65,536 bytes \(0x10000\)\..*The file on your disk is unchanged\./,
+      link: "Download the prepared game.gba" },
     { id: "prepared-already", core: true, name: "game.gba", bytes: nativeRun("game.gba", image(0x40000)).bytes,
       preview: "Nothing to do: game.gba is prepared already, and Prepare would leave every byte as it is.",
       result: "Nothing changed: game.gba was prepared already, and tarvok left every byte as it was.",

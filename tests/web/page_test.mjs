@@ -717,11 +717,22 @@ async function pageIn(locales, script) {
     return p;
 }
 
-// Screenshots of P at 1,100 pixels wide and at 375, a phone's.
+// Screenshots of P at 1,100 pixels wide and at 375, a phone's; at each,
+// nothing of the page reaches past its column (the body's box, less its
+// padding), as a table of long words or long values in monospace would.
 async function shotsAtTwoWidths(p, name) {
     for (const width of [1100, 375]) {
         await p.setViewportSize({ width, height: 800 });
         await p.screenshot({ path: screenshot.replace(/\.png$/, `-${name}-${width}.png`), fullPage: true });
+        const past = await p.evaluate(() => {
+            const body = document.body;
+            const right = body.getBoundingClientRect().right - parseFloat(getComputedStyle(body).paddingRight);
+            return Array.from(body.querySelectorAll("*"))
+                .filter((e) => e.getClientRects().length > 0 && e.getBoundingClientRect().right > right + 0.5)
+                .map((e) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ""} ` +
+                            `(${Math.round(e.getBoundingClientRect().right - right)} px past)`);
+        });
+        assert.deepEqual(past, [], `${name}, ${width} px wide: what reaches past the page's column`);
     }
     await p.setViewportSize({ width: 1100, height: 800 });
 }

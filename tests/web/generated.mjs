@@ -36,7 +36,7 @@ const BANK = 64 * KIB;
 //   seed: the bytes' own, header fields included;
 //   branch: whether it begins with an ARM branch, as a GBA program does;
 //   check: "right", "wrong" (off by 1 to 255), or "random" (as the seed left it).
-export const imageSpec = fc.record({
+export const imageShape = fc.record({
     size: fc.oneof(
         { weight: 6, arbitrary: fc.integer({ min: 0, max: 4 * KIB }) },
         { weight: 3, arbitrary: fc.tuple(fc.integer({ min: 1, max: 3 }), fc.integer({ min: -256, max: 256 }))
@@ -48,7 +48,7 @@ export const imageSpec = fc.record({
     off: fc.integer({ min: 1, max: 255 }),
 });
 
-// The bytes of an image described by imageSpec.
+// The bytes of an image described by imageShape.
 export function imageBytes({ size, seed, branch, check, off }) {
     const bytes = Buffer.alloc(size);
     let state = seed >>> 0;

@@ -29,16 +29,16 @@ import { language } from "../../web/languages.js";
 import { imageParts } from "../../web/memory_image.js";
 import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
-import { argText, beforeNul, checkByteOf, fileName, holds, imageBytes, imageSpec, preparedBefore }
+import { argText, beforeNul, checkByteOf, fileName, holds, imageBytes, imageShape, preparedBefore }
     from "./generated.mjs";
 import { nativeRun } from "./native.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 // Each property's count in CI: together a few seconds.
 const RUNS = 200;
-const arbitraries = [imageSpec, fileName, argText, argText, preparedBefore];
+const arbitraries = [imageShape, fileName, argText, argText, preparedBefore];
 
-// The case's image: made from what imageSpec drew, then prepared once by the
+// The case's image: made from what imageShape drew, then prepared once by the
 // native tool where BEFORE says so.
 function imageOf(drawn, name, title, code, before) {
     const bytes = imageBytes(drawn);

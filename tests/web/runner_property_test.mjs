@@ -17,7 +17,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { argText, beforeNul, fc, fileName, holds, imageBytes, imageSpec } from "./generated.mjs";
+import { argText, beforeNul, fc, fileName, holds, imageBytes, imageShape } from "./generated.mjs";
 import { assertSameRun, npmCommand, shapedRun } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
@@ -44,8 +44,8 @@ const viaNpm = fc.oneof({ weight: 3, arbitrary: fc.constant(false) }, { weight: 
 
 // One case: the native tool's report first, to place the reader's stop, then
 // the same run by each command.
-function sameAsNative(spec, name, texts, out, npm) {
-    const given = { name, bytes: imageBytes(spec), args: texts.map(beforeNul) };
+function sameAsNative(image, name, texts, out, npm) {
+    const given = { name, bytes: imageBytes(image), args: texts.map(beforeNul) };
     const report = shapedRun([nativeTool], { ...given, shape: "file" }).out;
     const k = 1 + Math.min(report.length - 1, Math.floor((out.at ?? 0) * report.length));
     const shaped = { ...given, shape: out.shape, k };
@@ -58,6 +58,6 @@ function sameAsNative(spec, name, texts, out, npm) {
 
 test("the runner and the npm package's command as the native tool, on generated images, names, arguments and outputs",
      async (t) => {
-         const cases = [imageSpec, fileName, fc.array(argText, { maxLength: 3 }), output, viaNpm];
+         const cases = [imageShape, fileName, fc.array(argText, { maxLength: 3 }), output, viaNpm];
          t.diagnostic(`${await holds("runner_as_native", cases, sameAsNative, CASES)} cases`);
      });

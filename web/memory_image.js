@@ -12,6 +12,17 @@ import { systemError } from "./wasi_errors.js";
 
 const encoder = new TextEncoder();
 
+// CHUNKS of bytes, one after another, as one Uint8Array.
+export function joinedBytes(chunks) {
+    const all = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));
+    let at = 0;
+    for (const c of chunks) {
+        all.set(c, at);
+        at += c.length;
+    }
+    return all;
+}
+
 // An image named NAME of SIZE bytes, of which HEAD are the first; what the
 // program prints to standard output and error goes into OUT and ERR, a copy
 // of each write. Returns {files, image}: the file system for the WASI host,
@@ -114,16 +125,12 @@ export function memoryImage(name, head, size, out, err) {
             return count;
         },
         writev(handle, buffers, position) {
-            let count = 0;
             if (handle === 1 || handle === 2) {
-                const copy = new Uint8Array(buffers.reduce((sum, b) => sum + b.length, 0));
-                for (const from of buffers) {
-                    copy.set(from, count);
-                    count += from.length;
-                }
+                const copy = joinedBytes(buffers);
                 (handle === 1 ? out : err).push(copy);
-                return count;
+                return copy.length;
             }
+            let count = 0;
             const at = Number(position);
             for (const from of buffers) {
                 move(at + count, from, true);

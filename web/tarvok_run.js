@@ -5,7 +5,7 @@
 import { createWasiHost } from "./wasi_host.js";
 import { isolated } from "./bytes_words.js";
 import { HEADER_SIZE } from "./header_layout.js";
-import { memoryImage } from "./memory_image.js";
+import { joinedBytes, memoryImage } from "./memory_image.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -52,16 +52,6 @@ export const commandLine = (args) =>
     args.map((a) => (/^[\w./-]+$/.test(a) ? a : `'${a.replaceAll("'", "'\\''")}'`))
         .map((a, i) => (i === 1 ? isolated(a) : a)).join(" ");
 
-function joined(chunks) {
-    const all = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));
-    let at = 0;
-    for (const c of chunks) {
-        all.set(c, at);
-        at += c.length;
-    }
-    return all;
-}
-
 // Runs tarvok.wasm on the image NAME, of SIZE bytes whose first ones are HEAD,
 // with TITLE and CODE. What the run printed, its status (or the fault that
 // stopped it: a trap of the program's, a fault of the page's), the header
@@ -81,7 +71,7 @@ export function runTarvok(module, { name, head, size, title, code }) {
     }
     return {
         args, status, fault, trapped: fault instanceof WebAssembly.RuntimeError,
-        out: decoder.decode(joined(out)), err: decoder.decode(joined(err)),
+        out: decoder.decode(joinedBytes(out)), err: decoder.decode(joinedBytes(err)),
         sizeBefore: size, sizeAfter: image.size, changed: image.changed,
         given: { title: args[2] ?? "", code: args[3] ?? "", titleGiven: args.length > 2, codeGiven: args.length > 3 },
         headerBefore: Uint8Array.from(head.subarray(0, HEADER_SIZE)),

@@ -47,10 +47,9 @@ export function readIovecs(buffers, step) {
 // again, from where it stopped.
 export function writeIovecs(buffers, put) {
     let rest = buffers.filter((buffer) => buffer.length > 0);
-    let left = rest.reduce((sum, buffer) => sum + buffer.length, 0);
     let moved = 0;
     try {
-        while (left > 0) {
+        while (rest.length > 0) {
             const got = put(rest);
             if (got === 0) {
                 // A write that takes nothing would be asked again for ever:
@@ -61,7 +60,6 @@ export function writeIovecs(buffers, put) {
                 break;
             }
             moved += got;
-            left -= got;
             rest = after(rest, got);
         }
     } catch (error) {

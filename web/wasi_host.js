@@ -232,7 +232,8 @@ function run({ memory }, instance) {
 // args: the arguments, program name first, each a Uint8Array of its bytes;
 // environment: "NAME=value" entries, likewise; files: the file system.
 export function createWasiHost(args, environment, files) {
-    const host = { args, environment, files: fileSystem(files), memory: programMemory(), fds: descriptorTable(files) };
+    const checked = fileSystem(files);
+    const host = { args, environment, files: checked, memory: programMemory(), fds: descriptorTable(checked) };
     const calls = { ...listCalls, ...descriptorCalls, ...pathCalls, ...transferCalls };
     const imports = Object.fromEntries(Object.entries(calls).map(
         ([name, call]) => [name, (...given) => guarded(() => call(host, ...given))]));

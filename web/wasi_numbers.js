@@ -12,7 +12,7 @@ export const wasiErrno = {
     ETXTBSY: 74,
 };
 export const SUCCESS = 0;
-export const { EBADF, EINVAL, ENOTSUP, ESPIPE } = wasiErrno;
+export const { EINVAL, ENOTSUP, ESPIPE } = wasiErrno;
 
 // $filetype: the types a file system names (wasi_files.js).
 export const FILETYPE_BLOCK_DEVICE = 1;

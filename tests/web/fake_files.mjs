@@ -3,7 +3,7 @@
 // each call that reaches a file system; wasi_files_test.mjs names where it
 // departs from a system.
 
-const systemError = (code) => Object.assign(new Error(code), { code });
+import { systemError } from "../../web/wasi_errors.js";
 
 // Files in memory by name; `fail` maps a call name to the error it throws on
 // its n-th call, for example {write: [2, "ENOSPC"]}; a write to a file takes

@@ -55,11 +55,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 # web/'s modules, in their folders, as they import one another.
-file(GLOB_RECURSE modules RELATIVE "${WEB}" "${WEB}/*.js")
-foreach(module IN LISTS modules)
-  get_filename_component(folder "${module}" DIRECTORY)
-  file(COPY "${WEB}/${module}" DESTINATION "${WORK}/${folder}")
-endforeach()
+file(COPY "${WEB}/" DESTINATION "${WORK}" FILES_MATCHING PATTERN "*.js")
 file(COPY_FILE "${WASM}" "${WORK}/tarvok.wasm")
 execute_process(COMMAND "${ESBUILD}" page.js --bundle --format=iife --charset=utf8 --loader:.wasm=base64
                         --log-level=warning

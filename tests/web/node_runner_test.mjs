@@ -182,11 +182,13 @@ const readers = [
     { what: ">> the image", shape: "append" },
 ];
 for (const c of reports) {
+    test(`${c.what}: the native tool's report is as long as the cases below need`, () => {
+        const report = shapedRun([nativeTool], { name: c.name, bytes: image(0x3a123), shape: "file" }).out;
+        assert.ok(report.length > c.longer && report.length < 4096, `a report of ${report.length} bytes`);
+    });
     for (const reader of readers) {
         test(`${c.what}, ${reader.what}: the runner and the npm package's command as the native tool`, () => {
             const given = { name: c.name, bytes: image(0x3a123), ...reader };
-            const report = shapedRun([nativeTool], { ...given, shape: "file" }).out;
-            assert.ok(report.length > c.longer && report.length < 4096, `a report of ${report.length} bytes`);
             const native = shapedRun([nativeTool], given);
             assert.equal(native.status, 0, native.err);
             assertSameRun(shapedRun([process.execPath, runner], given), native, "the runner");

@@ -204,9 +204,10 @@ done
 ok "the documents' links lead to files, and to headings there"
 
 # Each block of the documents is run as a reader copies it, or compared with
-# what it shows, by a file of tests/docs, which names it; a block this table
-# lacks, or one it names that is gone, fails. One that cannot run here says
-# why, and the line below says it too.
+# what it shows, by a file of tests/docs, which names it: this file outside
+# this table, which names them all. A block this table lacks, or one it names
+# that is gone, fails. One that cannot run here says why, and the line below
+# says it too.
 blocks=(
   "README.md|quick start|quick_start.sh" "README.md|demo run|quick_start.sh" "README.md|demo run|check_docs.sh"
   "README.md|the CMake line|check_docs.sh" "README.md|npm|run_npm_lines.sh" "README.md|web build|run_web_build.sh"
@@ -225,7 +226,12 @@ for row in "${blocks[@]}"; do
   "$here/doc_file.sh" "$src/$doc" "$name" >/dev/null || fail "$doc shows no block '$name'"
   case $checker in
     -*) unrun+=("$doc: $name (${checker#- })") ;;
-    *) grep -qF -- "$name" "$here/$checker" || fail "tests/docs/$checker does not name $doc's block '$name'" ;;
+    *)
+      # Into a file, not `sed | grep -q`, whose early exit could end sed with
+      # SIGPIPE and, under pipefail, fail.
+      sed '/^blocks=($/,/^)$/d' "$here/$checker" >"$work/checker"
+      grep -qF -- "$name" "$work/checker" || fail "tests/docs/$checker does not name $doc's block '$name'"
+      ;;
   esac
 done
 for doc in README.md web/README.npm.md examples/README.md doc/tarvok.1 CONTRIBUTING.md bench/README.md; do

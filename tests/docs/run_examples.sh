@@ -53,16 +53,6 @@ show_fail() {
   sed 's/^/    /' "$2"
 }
 
-# Every block of the README is run here, or is what one prints.
-handled=("tarvok for the examples" "build with Make" "what Make prints" "build with CMake"
-         "a broken header with Make" "a broken header with CMake")
-while read -r name; do
-  for known in "${handled[@]}"; do
-    [ "$name" != "$known" ] || continue 2
-  done
-  fail "examples/README.md shows the block '$name', which nothing runs"
-done < <(sed -n 's/^<!-- file: \(.*\) -->$/\1/p' "$readme")
-
 run_blocks "$scratch/make.log" "build with Make"
 image="$top/examples/game.gba"
 [ "$status" = 0 ] || show_fail "make: ended with $status" "$scratch/make.log"

@@ -62,47 +62,30 @@ mapfile -t lines < <(awk -v name="$sequence" '
   END { exit !found }' "$table" || true)
 [ "${#lines[@]}" -gt 0 ] || { echo "the table has no sequence '$sequence'" >&2; exit 2; }
 read -r _ _ project _ <<<"${lines[0]}"
-case $project in
-  example) need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy ;;
-  makefile | lenient-makefile | strict-makefile)
-    [ -f "$makefile" ] || { echo "$sequence runs over a Makefile: --makefile FILE" >&2; exit 2; }
-    need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
-    ;;
-  cmake)
-    [ -d "$installed" ] || { echo "$sequence runs against an installed tarvok: --prefix PREFIX" >&2; exit 2; }
-    case $generator in
-      ninja) need_tools cmake ninja arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy ;;
-      makefiles) need_tools cmake make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy ;;
-      *) echo "no generator '$generator': makefiles or ninja" >&2; exit 2 ;;
-    esac
-    ;;
-  *) echo "$sequence: no project '$project'" >&2; exit 2 ;;
-esac
-case $project in
-  cmake) ;;
-  *) [ -x "$tarvok_dir/tarvok" ] || { echo "$sequence runs the built tarvok: --tarvok DIR" >&2; exit 2; } ;;
-esac
-
+# The sequence's scratch folder, then what it runs over, a kind at a time: the
+# arguments and tools it needs (status 2 where an argument is missing, 77
+# where a tool is), the tarvok its steps run, and for a Makefile the programs
+# its game.elf may be.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/Spiel für Zwei"
 mkdir "$root" "$scratch/logs" "$scratch/bin"
+gba_tools=(arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy)
+# The tarvok of --tarvok, the build's, first on the PATH.
+built_tarvok() {
+  [ -x "$tarvok_dir/tarvok" ] || { echo "$sequence runs the built tarvok: --tarvok DIR" >&2; exit 2; }
+  tool="$tarvok_dir/tarvok"
+  default_path="$tarvok_dir:$PATH"
+}
 case $project in
-  cmake)
-    # A copy of its own, which a sequence may date anew.
-    cp -a "$installed" "$scratch/prefix"
-    prefix="$scratch/prefix"
-    tool="$prefix/bin/tarvok"
-    default_path=$PATH
-    [ "$generator" = ninja ] && generator_name=Ninja || generator_name="Unix Makefiles"
+  example)
+    need_tools make "${gba_tools[@]}"
+    built_tarvok
     ;;
-  *)
-    tool="$tarvok_dir/tarvok"
-    default_path="$tarvok_dir:$PATH"
-    ;;
-esac
-case $project in
-  *makefile)
+  makefile | lenient-makefile | strict-makefile)
+    [ -f "$makefile" ] || { echo "$sequence runs over a Makefile: --makefile FILE" >&2; exit 2; }
+    need_tools make "${gba_tools[@]}"
+    built_tarvok
     # The programs a Makefile's game.elf may be: the example game, the same
     # with its check byte off by one, a 4-byte program (too short for a
     # header), and a file that is no ELF at all, which objcopy refuses.
@@ -121,6 +104,26 @@ case $project in
       ln -s "$(command -v "$name")" "$scratch/tools/$name"
     done
     ;;
+  cmake)
+    [ -d "$installed" ] || { echo "$sequence runs against an installed tarvok: --prefix PREFIX" >&2; exit 2; }
+    case $generator in
+      ninja)
+        need_tools cmake ninja "${gba_tools[@]}"
+        generator_name=Ninja
+        ;;
+      makefiles)
+        need_tools cmake make "${gba_tools[@]}"
+        generator_name="Unix Makefiles"
+        ;;
+      *) echo "no generator '$generator': makefiles or ninja" >&2; exit 2 ;;
+    esac
+    # A copy of its own, which a sequence may date anew.
+    cp -a "$installed" "$scratch/prefix"
+    prefix="$scratch/prefix"
+    tool="$prefix/bin/tarvok"
+    default_path=$PATH
+    ;;
+  *) echo "$sequence: no project '$project'" >&2; exit 2 ;;
 esac
 
 # The steps. A run step runs a command in the game's folder as a person would

@@ -34,6 +34,9 @@ export function withoutBlanks(bytes) {
     return bytes.subarray(0, end);
 }
 
+// Whether the bytes are blanks alone, or none: a field left empty.
+export const isBlank = (bytes) => withoutBlanks(bytes).length === 0;
+
 export const sameBytes = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
 
 // A byte or an offset: "0xBD", "0x10000".

@@ -6,7 +6,7 @@
 // lines, the bytes it wrote and the size it left.
 
 import { CHECK_BYTE, ENTRY, GAME_CODE, TITLE, fieldOf } from "./header_layout.js";
-import { byteValue, hexBytes, isolated, plainAscii, sameBytes, shownBytes, withoutBlanks, withoutSpaces }
+import { byteValue, hexBytes, isBlank, isolated, plainAscii, sameBytes, shownBytes, withoutBlanks, withoutSpaces }
     from "./bytes_words.js";
 import { counted, quoted } from "./fill.js";
 import { checkByteLine, tooShortLine } from "./tarvok_run.js";
@@ -37,7 +37,6 @@ export const looksLikeGbaProgram = (head) => head.length >= ENTRY.size && (head[
 
 const isCapital = (b) => b >= 0x41 && b <= 0x5a;
 const startsWith = (long, short) => short.every((b, i) => long[i] === b);
-const isBlank = (bytes) => withoutBlanks(bytes).length === 0;
 const shownQuoted = (bytes) => quoted(shownBytes(bytes));
 
 // The facts of the title and code the run wrote, against what was typed and

@@ -4,7 +4,7 @@
 // table; and the page's own lines around a run. No word of any language is
 // here: the sentences are the catalogue's, whole.
 
-import { byteValue, isolated, shownBytes, withoutBlanks } from "./bytes_words.js";
+import { byteValue, isBlank, isolated, shownBytes, withoutBlanks } from "./bytes_words.js";
 import { counted, fill, joined } from "./fill.js";
 
 // Each kind's sentences, by their keys in the catalogue: for a run, from
@@ -97,9 +97,8 @@ export function headerTable(headers, name, when, language, offered) {
     const quotedBytes = (bytes) => fill(language, language.catalogue.quote, { text: shownBytes(bytes) });
     // A title padded with blanks shown without them; a code, whose every
     // byte counts, shown whole.
-    const blank = (bytes) => withoutBlanks(bytes).length === 0;
-    const title = (bytes) => (blank(bytes) ? words.blank : quotedBytes(withoutBlanks(bytes)));
-    const code = (bytes) => (blank(bytes) ? words.blank : quotedBytes(bytes));
+    const title = (bytes) => (isBlank(bytes) ? words.blank : quotedBytes(withoutBlanks(bytes)));
+    const code = (bytes) => (isBlank(bytes) ? words.blank : quotedBytes(bytes));
     const logo = (right) => (right === null ? words.unknown : right ? words.logoRight : words.logoWrong);
     const check = (h) => (h.checkRight
         ? fill(language, words.checkRight, { byte: byteValue(h.check) })

@@ -39,6 +39,9 @@ export function fill(language, message, facts = {}) {
     });
 }
 
+// TEXT between LANGUAGE's quotation marks, as its catalogue writes them.
+export const inQuotes = (language, text) => fill(language, language.catalogue.quote, { text });
+
 // A fact as text: a number as the language writes it, a list as it lists,
 // a count or a quotation in the catalogue's words; text as it is.
 function shown(language, fact) {
@@ -52,7 +55,7 @@ function shown(language, fact) {
         return language.lists.format(fact.map((item) => shown(language, item)));
     }
     if (fact.quoted !== undefined) {
-        return fill(language, language.catalogue.quote, { text: fact.quoted });
+        return inQuotes(language, fact.quoted);
     }
     const category = language.plurals.select(fact.count);
     const form = language.catalogue.counted[fact.unit][category];

@@ -5,7 +5,7 @@
 // here: the sentences are the catalogue's, whole.
 
 import { byteValue, isBlank, isolated, shownBytes, withoutBlanks } from "./bytes_words.js";
-import { counted, fill, joined } from "./fill.js";
+import { counted, fill, inQuotes, joined } from "./fill.js";
 
 // Each kind's sentences, by their keys in the catalogue: for a run, from
 // `outcomes[kind][when]` and the shared `said[when]`, chosen by the facts F;
@@ -94,7 +94,7 @@ export function describe(outcome, when, language) {
 // OFFERED, whether the result offers a download.
 export function headerTable(headers, name, when, language, offered) {
     const words = language.catalogue.header;
-    const quotedBytes = (bytes) => fill(language, language.catalogue.quote, { text: shownBytes(bytes) });
+    const quotedBytes = (bytes) => inQuotes(language, shownBytes(bytes));
     // A title padded with blanks shown without them; a code, whose every
     // byte counts, shown whole.
     const title = (bytes) => (isBlank(bytes) ? words.blank : quotedBytes(withoutBlanks(bytes)));

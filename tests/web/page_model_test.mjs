@@ -491,12 +491,13 @@ function everyOutcome() {
     ];
 }
 
-// Everything the page says in LANGUAGE, as [where, text]: each outcome in each
-// tense its kind has, its header table, the page's own text, the line under
-// the file box for each drop, the program's command and statuses, the links.
-function everythingSaid(lang) {
+// Everything the page says in LANGUAGE, as [where, text]: each of OUTCOMES
+// (everyOutcome's) in each tense its kind has, its header table, the page's
+// own text, the line under the file box for each drop, the program's command
+// and statuses, the links.
+function everythingSaid(lang, outcomes) {
     const said = [];
-    for (const { what, name, outcome, headers } of everyOutcome()) {
+    for (const { what, name, outcome, headers } of outcomes) {
         const tenses = outcome === null ? [] : RUN_KINDS.includes(outcome.kind) ? ["preview", "result"] : [undefined];
         for (const when of tenses) {
             const words = describe(outcome, when, lang);
@@ -567,13 +568,15 @@ const sameInEveryLanguage = new Set(["Logo", "Version"]);
 test("every kind, tense and language: each sentence filled, none empty, none left in English", (t) => {
     assert.equal(LANGUAGES[0].code, "en", "English first: it stands where the browser asks for none the page has");
     const read = new Set();
-    const seen = everythingSaid(languageOf("en", noting(LANGUAGES[0].catalogue, read)));
-    const kinds = new Set(everyOutcome().filter((o) => o.outcome !== null).map((o) => o.outcome.kind));
+    // The outcomes are the same in every language: their runs are made once.
+    const outcomes = everyOutcome();
+    const seen = everythingSaid(languageOf("en", noting(LANGUAGES[0].catalogue, read)), outcomes);
+    const kinds = new Set(outcomes.filter((o) => o.outcome !== null).map((o) => o.outcome.kind));
     assert.deepEqual([...kinds].sort(), [...KINDS].sort(), "a case of every kind");
     const unread = leaves(LANGUAGES[0].catalogue).map(([at]) => at).filter((at) => !read.has(at));
     assert.deepEqual(unread, [], "every sentence of the English catalogue said by a case");
     for (const { code } of LANGUAGES) {
-        const said = everythingSaid(language(code));
+        const said = everythingSaid(language(code), outcomes);
         assert.deepEqual(said.map(([where]) => where), seen.map(([where]) => where), code);
         said.forEach(([where, text], i) => {
             const inEnglish = seen[i][1];

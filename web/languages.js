@@ -85,7 +85,7 @@ const made = new Map();
 export function language(code) {
     if (!made.has(code)) {
         const entry = LANGUAGES.find((l) => l.code === code);
-        made.set(code, { ...languageOf(entry.code, entry.catalogue), name: entry.name });
+        made.set(code, languageOf(entry.code, entry.catalogue));
     }
     return made.get(code);
 }

@@ -7,6 +7,7 @@
 import { CHECK_BYTE, GAME_CODE, HEADER_SIZE, LOGO, MAKER_CODE, TITLE, VERSION, fieldOf, withByte }
     from "./header_layout.js";
 import { sameBytes } from "./bytes_words.js";
+import { heldStart } from "./memory_image.js";
 import { HEAD_BYTES, checkByteLine, finished, runTarvok } from "./tarvok_run.js";
 
 const logoKept = (run) => sameBytes(fieldOf(run.headerBefore, LOGO), fieldOf(run.headerAfter, LOGO));
@@ -36,28 +37,18 @@ export function headerAsFound(module, input, run) {
     };
 }
 
-// The first bytes of the image a run left, as the page reads them from a file:
-// the head the run rewrote and, where that head is the whole file as it was,
-// the padding the run wrote past its end. The C library's first read of a
-// header asks for more than a small image holds (191 bytes, then 1,024), so
-// a run on the head alone would read past what the page gave it.
-function headLeft(image) {
-    if (image.head.length < image.end) {
-        return image.head;
-    }
-    const head = new Uint8Array(Math.min(image.size, HEAD_BYTES));
-    head.set(image.head);
-    head.set(image.tail.subarray(0, head.length - image.head.length), image.head.length);
-    return head;
-}
-
 // The header before a run and after it: what the image holds, and what the
-// image the run left holds (asked of a run on it with the same arguments).
+// image the run left holds (asked of a run on it with the same arguments). The
+// second run is on the first bytes of the image left as the page reads them
+// from a file: the head the run rewrote and, where that head is the whole file
+// as it was, the padding the run wrote past its end. The C library's first
+// read of a header asks for more than a small image holds (191 bytes, then
+// 1,024), so a run on the head alone would read past what the page gave it.
 export function headersOf(module, input, run) {
     const before = headerAsFound(module, input, run);
     if (before === null) {
         return null;
     }
-    const left = { ...input, head: headLeft(run.image), size: run.sizeAfter };
+    const left = { ...input, head: heldStart(run.image, HEAD_BYTES), size: run.sizeAfter };
     return { before, after: headerAsFound(module, left, runTarvok(module, left)) };
 }

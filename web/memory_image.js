@@ -158,3 +158,16 @@ export function imageParts(image, file) {
     parts.push(image.tail.subarray(0, image.size - image.end));
     return parts;
 }
+
+// The first COUNT bytes of the image the program left, or all of them where
+// it has fewer, as far as the page holds them: where the head is the whole
+// file as it was, imageParts' head and then its padding, with no part of the
+// file between them to slice; where the file goes on past the head, the head
+// alone.
+export function heldStart(image, count) {
+    if (image.head.length < image.end) {
+        return image.head;
+    }
+    const [head, padding] = imageParts(image, null);
+    return joinedBytes([head, padding.subarray(0, Math.max(0, count - head.length))]);
+}

@@ -70,40 +70,45 @@ function nativeCase(drawn, name, title, code, before) {
 }
 
 // The page's run on it, as the page makes one: on the first 64 KiB, with
-// TITLE and CODE as typed, and what it says in English in the tense WHEN
-// ({run, words, header}); and the native tool's on the whole file.
-const english = language("en");
-function bothRuns(drawn, name, title, code, before, when) {
+// TITLE and CODE as typed ({run, outcome, headers}, examine.js); and the
+// native tool's on the whole file.
+function bothRuns(drawn, name, title, code, before) {
     const { bytes, native } = nativeCase(drawn, name, title, code, before);
     const input = { name, head: bytes.subarray(0, HEAD_BYTES), size: bytes.length, title, code };
-    const { run, outcome, headers } = examine(program.module, input);
-    const words = describe(outcome, when, english);
-    const page = { run, words,
-                   header: headers === null ? null
-                                            : headerTable(headers, name, when, english, words.download !== undefined) };
-    return { bytes, native, page };
+    return { bytes, native, page: examine(program.module, input) };
+}
+
+// What the page says of PAGE (bothRuns') on the file NAME, in English in the
+// tense WHEN: {words, header}.
+const english = language("en");
+function pageSays(page, name, when) {
+    const words = describe(page.outcome, when, english);
+    const header = page.headers === null ? null
+                                         : headerTable(page.headers, name, when, english, words.download !== undefined);
+    return { words, header };
 }
 
 test("the download holds the native tool's bytes; none is offered where the tool changed nothing", async () => {
     const kinds = {}; // how often each outcome came up, said at the end
     const runs = await holds("page_download", arbitraries, async (drawn, name, title, code, before) => {
-        const { bytes, page, native } = bothRuns(drawn, name, title, code, before, "result");
-        kinds[page.words.kind] = (kinds[page.words.kind] ?? 0) + 1;
+        const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
+        const { words } = pageSays(page, name, "result");
+        kinds[words.kind] = (kinds[words.kind] ?? 0) + 1;
         assert.equal(page.run.fault, null, "no fault of the page's");
         assert.deepEqual({ out: page.run.out, err: page.run.err, status: page.run.status },
                          { out: native.out, err: native.err, status: native.status }, "the lines and the status");
-        if (page.words.download === undefined) {
+        if (words.download === undefined) {
             // A file that does not begin as a GBA program is padded by the
             // tool but not offered: the page says what the tool did, and why
             // it offers no download.
-            assert.ok(native.bytes.equals(bytes) || page.words.kind === "not-gba",
-                      `${page.words.kind}: no download, but the tool changed the file`);
-            assert.ok(native.bytes.equals(bytes) || page.words.detail.includes("The page offers no download of it"),
+            assert.ok(native.bytes.equals(bytes) || words.kind === "not-gba",
+                      `${words.kind}: no download, but the tool changed the file`);
+            assert.ok(native.bytes.equals(bytes) || words.detail.includes("The page offers no download of it"),
                       "not offered, and said why");
             return;
         }
         const got = Buffer.from(await new Blob(imageParts(page.run.image, new Blob([bytes]))).arrayBuffer());
-        assert.ok(got.equals(native.bytes), `${page.words.kind}: the download's bytes`);
+        assert.ok(got.equals(native.bytes), `${words.kind}: the download's bytes`);
     }, RUNS);
     console.log(`page_download: ${runs} cases, their outcomes: ${JSON.stringify(kinds)}`);
 });
@@ -143,16 +148,17 @@ test("every cell of the header table, before and after, says what the image and 
     const columns = (when, offered) => (when === "preview" ? ["Field", "In the file", "After Prepare"]
         : ["Field", "In the file before", offered ? "In the download" : "After Prepare"]);
     const runs = await holds("page_header_table", arbitraries, async (drawn, name, title, code, before) => {
+        const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
         for (const when of ["preview", "result"]) {
-            const { bytes, page, native } = bothRuns(drawn, name, title, code, before, when);
+            const { words, header } = pageSays(page, name, when);
             if (bytes.length < 0xc0) {
-                assert.equal(page.header, null, "no header, no table");
+                assert.equal(header, null, "no header, no table");
                 continue;
             }
-            assert.notEqual(page.header, null, "a table for an image that holds a header");
-            assert.deepEqual(page.header.columns, columns(when, page.words.download !== undefined));
+            assert.notEqual(header, null, "a table for an image that holds a header");
+            assert.deepEqual(header.columns, columns(when, words.download !== undefined));
             const [inFile, after] = [cellsOf(bytes), cellsOf(native.bytes)];
-            assert.deepEqual(Object.fromEntries(page.header.rows.map(([label, ...cells]) => [label, cells])),
+            assert.deepEqual(Object.fromEntries(header.rows.map(([label, ...cells]) => [label, cells])),
                              Object.fromEntries(Object.keys(inFile).map((label) => [label, [inFile[label],
                                                                                             after[label]]])), when);
         }
@@ -169,7 +175,7 @@ fs.symlinkSync(path.resolve(process.env.TARVOK_TOOL), path.join(bin, "tarvok"));
 
 test("the command the page shows, run through a shell, does what the page's run did", async () => {
     const runs = await holds("page_command", arbitraries, async (drawn, name, title, code, before) => {
-        const { bytes, page, native } = bothRuns(drawn, name, title, code, before, "preview");
+        const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
         const words = commandLine(page.run.args);
         const pieces = words.split(NAME_MARK);
         assert.equal(pieces.length, 3, `one name marked, and nothing else: ${JSON.stringify(words)}`);

@@ -684,17 +684,20 @@ test("the page forbids itself every request", async () => {
 
 // What the page must say in each language: what its modules say under Node,
 // on the same bytes, in that language (the model test holds them to the
-// English of page_cases.mjs), names as the page shows them.
+// English of page_cases.mjs), names as the page shows them. Each main case is
+// examined once: its run and outcome are the same in every tense and language.
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 const plain = (words) => words.replaceAll("\0", "");
+const examined = new Map(cases.filter((c) => c.core).map((c) => [c, examine(program.module, {
+    name: c.name, head: c.bytes.subarray(0, HEAD_BYTES), size: c.bytes.length, title: c.title ?? "", code: c.code ?? "",
+})]));
 function modelSays(c, when, lang) {
-    const examined = examine(program.module, { name: c.name, head: c.bytes.subarray(0, HEAD_BYTES),
-                                               size: c.bytes.length, title: c.title ?? "", code: c.code ?? "" });
-    const words = describe(examined.outcome, when, lang);
+    const { outcome, run } = examined.get(c);
+    const words = describe(outcome, when, lang);
     return { headline: plain(words.headline), detail: plain(words.detail), advice: plain(words.advice),
              link: words.download === undefined ? null : plain(downloadWords(lang, words.download, c.name)),
-             command: plain(commandWords(lang, commandLine(examined.run.args))),
-             status: statusWords(lang, examined.run.status) };
+             command: plain(commandWords(lang, commandLine(run.args))),
+             status: statusWords(lang, run.status) };
 }
 
 // A page in a context of its own, whose browser speaks LOCALES: the first as

@@ -47,13 +47,13 @@ function subtagsOf(code) {
 // browser's, in its order) that there is: the same language, script and
 // region first, then the same script, then the same language. Else CODES'
 // first.
-export function pickLanguage(wanted, codes) {
+function pickLanguage(wanted, codes) {
     const offered = codes.map((code) => ({ code, ...subtagsOf(code) }));
     for (const tag of wanted) {
         const want = subtagsOf(tag);
         const same = offered.filter((o) => want !== null && o.language === want.language);
-        const found = same.find((o) => o.script === want?.script && o.region === want?.region) ??
-                      same.find((o) => o.script === want?.script) ?? same[0];
+        const found = same.find((o) => o.script === want.script && o.region === want.region) ??
+                      same.find((o) => o.script === want.script) ?? same[0];
         if (found !== undefined) {
             return found.code;
         }

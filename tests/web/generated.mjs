@@ -17,9 +17,6 @@ import { fileURLToPath } from "node:url";
 
 import { checkByteOf } from "./images.mjs";
 
-// The check byte, from images.mjs, for the tests that take their cases from here.
-export { checkByteOf };
-
 // fast-check, for the tests that draw cases of their own.
 export const fc = await import("fast-check").then((module) => module.default, () => {
     console.log("SKIPPED: fast-check is not installed (npm ci, at the top of the tree)");

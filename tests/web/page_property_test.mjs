@@ -29,8 +29,8 @@ import { language } from "../../web/languages.js";
 import { imageParts } from "../../web/memory_image.js";
 import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
-import { argText, beforeNul, checkByteOf, fileName, holds, imageBytes, imageShape, preparedBefore }
-    from "./generated.mjs";
+import { argText, beforeNul, fileName, holds, imageBytes, imageShape, preparedBefore } from "./generated.mjs";
+import { checkByteOf } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));

@@ -516,10 +516,6 @@ test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async (
     assert.ok((await download(true)).bytes.equals(native.bytes), "the link, by the keyboard");
 });
 
-// Prepare pressed from the keyboard: the focus stays on it while the first
-// bytes are read again (slowly here, so that the run is seen under way) and
-// after the verdict, which the status region reads out; pressed again while
-// under way, it starts nothing.
 // A NUL pasted into CODE: the program gets CODE up to it, as from a command
 // line, and the command shown is the one it got, the name alone isolated.
 test("a NUL pasted into CODE: the command shown is what the program got", async () => {
@@ -537,6 +533,10 @@ test("a NUL pasted into CODE: the command shown is what the program got", async 
     await page.fill("#code", "");
 });
 
+// Prepare pressed from the keyboard: the focus stays on it while the first
+// bytes are read again (slowly here, so that the run is seen under way) and
+// after the verdict, which the status region reads out; pressed again while
+// under way, it starts nothing.
 test("the focus stays on Prepare while it runs and after", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");

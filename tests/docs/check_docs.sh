@@ -57,10 +57,10 @@ ok "examples/ holds the manual's CMakeLists.txt and strict recipe, and the READM
 
 # How make records the image's values, so that different ones never read the
 # same, stands in the example's Makefile and in both of the manual's recipes:
-# the same lines in each, from the comment on FILE,TEXT to the image's record.
+# the same lines in each, from the comment on FILE,TEXT,MADE to the image's record.
 # FILE: those lines of it.
 record_lines() {
-  awk '/^# FILE,TEXT:/ {on = 1} on {print} on && /^\$\(call record,\$\(IMAGE\)\.args,/ {found = 1; exit}
+  awk '/^# FILE,TEXT,MADE:/ {on = 1} on {print} on && /^\$\(call record,\$\(IMAGE\)\.args,/ {found = 1; exit}
        END {exit !found}' "$1"
 }
 record_lines "$src/examples/Makefile" >"$work/record.Makefile" || fail "examples/Makefile records no image"

@@ -148,7 +148,7 @@ run() {
   local status=0
   runs=$((runs + 1))
   log="$scratch/logs/$runs.log"
-  (cd "$game" && env -u MAKEFLAGS -u MAKELEVEL -u TITLE -u CODE -u ASFLAGS -u OBJCOPY -u IMAGE PATH="$path" "$@") \
+  (cd "$game" && env -u MAKEFLAGS -u MAKELEVEL -u TITLE -u CODE -u ASFLAGS -u OBJCOPY -u IMAGE -u AS -u LD -u LDFLAGS PATH="$path" "$@") \
     >"$log" 2>&1 || status=$?
   if [ "$want" = 0 ] && [ "$status" != 0 ]; then
     show_fail "ended with $status"
@@ -217,6 +217,35 @@ step_elf() {
   if [ -e "$game/game.gba" ]; then
     touch -r "$game/game.gba" -d '+1 second' "$game/game.elf"
   fi
+}
+# FILE...: each dated a second ahead, as what a make wrote is on a file
+# system whose clock ticks by the second, where the next make's records are
+# then no newer than it.
+step_tick() {
+  local file
+  for file in "$@"; do
+    touch -d '+1 second' "$game/$file"
+  done
+}
+# N TITLE CODE TITLE CODE: two makes in a row, with the first title and code,
+# then the second, N times, on two cores where taskset gives them (where the
+# time between two makes is shortest): each image is the one tarvok makes of
+# game.elf with its make's values.
+step_in_a_row() {
+  local i cores=()
+  if command -v taskset >/dev/null && taskset -c 0,1 true 2>/dev/null; then
+    cores=(taskset -c 0,1)
+  else
+    echo "note: taskset cannot give this run cores 0 and 1; its makes run on the cores it has"
+  fi
+  native_image "$tool" "$game/game.elf" "$scratch/first.gba" "$2" "$3"
+  native_image "$tool" "$game/game.elf" "$scratch/second.gba" "$4" "$5"
+  for ((i = 1; i <= $1; i++)); do
+    run "${cores[@]}" make "TITLE=$2" "CODE=$3"
+    cmp -s "$game/game.gba" "$scratch/first.gba" || { show_fail "run $i: not the image of TITLE '$2' CODE '$3'"; return 0; }
+    run "${cores[@]}" make "TITLE=$4" "CODE=$5"
+    cmp -s "$game/game.gba" "$scratch/second.gba" || { show_fail "run $i: not the image of TITLE '$4' CODE '$5'"; return 0; }
+  done
 }
 # LINE NEW: the Makefile's line LINE, which it must hold, is NEW now.
 step_edit() {
@@ -463,7 +492,7 @@ for line in "${lines[@]:1}"; do
   [ "${words[0]}" != fails ] || declare -F "step_${words[1]-}" >/dev/null \
     || { echo "$sequence: no step '${words[1]-}': $line" >&2; exit 2; }
   case ${words[0]} in
-    fails | make | again | configure | build) ran=$line ;;
+    fails | make | again | configure | build | in_a_row) ran=$line ;;
   esac
   "step_${words[0]}" "${words[@]:1}"
 done

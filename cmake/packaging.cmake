@@ -76,12 +76,15 @@ elseif(WIN32)
 else()
   install(TARGETS tarvok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${installed_readme} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  # The example game, where a distribution keeps a package's examples and the
-  # installed README's link to examples/ leads; its files by name, so that what
-  # a build left in the source folder stays out.
+  # The example games, where a distribution keeps a package's examples and the
+  # installed README's link to examples/ leads; their files by name, so that
+  # what a build left in the source folders stays out.
   install(FILES examples/README.md examples/Makefile examples/crt0.s examples/gba.ld examples/CMakeLists.txt
                 examples/arm-none-eabi.cmake
           DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+  install(FILES examples/c-game/Makefile examples/c-game/crt0.s examples/c-game/gba.ld examples/c-game/main.c
+                examples/c-game/video.h examples/c-game/CMakeLists.txt examples/c-game/arm-none-eabi.cmake
+          DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/c-game)
 
   # The license as Debian's machine-readable copyright file, made from LICENSE
   # so that the text stands in one place.

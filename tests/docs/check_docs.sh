@@ -48,12 +48,22 @@ ok "README.md and doc/tarvok.1 show the same examples"
 diff -u --label "doc/tarvok.1: CMakeLists.txt" --label examples/CMakeLists.txt "$work/manual" \
   "$src/examples/CMakeLists.txt" || fail "examples/CMakeLists.txt is not the manual's"
 recipe=$("$here/doc_file.sh" "$src/doc/tarvok.1" "Makefile (strict)") || fail "doc/tarvok.1 shows no strict recipe"
-[[ "$(cat "$src/examples/Makefile")" == *"$recipe"* ]] || fail "examples/Makefile does not hold the manual's strict recipe"
+for makefile in examples/Makefile examples/c-game/Makefile; do
+  [[ "$(cat "$src/$makefile")" == *"$recipe"* ]] || fail "$makefile does not hold the manual's strict recipe"
+done
 "$here/doc_file.sh" "$src/README.md" "the CMake line" >"$work/readme" || fail "README.md shows no CMake line"
 while read -r line; do
   grep -qxF "$line" "$src/examples/CMakeLists.txt" || fail "README.md's CMake line is not examples/CMakeLists.txt's: $line"
 done <"$work/readme"
 ok "examples/ holds the manual's CMakeLists.txt and strict recipe, and the README's CMake line"
+
+# The C game's start-up file lays out the header as the first game's does:
+# the same lines for each field after the entry point's branch, and the same
+# check byte.
+header_lines() { grep -E '@ 0x(0[4-9A-F]|[1-9A-F][0-9A-F]): ' "$1"; }
+diff -u --label examples/crt0.s --label examples/c-game/crt0.s <(header_lines "$src/examples/crt0.s") \
+  <(header_lines "$src/examples/c-game/crt0.s") || fail "examples/c-game/crt0.s lays out another header"
+ok "examples/c-game/crt0.s lays out the header in the first game's lines"
 
 # How make records the image's values, so that different ones never read the
 # same, stands in the example's Makefile and in both of the manual's recipes:
@@ -89,6 +99,7 @@ short="($byte for zeros with 0x96 at 0xB2)"
 advice=(
   "README.md|long" "doc/tarvok.1|long short" "examples/README.md|long" "examples/crt0.s|long"
   "web/catalogues/en.js|long" "examples/Makefile|short" "cmake/package/tarvok-image.cmake|short"
+  "examples/c-game/crt0.s|long" "examples/c-game/Makefile|short"
 )
 for row in "${advice[@]}"; do
   IFS='|' read -r file forms <<<"$row"
@@ -216,6 +227,8 @@ blocks=(
   "examples/README.md|what Make prints|run_examples.sh" "examples/README.md|build with CMake|run_examples.sh"
   "examples/README.md|a broken header with Make|run_examples.sh"
   "examples/README.md|a broken header with CMake|run_examples.sh"
+  "examples/README.md|build the C game with Make|run_examples.sh"
+  "examples/README.md|build the C game with CMake|run_examples.sh"
   "doc/tarvok.1|stop.bat|run_stop_lines.sh" "doc/tarvok.1|stop.ps1|- no PowerShell here to run it"
   "doc/tarvok.1|demo run|check_docs.sh" "doc/tarvok.1|Makefile (prepare)|CMakeLists.txt"
   "doc/tarvok.1|Makefile (strict)|CMakeLists.txt" "doc/tarvok.1|CMakeLists.txt|check_docs.sh"

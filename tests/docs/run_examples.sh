@@ -4,20 +4,27 @@
 # has a space and letters outside ASCII, each block in a shell of its own after
 # the one that installs tarvok into ~/.local (HOME being the case's own). What
 # the README says each build prints and makes is what it prints and makes:
-# with Make and with CMake, the image and the lines, and a header whose check
-# byte is wrong; with EMULATOR_CHECK, what its "What you see" says mGBA shows
-# of each image, and of the image as the linker left it. The changes it tells
+# for the first game, with Make and with CMake, the image and the lines, and a
+# header whose check byte is wrong; with EMULATOR_CHECK, what its "What you
+# see" says mGBA shows of each image, and of the image as the linker left it;
+# for the C game, each build's image, and mGBA's box on it, at -O2 (Make's)
+# and with no optimisation (CMake's, with no build type). The changes it tells
 # of (a second make, TITLE and CODE, make clean) are the game sequences' of
-# the example's Makefile (tests/game/sequences.txt).
+# the games' Makefiles (tests/game/sequences.txt).
 #
-# usage: run_examples.sh TARVOK_BUILD_DIR [EMULATOR_CHECK]     (exit 77: a tool is missing)
+# usage: run_examples.sh TARVOK_BUILD_DIR first|c [EMULATOR_CHECK]     (exit 77: a tool is missing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
-check=${2:-}
+game=$2
+check=${3:-}
 # shellcheck source=../support/example.sh
 . "$here/../support/example.sh"
-need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy
+case $game in
+  first) need_tools make arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy ;;
+  c) need_tools make cmake arm-none-eabi-gcc arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy ;;
+  *) echo "no game '$game': first or c" >&2; exit 2 ;;
+esac
 # shellcheck source=../support/header.sh
 . "$here/../support/header.sh"
 # shellcheck source=../support/steps.sh
@@ -52,6 +59,36 @@ show_fail() {
   fail "$1"
   sed 's/^/    /' "$2"
 }
+
+# The C game: each build's image, the title and code the README gives, and
+# mGBA's box.
+if [ "$game" = c ]; then
+  run_blocks "$scratch/make.log" "build the C game with Make"
+  image="$top/examples/c-game/game.gba"
+  [ "$status" = 0 ] || show_fail "the C game with make: ended with $status" "$scratch/make.log"
+  grep -qF -- '-O2 ' "$scratch/make.log" || show_fail "the C game with make: not compiled at -O2" "$scratch/make.log"
+  [ "$(wc -c <"$image")" = 65536 ] || fail "the C game with make: game.gba is not 64 KiB"
+  [ "$(fields "$image")" = "MYGAME      AMGE" ] || fail "the C game with make: title and code"
+  if [ -n "$check" ]; then
+    emulate_box "$image" MYGAME AMGE >"$scratch/mgba.log" 2>&1 || show_fail "the C game with make: mGBA" \
+      "$scratch/mgba.log"
+  fi
+  ok "the C game with Make, in '$top': the image; mGBA shows the box at its start, then moving"
+  run_blocks "$scratch/cmake.log" "build the C game with CMake"
+  image="$top/build-c-game/box_game_image.gba"
+  [ "$status" = 0 ] || show_fail "the C game with CMake: ended with $status" "$scratch/cmake.log"
+  grep -qF "Preparing the cartridge image $image" "$scratch/cmake.log" \
+    || show_fail "the C game with CMake: no line of the step that names the image" "$scratch/cmake.log"
+  [ "$(wc -c <"$image")" = 65536 ] || fail "the C game with CMake: the image is not 64 KiB"
+  [ "$(fields "$image")" = "BOXGAME     ABXE" ] || fail "the C game with CMake: title and code"
+  if [ -n "$check" ]; then
+    emulate_box "$image" BOXGAME ABXE >"$scratch/mgba.log" 2>&1 || show_fail "the C game with CMake: mGBA" \
+      "$scratch/mgba.log"
+  fi
+  ok "the C game with CMake, in '$top': the image; mGBA shows the box at its start, then moving"
+  finish
+  exit
+fi
 
 run_blocks "$scratch/make.log" "build with Make"
 image="$top/examples/game.gba"

@@ -1,13 +1,17 @@
 // Runs a prepared cartridge image in the mGBA emulator core, as a player's
 // emulator would, and checks what a player and the core see: the screen the
-// program paints, all of it the one colour given, and the title, game code,
-// logo block and check byte read through the core's bus, and the title and
-// code that mGBA itself reports. No BIOS file: the core's own boots the
-// cartridge.
+// program paints, all of it the one colour given, or with a box on it that
+// moves, and the title, game code, logo block and check byte read through the
+// core's bus, and the title and code that mGBA itself reports. No BIOS file:
+// the core's own boots the cartridge.
 //
-// usage: emulator_check IMAGE TITLE CODE COLOUR
+// usage: emulator_check IMAGE TITLE CODE COLOUR [X Y SIZE BOX_COLOUR]
 //   TITLE and CODE as tarvok was given them; COLOUR the program's, as the GBA
-//   takes it (15 bits, blue in the high five), for example 0x03E0
+//   takes it (15 bits, blue in the high five), for example 0x03E0. With a box
+//   (the C game's): the first frame that shows only the screen's colour and
+//   a square of SIZE pixels in BOX_COLOUR shows it at X,Y, its start, and the
+//   next frame a pixel to the right, as the frames counted since the start
+//   move it.
 
 #include <mgba/core/config.h>
 #include <mgba/core/core.h>
@@ -20,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,8 @@ namespace {
 
 constexpr std::uint32_t kCartridge = 0x08000000;
 constexpr int kFrames = 10;
+// Long enough for the C game built at -O0 to paint its screen and show the box.
+constexpr int kBoxFrames = 120;
 
 int failures = 0;
 
@@ -59,6 +66,43 @@ std::string headerFields(const std::string& title, const std::string& code)
     return fields;
 }
 
+// Where a frame shows a box: the top left corner of a square of the box's
+// colour, its side given, on a screen otherwise all the background's colour.
+struct Box {
+    // cppcheck-suppress unusedStructMember ; read through std::optional, unseen by cppcheck
+    long x;
+    // cppcheck-suppress unusedStructMember ; as x
+    long y;
+};
+
+std::optional<Box> boxShown(const std::vector<color_t>& video, unsigned width, color_t background,
+                            color_t colour, long side)
+{
+    long left = -1;
+    long top = -1;
+    long count = 0;
+    for (std::size_t i = 0; i < video.size(); ++i) {
+        const color_t pixel = video[i] & M_COLOR_WHITE;
+        if (pixel == colour) {
+            if (count++ == 0) {
+                left = static_cast<long>(i % width);
+                top = static_cast<long>(i / width);
+            }
+            const long x = static_cast<long>(i % width) - left;
+            const long y = static_cast<long>(i / width) - top;
+            if (x < 0 || x >= side || y >= side) {
+                return std::nullopt;
+            }
+        } else if (pixel != background) {
+            return std::nullopt;
+        }
+    }
+    if (count != side * side) {
+        return std::nullopt;
+    }
+    return Box{left, top};
+}
+
 void silence(mLogger* /*logger*/, int /*category*/, mLogLevel /*level*/, const char* /*format*/,
              va_list /*args*/)
 {
@@ -68,11 +112,12 @@ void silence(mLogger* /*logger*/, int /*category*/, mLogLevel /*level*/, const c
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fputs("usage: emulator_check IMAGE TITLE CODE COLOUR\n", stderr);
+    if (argc != 5 && argc != 9) {
+        std::fputs("usage: emulator_check IMAGE TITLE CODE COLOUR [X Y SIZE BOX_COLOUR]\n", stderr);
         return 2;
     }
     const auto colour = static_cast<std::uint16_t>(std::strtoul(argv[4], nullptr, 0));
+    const bool moving = argc == 9;
     mLogger quiet{};
     quiet.log = silence;
     mLogSetDefaultLogger(&quiet);
@@ -98,22 +143,54 @@ int main(int argc, char** argv)
         return 1;
     }
     core->reset(core);
-    for (int frame = 0; frame < kFrames; ++frame) {
-        core->runFrame(core);
+    // The screen as the core drew it, in the core's own form of a colour
+    // (the alpha bits left out).
+    const color_t painted = mColorFrom555(colour) & M_COLOR_WHITE;
+    if (moving) {
+        const long x = std::strtol(argv[5], nullptr, 0);
+        const long y = std::strtol(argv[6], nullptr, 0);
+        const long side = std::strtol(argv[7], nullptr, 0);
+        const color_t boxColour =
+            mColorFrom555(static_cast<std::uint16_t>(std::strtoul(argv[8], nullptr, 0))) &
+            M_COLOR_WHITE;
+        std::optional<Box> first;
+        int frame = 0;
+        while (!first && frame < kBoxFrames) {
+            core->runFrame(core);
+            ++frame;
+            first = boxShown(video, width, painted, boxColour, side);
+        }
+        expect(first.has_value(),
+               "the program ran: a frame of the first " + std::to_string(kBoxFrames) +
+                   " shows the box alone on the screen's colour");
+        if (first) {
+            std::printf("frame %d shows the box at %ld,%ld\n", frame, first->x, first->y);
+            expect(first->x == x && first->y == y,
+                   "the box is first shown at its start, " + std::to_string(x) + "," +
+                       std::to_string(y));
+            core->runFrame(core);
+            const auto next = boxShown(video, width, painted, boxColour, side);
+            if (next) {
+                std::printf("frame %d shows the box at %ld,%ld\n", frame + 1, next->x, next->y);
+            }
+            expect(next && next->x == first->x + 1 && next->y == first->y,
+                   "the next frame shows it a pixel to the right");
+        }
+    } else {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            core->runFrame(core);
+        }
+        const auto mismatched = std::count_if(video.begin(), video.end(), [painted](color_t pixel) {
+            return (pixel & M_COLOR_WHITE) != painted;
+        });
+        std::printf(
+            "the screen's first pixel: 0x%08X, the colour 0x%04X in the core's form: 0x%08X\n",
+            static_cast<unsigned>(video.front()), static_cast<unsigned>(colour),
+            static_cast<unsigned>(painted));
+        expect(mismatched == 0,
+               "the program ran: the whole screen, " + std::to_string(video.size()) +
+                   " pixels, is its colour (" + std::to_string(mismatched) + " are not)");
     }
-
-    // The screen as the core drew it: every pixel the program's colour, in
-    // the core's own form of it (the alpha bits left out).
-    const color_t painted = mColorFrom555(colour);
-    const auto mismatched = std::count_if(video.begin(), video.end(), [painted](color_t pixel) {
-        return ((pixel ^ painted) & M_COLOR_WHITE) != 0;
-    });
-    std::printf("the screen's first pixel: 0x%08X, the colour 0x%04X in the core's form: 0x%08X\n",
-                static_cast<unsigned>(video.front()), static_cast<unsigned>(colour),
-                static_cast<unsigned>(painted));
-    expect(mismatched == 0,
-           "the program ran: the whole screen, " + std::to_string(video.size()) +
-               " pixels, is its colour (" + std::to_string(mismatched) + " are not)");
 
     const std::string expected = headerFields(argv[2], argv[3]);
     expect(bytesAt(core, kCartridge + 0xA0, 16) == expected,

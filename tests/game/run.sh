@@ -5,6 +5,7 @@
 # one of these, each in a folder whose path has a space and a letter outside
 # ASCII, as a user's may:
 #   example           a copy of examples/, its own Makefile, which makes its ELF
+#   c-example         a copy of examples/c-game, the C game, its own Makefile
 #   makefile          a Makefile given (--makefile) beside a linked game.elf,
 #                     with tarvok from --tarvok on the PATH; lenient-makefile
 #                     and strict-makefile are the sequences for one that lets
@@ -12,6 +13,7 @@
 #   cmake             the example's CMake project against tarvok installed in
 #                     --prefix (a copy of it), under --generator (makefiles or
 #                     ninja)
+#   c-cmake           the C game's CMake project, as cmake is the first game's
 # With --emulator, the images that a sequence names also run in mGBA.
 #
 # usage: run.sh [--tarvok DIR] [--prefix PREFIX] [--generator makefiles|ninja] [--makefile FILE]
@@ -71,6 +73,8 @@ trap 'rm -rf "$scratch"' EXIT
 root="$scratch/Spiel für Zwei"
 mkdir "$root" "$scratch/logs" "$scratch/bin"
 gba_tools=(arm-none-eabi-as arm-none-eabi-ld arm-none-eabi-objcopy)
+# The C game's: the compiler too, and what reads its ELF.
+c_tools=(arm-none-eabi-gcc arm-none-eabi-objdump)
 # The tarvok of --tarvok, the build's, first on the PATH.
 built_tarvok() {
   [ -x "$tarvok_dir/tarvok" ] || { echo "$sequence runs the built tarvok: --tarvok DIR" >&2; exit 2; }
@@ -80,6 +84,10 @@ built_tarvok() {
 case $project in
   example)
     need_tools make "${gba_tools[@]}"
+    built_tarvok
+    ;;
+  c-example)
+    need_tools make "${gba_tools[@]}" "${c_tools[@]}"
     built_tarvok
     ;;
   makefile | lenient-makefile | strict-makefile)
@@ -104,15 +112,17 @@ case $project in
       ln -s "$(command -v "$name")" "$scratch/tools/$name"
     done
     ;;
-  cmake)
+  cmake | c-cmake)
     [ -d "$installed" ] || { echo "$sequence runs against an installed tarvok: --prefix PREFIX" >&2; exit 2; }
+    tools=("${gba_tools[@]}")
+    [ "$project" = cmake ] || tools+=("${c_tools[@]}")
     case $generator in
       ninja)
-        need_tools cmake ninja "${gba_tools[@]}"
+        need_tools cmake ninja "${tools[@]}"
         generator_name=Ninja
         ;;
       makefiles)
-        need_tools cmake make "${gba_tools[@]}"
+        need_tools cmake make "${tools[@]}"
         generator_name="Unix Makefiles"
         ;;
       *) echo "no generator '$generator': makefiles or ninja" >&2; exit 2 ;;
@@ -148,7 +158,8 @@ run() {
   local status=0
   runs=$((runs + 1))
   log="$scratch/logs/$runs.log"
-  (cd "$game" && env -u MAKEFLAGS -u MAKELEVEL -u TITLE -u CODE -u ASFLAGS -u OBJCOPY -u IMAGE -u AS -u LD -u LDFLAGS PATH="$path" "$@") \
+  (cd "$game" && env -u MAKEFLAGS -u MAKELEVEL -u TITLE -u CODE -u ASFLAGS -u OBJCOPY -u IMAGE -u AS -u LD -u LDFLAGS -u CC \
+    -u CFLAGS -u CPPFLAGS -u LDLIBS PATH="$path" "$@") \
     >"$log" 2>&1 || status=$?
   if [ "$want" = 0 ] && [ "$status" != 0 ]; then
     show_fail "ended with $status"
@@ -185,8 +196,8 @@ step_build() {
   run cmake --build "$1" --parallel 4 ${2:+--target "$2"}
 }
 
-# NAME: a new game folder, NAME, as the project has it: a copy of examples/,
-# the example's CMake project (its CMakeLists.txt, toolchain file and
+# NAME: a new game folder, NAME, as the project has it: a copy of examples/
+# or of examples/c-game, the example's CMake project (its CMakeLists.txt, toolchain file and
 # sources), or the Makefile given beside the example's linked game.elf. The
 # steps after it work there, with the tarvok that the sequence began with.
 step_project() {
@@ -195,7 +206,8 @@ step_project() {
   titles=()
   codes=()
   case $project in
-    example) copy_examples "$game" ;;
+    example) copy_game "$game" ;;
+    c-example | c-cmake) copy_game "$game" c-game ;;
     cmake)
       mkdir "$game"
       cp "$examples/crt0.s" "$examples/gba.ld" "$examples/CMakeLists.txt" "$examples/arm-none-eabi.cmake" "$game/"
@@ -227,6 +239,15 @@ step_tick() {
     touch -d '+1 second' "$game/$file"
   done
 }
+# FILE: FILE is edited after the last build: what the build left in the
+# folder is dated two seconds back, FILE now.
+step_edited() {
+  local file
+  while read -r file; do
+    grep -qxF -- "$file" <<<"$sources" || touch -d '-2 seconds' "$game/$file"
+  done < <(cd "$game" && ls -A)
+  touch "$game/$1"
+}
 # N TITLE CODE TITLE CODE: two makes in a row, with the first title and code,
 # then the second, N times, on two cores where taskset gives them (where the
 # time between two makes is shortest): each image is the one tarvok makes of
@@ -234,7 +255,7 @@ step_tick() {
 step_in_a_row() {
   local i cores=()
   if command -v taskset >/dev/null && taskset -c 0,1 true 2>/dev/null; then
-    cores=(taskset -c 0,1)
+    cores=(taskset -c "0,1")
   else
     echo "note: taskset cannot give this run cores 0 and 1; its makes run on the cores it has"
   fi
@@ -252,6 +273,15 @@ step_edit() {
   grep -qxF -- "$1" "$game/Makefile" || fail "the Makefile has no line '$1'"
   awk -v line="$1" -v new="$2" '$0 == line {$0 = new} {print}' "$game/Makefile" >"$scratch/Makefile"
   mv "$scratch/Makefile" "$game/Makefile"
+}
+# gba.ld is the first game's, which puts everything in cartridge space, with
+# the symbols that crt0.s reads set so that it copies and clears nothing: as
+# a newcomer's start-up for that script would have it.
+step_first_linker_script() {
+  cat "$examples/gba.ld" - >"$game/gba.ld" <<'EOF'
+__data_load = 0; __data_start = 0; __data_end = 0; __bss_start = 0; __bss_end = 0;
+__sp_irq = 0x03007FA0; __sp_system = 0x03007F00;
+EOF
 }
 # missing | not-executable | linked | newer: the tarvok that the steps after
 # it find: none on the PATH (which then holds only what the recipes need), a
@@ -272,7 +302,7 @@ step_tarvok() {
     linked) ln -sf "$tool" "$scratch/bin/tarvok" ;;
     newer)
       # The installed copy of the sequence's own, never the build's tarvok.
-      [ "$project" = cmake ] || { echo "tarvok newer dates an installed tarvok: cmake only" >&2; exit 2; }
+      [[ "$project" == *cmake ]] || { echo "tarvok newer dates an installed tarvok: cmake only" >&2; exit 2; }
       touch -d '+1 second' "$tool"
       ;;
     *) echo "no tarvok '$1'" >&2; exit 2 ;;
@@ -396,14 +426,52 @@ step_native() {
   native_image "$tool" "$game/$2" "$scratch/native.gba" "${@:3}"
   cmp -s "$game/$1" "$scratch/native.gba" || fail "$ran: $1 is not tarvok's image of $2 with ${*:3}"
 }
-# FILE TITLE CODE: mGBA runs the image and sees that title and code.
+# FILE TITLE CODE: mGBA runs the image and sees that title and code, and the
+# game's screen: the first game's colour, or the C game's box at its start,
+# then moving.
 step_mgba() {
   [ -n "$check" ] || return 0
-  emulate "$game/$1" "$2" "$3" >"$scratch/mgba.log" 2>&1 || {
+  mgba_run "$@" || {
     fail "$ran: mGBA on $1"
     sed 's/^/    /' "$scratch/mgba.log"
   }
 }
+mgba_run() {
+  case $project in
+    c-*) emulate_box "$game/$1" "$2" "$3" ;;
+    *) emulate "$game/$1" "$2" "$3" ;;
+  esac >"$scratch/mgba.log" 2>&1
+}
+# FILE TITLE CODE LINE: mGBA's check of the image fails, and LINE is one of
+# its lines.
+step_mgba_fails() {
+  [ -n "$check" ] || return 0
+  ! mgba_run "$@" || fail "$ran: mGBA's check passed on $1"
+  grep -qxF -- "$4" "$scratch/mgba.log" || {
+    fail "$ran: mGBA's check on $1 did not say '$4'"
+    sed 's/^/    /' "$scratch/mgba.log"
+  }
+}
+# ELF IMAGE: the ELF's .data and .bss are in the GBA's RAM (EWRAM or IWRAM),
+# .data loaded from cartridge space, where the image holds its bytes.
+step_in_ram() {
+  local name vma lma
+  arm-none-eabi-objdump -h "$game/$1" >"$scratch/sections" || { fail "$ran: objdump cannot read $1"; return 0; }
+  for name in .data .bss; do
+    read -r vma lma < <(awk -v name="$name" '$2 == name {print $4, $5}' "$scratch/sections")
+    [ -n "$vma" ] || { fail "$ran: $1 has no $name"; continue; }
+    in_ram "0x$vma" || fail "$ran: $1's $name is at 0x$vma, not in RAM"
+  done
+  read -r vma lma < <(awk '$2 == ".data" {print $4, $5}' "$scratch/sections")
+  [ $((0x$lma >> 24)) = 8 ] || fail "$ran: $1's .data is loaded from 0x$lma, not from cartridge space"
+  arm-none-eabi-objcopy -O binary --only-section=.data "$game/$1" "$scratch/data"
+  [ -s "$scratch/data" ] || fail "$ran: $1's .data is empty"
+  tail -c +$((0x$lma - 0x08000000 + 1)) "$game/$2" | head -c "$(wc -c <"$scratch/data")" >"$scratch/loaded"
+  cmp -s "$scratch/data" "$scratch/loaded" || fail "$ran: $2 does not hold $1's .data at 0x$lma"
+}
+# ADDRESS: it is in EWRAM (256 KiB from 0x02000000) or IWRAM (32 KiB from
+# 0x03000000).
+in_ram() { (($1 >= 0x02000000 && $1 < 0x02040000)) || (($1 >= 0x03000000 && $1 < 0x03008000)); }
 # The make did work: it found no image up to date.
 step_rebuilt() { ! grep -q 'up to date' "$log" || show_fail "it found the image up to date"; }
 # TEXT: a line of the run's holds it.

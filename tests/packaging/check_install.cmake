@@ -13,12 +13,13 @@ foreach(file IN ITEMS bin/tarvok share/man/man1/tarvok.1.gz share/doc/tarvok/REA
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-# The example game, whole and as it stands in the source, beside the README
+# The example games, whole and as they stand in the source, beside the README
 # whose link to examples/ leads there.
-file(GLOB examples RELATIVE ${SOURCE_DIR}/examples ${SOURCE_DIR}/examples/*)
-# Less what a build of the game left there (tests/support/example.sh's `built`).
-list(FILTER examples EXCLUDE REGEX "\\.(o|args|elf|gba|log|part)$")
-file(GLOB installed_examples RELATIVE ${PREFIX}/share/doc/tarvok/examples ${PREFIX}/share/doc/tarvok/examples/*)
+file(GLOB_RECURSE examples RELATIVE ${SOURCE_DIR}/examples ${SOURCE_DIR}/examples/*)
+# Less what a build of a game left there (tests/support/example.sh's `built`).
+list(FILTER examples EXCLUDE REGEX "\\.(o|d|args|elf|gba|log|part)$")
+file(GLOB_RECURSE installed_examples RELATIVE ${PREFIX}/share/doc/tarvok/examples
+     ${PREFIX}/share/doc/tarvok/examples/*)
 if(NOT examples STREQUAL installed_examples)
   message(FATAL_ERROR "share/doc/tarvok/examples/ holds '${installed_examples}', not examples/'s '${examples}'")
 endif()

@@ -80,12 +80,12 @@ source_row=$(row source) || fail "the Install table has no row for the source in
 mapfile -t installed < <(names 2 <<<"$source_row")
 # Of a folder named with its files in parentheses, "(README, copyright,
 # changelog, examples/)": one file each, named so, a folder's files (the
-# example game's, as the source's examples/ holds them), and none besides.
+# example games', as the source's examples/ holds them), and none besides.
 # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
 docs=$(grep -o '`share/doc/tarvok/` ([^)]*)' <<<"$source_row" | sed 's/.*(\(.*\))/\1/; s/, /\n/g')
 [ -n "$docs" ] || fail "the Install table names no files of share/doc/tarvok/"
 grep -qx 'examples/' <<<"$docs" || fail "the Install table names no examples/ in share/doc/tarvok/"
-example_files=$(example_sources)
+example_files=$(example_files)
 # What a source install holds, as the table names it, laid into LIST under PREFIX.
 holds_source_install() {
   local list=$1 prefix=$2 doc files=0

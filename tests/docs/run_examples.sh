@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs examples/README.md's blocks as a newcomer copies them: examples/ as it
-# stands, copied beside a link to the build of tarvok, in a folder whose path
-# has a space and letters outside ASCII, each block in a shell of its own after
+# Runs examples/README.md's blocks as a newcomer copies them, from the top
+# folder of a clone, as it says: a copy of the tree, examples/ as it stands,
+# with a link to the build of tarvok as its build/, in a folder whose path has
+# a space and letters outside ASCII, each block in a shell of its own after
 # the one that installs tarvok into ~/.local (HOME being the case's own). What
 # the README says each build prints and makes is what it prints and makes:
 # for the first game, with Make and with CMake, the image and the lines, and a
@@ -29,9 +30,15 @@ esac
 . "$here/../support/header.sh"
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
+# shellcheck source=../support/tree.sh
+. "$here/../support/tree.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 top="$scratch/Meine Spiele/Spiel für Zwei"
+# The tree's examples/ less what a person's build left there, whatever git or a
+# source package holds.
+copy_tree "$examples/.." "$top"
+rm -rf "$top/examples"
 copy_examples "$top/examples"
 ln -s "$build" "$top/build"
 readme="$examples/README.md"

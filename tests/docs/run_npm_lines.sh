@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# Runs the README's npm lines as a user copies them, one after the other, in a
-# folder that holds the npm package under its own name and a sample image,
-# npm's global prefix and cache the case's own (and offline): each line ends
-# with 0, the command that the first installs is there, and each run of tarvok
-# behaves as the native tool, as the README says: what it prints last is what
-# the native tool prints for the same arguments on the same sample, and the
-# image is left as the native tool leaves it, byte for byte.
+# Runs the README's npm lines as a user copies them, one after the other,
+# where the README says to run them: in build-wasm/ of a clone, here of a copy
+# of the tree (whose top folder has a package.json of its own, which npm takes
+# for the project it runs in), which holds the npm package under its own name
+# as the build writes it, and a sample image; npm's global prefix and cache
+# the case's own (and offline). Each line ends with 0, the command that the
+# first installs is there, and each run of tarvok behaves as the native tool,
+# as the README says: what it prints last is what the native tool prints for
+# the same arguments on the same sample, and the image is left as the native
+# tool leaves it, byte for byte.
 #
 # usage: run_npm_lines.sh README NPM_PACKAGE TARVOK MAKE_SAMPLE_IMAGE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-readme=$1
+readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 package=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 tool=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 generator=$4
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
+# shellcheck source=../support/tree.sh
+. "$here/../support/tree.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-dir="$work/a folder"
+copy_tree "$(dirname "$readme")" "$work/a clone"
+dir="$work/a clone/build-wasm"
 mkdir "$dir" "$work/native"
 cp "$package" "$dir/"
 export npm_config_prefix="$work/prefix" npm_config_cache="$work/cache" npm_config_offline=true
@@ -49,5 +55,5 @@ for line in "${lines[@]}"; do
     || fail "line $n: ${words[0]} is not as the native tool leaves it"
 done
 [ -L "$work/prefix/bin/tarvok" ] || fail "the install line left no command tarvok in npm's prefix"
-ok "the README's $n npm lines, as copied: the command installed, and each run as the native tool's"
+ok "the README's $n npm lines, as copied, in build-wasm/ of a copy of the tree: the command installed, and each run as the native tool's"
 finish

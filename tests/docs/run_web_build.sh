@@ -10,17 +10,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$1" && pwd)
 # shellcheck source=../support/steps.sh
 . "$here/../support/steps.sh"
+# shellcheck source=../support/tree.sh
+. "$here/../support/tree.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree="$work/a clone"
-mkdir "$tree"
-# The tree as git has it, with what is not committed yet; a source package,
-# which has no .git, as it is.
-if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git -C "$src" ls-files -z --cached --others --exclude-standard | tar -C "$src" --null -T - -cf - | tar -C "$tree" -xf -
-else
-  tar -C "$src" --exclude='./build*' --exclude=./node_modules -cf - . | tar -C "$tree" -xf -
-fi
+copy_tree "$src" "$tree"
 "$here/doc_file.sh" "$src/README.md" "web build" >"$work/lines" || { fail "README.md shows no web build lines"; finish; }
 n=0
 while IFS= read -r line; do

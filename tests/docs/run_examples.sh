@@ -67,31 +67,34 @@ show_fail() {
   sed 's/^/    /' "$2"
 }
 
+# WHAT LOG IMAGE TITLE CODE EMULATE: the blocks whose lines are in LOG ended
+# with 0 and made IMAGE, 64 KiB, its header holding TITLE and CODE, which
+# with EMULATOR_CHECK passes mGBA's check EMULATE (emulate, or emulate_box for
+# the C game).
+built() {
+  [ "$status" = 0 ] || show_fail "$1: ended with $status" "$2"
+  [ "$(wc -c <"$3")" = 65536 ] || fail "$1: $(basename "$3") is not 64 KiB"
+  [ "$(fields "$3")" = "$(printf '%-12s%s' "$4" "$5")" ] || fail "$1: title and code"
+  if [ -n "$check" ]; then
+    "$6" "$3" "$4" "$5" >"$scratch/mgba.log" 2>&1 || show_fail "$1: mGBA" "$scratch/mgba.log"
+  fi
+}
+# WHAT LOG IMAGE: the lines in LOG hold CMake's step that prepared IMAGE.
+prepared() {
+  grep -qF "Preparing the cartridge image $3" "$2" || show_fail "$1: no line of the step that names the image" "$2"
+}
+
 # The C game: each build's image, the title and code the README gives, and
 # mGBA's box.
 if [ "$game" = c ]; then
   run_blocks "$scratch/make.log" "build the C game with Make"
-  image="$top/examples/c-game/game.gba"
-  [ "$status" = 0 ] || show_fail "the C game with make: ended with $status" "$scratch/make.log"
+  built "the C game with make" "$scratch/make.log" "$top/examples/c-game/game.gba" MYGAME AMGE emulate_box
   grep -qF -- '-O2 ' "$scratch/make.log" || show_fail "the C game with make: not compiled at -O2" "$scratch/make.log"
-  [ "$(wc -c <"$image")" = 65536 ] || fail "the C game with make: game.gba is not 64 KiB"
-  [ "$(fields "$image")" = "MYGAME      AMGE" ] || fail "the C game with make: title and code"
-  if [ -n "$check" ]; then
-    emulate_box "$image" MYGAME AMGE >"$scratch/mgba.log" 2>&1 || show_fail "the C game with make: mGBA" \
-      "$scratch/mgba.log"
-  fi
   ok "the C game with Make, in '$top': the image; mGBA shows the box at its start, then moving"
   run_blocks "$scratch/cmake.log" "build the C game with CMake"
   image="$top/build-c-game/box_game_image.gba"
-  [ "$status" = 0 ] || show_fail "the C game with CMake: ended with $status" "$scratch/cmake.log"
-  grep -qF "Preparing the cartridge image $image" "$scratch/cmake.log" \
-    || show_fail "the C game with CMake: no line of the step that names the image" "$scratch/cmake.log"
-  [ "$(wc -c <"$image")" = 65536 ] || fail "the C game with CMake: the image is not 64 KiB"
-  [ "$(fields "$image")" = "BOXGAME     ABXE" ] || fail "the C game with CMake: title and code"
-  if [ -n "$check" ]; then
-    emulate_box "$image" BOXGAME ABXE >"$scratch/mgba.log" 2>&1 || show_fail "the C game with CMake: mGBA" \
-      "$scratch/mgba.log"
-  fi
+  built "the C game with CMake" "$scratch/cmake.log" "$image" BOXGAME ABXE emulate_box
+  prepared "the C game with CMake" "$scratch/cmake.log" "$image"
   ok "the C game with CMake, in '$top': the image; mGBA shows the box at its start, then moving"
   finish
   exit
@@ -99,15 +102,12 @@ fi
 
 run_blocks "$scratch/make.log" "build with Make"
 image="$top/examples/game.gba"
-[ "$status" = 0 ] || show_fail "make: ended with $status" "$scratch/make.log"
+built make "$scratch/make.log" "$image" MYGAME AMGE emulate
 block "what Make prints" >"$scratch/make.expected"
 [ -s "$scratch/make.expected" ] || fail "examples/README.md shows nothing that make prints"
 tail -n "$(wc -l <"$scratch/make.expected")" "$scratch/make.log" | diff -u "$scratch/make.expected" - \
   || fail "make: what it prints is not what examples/README.md shows"
-[ "$(wc -c <"$image")" = 65536 ] || fail "make: game.gba is not 64 KiB"
-[ "$(fields "$image")" = "MYGAME      AMGE" ] || fail "make: title and code"
 if [ -n "$check" ]; then
-  emulate "$image" MYGAME AMGE >"$scratch/mgba.log" 2>&1 || show_fail "make: mGBA" "$scratch/mgba.log"
   # The image as the linker left it does not pass, yet mGBA, on its own
   # start-up code, runs it, with an empty title and AGB- alone for the code:
   # only the header shows tarvok's work.
@@ -132,15 +132,9 @@ ok "examples with Make, BROKEN=1: stopped, with tarvok's report and a line that 
 
 run_blocks "$scratch/cmake.log" "build with CMake"
 image="$top/build-game/demo_game_image.gba"
-[ "$status" = 0 ] || show_fail "CMake: ended with $status" "$scratch/cmake.log"
-grep -qF "Preparing the cartridge image $image" "$scratch/cmake.log" \
-  || show_fail "CMake: no line of the step that names the image" "$scratch/cmake.log"
-[ "$(wc -c <"$image")" = 65536 ] || fail "CMake: the image is not 64 KiB"
-[ "$(fields "$image")" = "TARVOKDEMO  TVOK" ] || fail "CMake: title and code"
+built CMake "$scratch/cmake.log" "$image" TARVOKDEMO TVOK emulate
+prepared CMake "$scratch/cmake.log" "$image"
 grep -qx 'done' "$image.log" || fail "CMake: tarvok's report is not kept beside the image"
-if [ -n "$check" ]; then
-  emulate "$image" TARVOKDEMO TVOK >"$scratch/mgba.log" 2>&1 || show_fail "CMake: mGBA" "$scratch/mgba.log"
-fi
 ok "examples with CMake, in '$top': the image, its report kept, mGBA"
 
 run_blocks "$scratch/cmake-broken.log" "a broken header with CMake"

@@ -3,8 +3,8 @@
 // check byte that came with the file was right), then pads the image with 0xFF
 // to the next multiple of 64 KiB.
 //
-// Build scripts parse what this prints, so every message, its stream and the
-// exit status are fixed: change none of them lightly.
+// Build scripts parse what this prints, so every line (lines.hpp), its stream
+// and the exit status are fixed: change none of them lightly.
 
 #include "driver.hpp"
 
@@ -20,9 +20,8 @@ namespace {
 
 void printUsage()
 {
-    std::fputs("TARVOK TARVOK modify tool " __DATE__ " " __TIME__ "\n"
-               "Usage: TARVOK [GBA file] [TITLE] [CODE] \n",
-               stderr);
+    say<kBannerLine>(__DATE__, __TIME__);
+    say<kUsageLine>();
 }
 
 // A run that fails after the open leaves through a return; closing the stream
@@ -36,7 +35,7 @@ using ImageStream = std::unique_ptr<std::FILE, StreamCloser>;
 // Every stage of a run up to "done"; returns 0 or kFailure.
 int prepareImage(int argc, char** argv)
 {
-    std::printf("argv=%d\n", argc);
+    say<kArgcLine>(argc);
 
     // The path is used whole, however long: a shortened path would name, and
     // rewrite, some other file.
@@ -48,30 +47,29 @@ int prepareImage(int argc, char** argv)
     ImageStream stream(std::fopen(path, "r+b"));
     std::FILE* const image = stream.get();
     if (image == nullptr) {
-        std::printf("file open err:'%s'\n", path);
+        say<kOpenErrorLine>(path);
         return kFailure;
     }
-    std::printf("file open:'%s'\n", path);
+    say<kOpenLine>(path);
 
     HeaderImage header{};
     const std::size_t got = std::fread(header.data(), 1, header.size(), image);
     if (got < header.size()) {
-        std::printf("GBA file too short !! size=%d \n", static_cast<int>(got));
+        say<kTooShortLine>(static_cast<int>(got));
         return kFailure;
     }
     // The header goes back where it came from; written anywhere else it would
     // overwrite the program code that follows it.
     if (std::fseek(image, 0, SEEK_SET) != 0) {
-        return reportFailure("fseek error\n");
+        return reportFailure<kSeekErrorLine>();
     }
 
     // A header whose own check byte is wrong may not be a GBA header at all, so
     // it is reported and left as it is.
     const bool headerBroken = !verifyHeaderCheck(header);
     if (headerBroken) {
-        std::printf("GBA file head broken. (cheksum error data=%0X sum=%0X) \n",
-                    static_cast<unsigned>(header[kCheckByteOffset]),
-                    static_cast<unsigned>(computeHeaderCheck(header)));
+        say<kHeadBrokenLine>(static_cast<unsigned>(header[kCheckByteOffset]),
+                             static_cast<unsigned>(computeHeaderCheck(header)));
     }
 
     TitleField title = blankTitle();
@@ -86,17 +84,17 @@ int prepareImage(int argc, char** argv)
     // it is reported as such, on every platform, before anything else happens.
     if (!headerBroken) {
         if (std::fwrite(header.data(), 1, header.size(), image) != header.size()) {
-            return reportFailure("write error\n");
+            return reportFailure<kWriteErrorLine>();
         }
         if (std::fflush(image) != 0) {
-            return reportFailure("write error\n");
+            return reportFailure<kWriteErrorLine>();
         }
     }
 
     title[kTitleSize] = 0x00;
     code[kCodeSize] = 0x00;
-    std::printf("TITLE='%s' CODE='%s'\n", reinterpret_cast<const char*>(title.data()),
-                reinterpret_cast<const char*>(code.data()));
+    say<kFieldsLine>(reinterpret_cast<const char*>(title.data()),
+                     reinterpret_cast<const char*>(code.data()));
 
     if (padImageSize(image) != 0) {
         return kFailure;
@@ -104,9 +102,9 @@ int prepareImage(int argc, char** argv)
     // Closing writes out whatever the stream still holds; a failure here means
     // the file may not hold what the lines above reported.
     if (std::fclose(stream.release()) != 0) {
-        return reportFailure("write error\n");
+        return reportFailure<kWriteErrorLine>();
     }
-    std::puts("done");
+    say<kDoneLine>();
     return 0;
 }
 
@@ -122,7 +120,7 @@ int runTarvok(int argc, char** argv)
     // The lines above are the run's report to its caller: a run whose report
     // was lost (a full disk under a log file, a closed pipe) has not succeeded.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        return reportFailure("write error\n");
+        return reportFailure<kWriteErrorLine>();
     }
     return status;
 }

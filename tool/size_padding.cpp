@@ -1,6 +1,5 @@
 #include "size_padding.hpp"
 
-#include <cinttypes>
 #include <cstdint>
 #include <cstring>
 
@@ -25,11 +24,11 @@ int padImageSize(std::FILE* image)
     // a long, which is 32 bits on Windows, so the off_t calls are used, with
     // off_t made 64 bits wide by the build (_FILE_OFFSET_BITS=64).
     if (fseeko(image, 0, SEEK_END) != 0) {
-        return reportFailure("fseek error\n");
+        return reportFailure<kSeekErrorLine>();
     }
     const std::int64_t position = ftello(image);
     if (position < 0) {
-        return reportFailure("ftell error\n");
+        return reportFailure<kTellErrorLine>();
     }
     const auto size = static_cast<std::uint64_t>(position);
     const std::uint64_t remainder = size % kPadUnit;
@@ -43,11 +42,11 @@ int padImageSize(std::FILE* image)
     static unsigned char padding[kPadUnit - 1];
     std::memset(padding, kPadByte, count);
     if (std::fwrite(padding, 1, count, image) != count) {
-        return reportFailure("write error\n");
+        return reportFailure<kWriteErrorLine>();
     }
     if (std::fflush(image) != 0) {
-        return reportFailure("write error\n");
+        return reportFailure<kWriteErrorLine>();
     }
-    std::printf("size fix $%04" PRIX64 " -> $%04" PRIX64 " \n", size, size + count);
+    say<kSizeFixLine>(size, size + count);
     return 0;
 }

@@ -124,6 +124,13 @@ diff -u --label "README.md: npm" --label "web/README.npm.md: npm" "$work/readme"
   || fail "the npm package's README shows other npm lines than the README"
 ok "the npm package's README shows the README's npm lines"
 
+# The README's Install table is the one doc/packages.txt makes, whole.
+"$here/install_table.sh" "$src/doc/packages.txt" >"$work/install.made"
+awk '/^## / {on = ($0 == "## Install")} on && /^\|/ {print}' "$src/README.md" >"$work/install.readme"
+diff -u --label "tests/docs/install_table.sh doc/packages.txt" --label "README.md: ## Install" "$work/install.made" \
+  "$work/install.readme" || fail "README.md's Install table is not the one doc/packages.txt makes: put that in"
+ok "README.md's Install table is the one doc/packages.txt makes"
+
 # The Node runner's own statuses and lines, as the manual's EXIT STATUS gives
 # them after the program's, are the ones web/node_main.mjs ends with and
 # writes, and it has no other.

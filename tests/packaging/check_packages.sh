@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Each package in the folders given holds what the README's Install table says
-# it holds, no more and no less, and each package the table names is there: the
-# Linux archives, the Debian packages, the Windows and the WebAssembly zip, the
-# npm package. The names come from the table as it stands (its backquoted
-# names, <version> put in); the source package is no install and is not in it,
-# but it holds no build folder, no .git and no installed npm packages. Each
-# folder's SHA256SUMS is right for its packages.
+# Each package in the folders given holds what doc/packages.txt, of which the
+# README's Install table is made, says it holds, no more and no less, and each
+# package it names is there: the Linux archives, the Debian packages, the
+# Windows and the WebAssembly zip, the npm package (<version> put in each
+# name). The source package is no install and is not named there, but it
+# holds no build folder, no .git and no installed npm packages. Each folder's
+# SHA256SUMS is right for its packages.
 #
-# usage: tests/packaging/check_packages.sh README VERSION PACKAGES_FOLDER...
+# usage: tests/packaging/check_packages.sh SOURCE_DIR VERSION PACKAGES_FOLDER...
 #   The first folder is the build machine's, which holds the source package;
 #   cmake --build build --target check_packages gives it this build's folder
 #   and those of the builds in TARVOK_FOREIGN_BUILDS.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-readme=$1
+src=$1
+data=$src/doc/packages.txt
 version=$2
 shift 2
 work=$(mktemp -d)
@@ -22,18 +23,17 @@ trap 'rm -rf "$work"' EXIT
 . "$here/../support/steps.sh"
 # shellcheck source=../support/example.sh
 . "$here/../support/example.sh"
+# shellcheck source=../support/packages.sh
+. "$here/../support/packages.sh"
 
-# The Install table's row whose first column begins with WORDS.
-row() {
-  awk -v key="| $1" '/^## /{t = ($0 == "## Install")} t && index($0, key) == 1 {print; found = 1; exit}
-                     END {exit !found}' "$readme"
+# WAY KEY: that field of WAY's lines (packages_field), <version> put in and a
+# Windows folder's backslash made a slash.
+field() {
+  packages_field "$data" "$1" "$2" | sed -e "s/<version>/$version/g" -e 's|\\$|/|'
 }
-# COLUMN: the backquoted names in that column of the row on standard input,
-# one a line, <version> put in and a Windows folder's backslash made a slash.
-names() {
-  # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
-  awk -F'|' -v n="$(($1 + 1))" '{print $n}' | grep -o '`[^`]*`' | tr -d '`' \
-    | sed -e "s/<version>/$version/g" -e 's|\\$|/|'
+# WAY: the files that WAY's lines name, one a line.
+files_named() {
+  field "$1" file | cut -f1
 }
 # ARCHIVE: its files, one a line, without folders and a leading ./.
 files_of() {
@@ -57,7 +57,7 @@ holds_just() {
       [ "$file" = "$prefix$name" ] && continue 2
       [[ "$name" == */ && "$file" == "$prefix$name"* ]] && continue 2
     done
-    fail "$package holds $file, which the Install table does not name"
+    fail "$package holds $file, which doc/packages.txt does not name"
   done <"$list"
 }
 
@@ -76,15 +76,14 @@ elif tar -tzf "$source" | grep -E '/(build[^/]*|node_modules|\.git)/'; then
 fi
 ok "$(basename "$source") holds no build folder, no .git and no installed npm packages"
 
-source_row=$(row source) || fail "the Install table has no row for the source install"
-mapfile -t installed < <(names 2 <<<"$source_row")
-# Of a folder named with its files in parentheses, "(README, copyright,
-# changelog, examples/)": one file each, named so, a folder's files (the
-# example games', as the source's examples/ holds them), and none besides.
-# shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
-docs=$(grep -o '`share/doc/tarvok/` ([^)]*)' <<<"$source_row" | sed 's/.*(\(.*\))/\1/; s/, /\n/g')
-[ -n "$docs" ] || fail "the Install table names no files of share/doc/tarvok/"
-grep -qx 'examples/' <<<"$docs" || fail "the Install table names no examples/ in share/doc/tarvok/"
+mapfile -t installed < <(files_named source)
+[ ${#installed[@]} -gt 0 ] || fail "doc/packages.txt names no files of the source install"
+# Of share/doc/tarvok/, the files that its note names: one file each, named
+# so, a folder's files (the example games', as the source's examples/ holds
+# them), and none besides.
+docs=$(field source file | awk -F '\t' '$1 == "share/doc/tarvok/" {print $2}' | sed 's/, /\n/g')
+[ -n "$docs" ] || fail "doc/packages.txt names no files of share/doc/tarvok/"
+grep -qx 'examples/' <<<"$docs" || fail "doc/packages.txt names no examples/ in share/doc/tarvok/"
 example_files=$(example_files)
 # What a source install holds, as the table names it, laid into LIST under PREFIX.
 holds_source_install() {
@@ -101,7 +100,7 @@ holds_source_install() {
     fi
   done <<<"$docs"
   [ "$(grep -c "^${prefix}share/doc/tarvok/" "$list")" = "$files" ] \
-    || fail "$(basename "$list"): share/doc/tarvok/ holds other files than (${docs//$'\n'/, })"
+    || fail "$(basename "$list"): share/doc/tarvok/ holds other files than ${docs//$'\n'/, }"
   grep -qx "${prefix}lib/cmake/tarvok/tarvokConfig.cmake" "$list" \
     || fail "$(basename "$list"): lib/cmake/tarvok/ holds no CMake package"
 }
@@ -122,49 +121,48 @@ links_resolve() {
   done < <(grep -o '\]([^)#:]*)' "$work/readme.md" | sed 's/^](//; s/)$//')
 }
 
-# LIST KIND: LIST holds the files that the row of KIND names, under the folder
-# it names first.
+# LIST WAY: LIST holds the files that WAY's lines name, under its folder.
 holds_row() {
   local named
-  mapfile -t named < <(row "$2" | names 2)
-  holds_just "$1" "${named[0]}" "${named[@]:1}"
+  mapfile -t named < <(files_named "$2")
+  holds_just "$1" "$(field "$2" folder)" "${named[@]}"
 }
 
-# What the rows say of the Debian package and the Linux archive, which the
+# What the data says of the Debian package and the Linux archive, which the
 # checks of each such package below rest on.
-# shellcheck disable=SC2016 # Markdown's backquotes, not the shell's
-grep -q 'the same under `/usr`' <<<"$(row "the Debian package")" || fail "the Debian package's row changed"
-mapfile -t archive < <(row "the Linux archive" | names 2)
-[ "${archive[0]}" = "tarvok-$version-Linux-x86_64/" ] || fail "the Linux archive's folder: ${archive[0]}"
-[ "$(printf '%s\n' "${archive[@]:1}" | sort)" = "$(printf '%s\n' "${installed[@]}" | cut -d/ -f1 | sort -u | sed 's|$|/|')" ] \
-  || fail "the Linux archive's row names other folders than the source install's"
+under=$(field "the Debian package" under)
+[ -n "$under" ] || fail "doc/packages.txt says not where the Debian package installs"
+mapfile -t archive < <(files_named "the Linux archive")
+[ "$(field "the Linux archive" folder)" = "tarvok-$version-Linux-x86_64/" ] \
+  || fail "the Linux archive's folder: $(field "the Linux archive" folder)"
+[ "$(printf '%s\n' "${archive[@]}" | sort)" = "$(printf '%s\n' "${installed[@]}" | cut -d/ -f1 | sort -u | sed 's|$|/|')" ] \
+  || fail "doc/packages.txt names other folders in the Linux archive than the source install's"
 
-# Each row's package file names: the first backquoted name of its first column,
-# and the other architectures that it names with "also".
+# Each way's package file, and those for the other architectures that its
+# endings name.
 expected=()
-for kind in "the Debian package" "the Linux archive" "the Windows zip" "the WebAssembly zip" "the npm package"; do
-  line=$(row "$kind") || { fail "the Install table has no row for $kind"; continue; }
-  mapfile -t given < <(names 1 <<<"$line")
-  base=${given[0]}
+while read -r way; do
+  IFS=$'\t' read -r base endings <<<"$(field "$way" from)"
+  [ -n "$base" ] || continue
   expected+=("$base")
-  for other in "${given[@]:1}"; do # _arm64 for _amd64, -aarch64 for -x86_64
+  for other in $endings; do # _arm64 for _amd64, -aarch64 for -x86_64
     expected+=("$(sed -E "s/[-_][a-z0-9_]+(\.(deb|tar\.gz|zip))$/$other\1/" <<<"$base")")
   done
-done
+done < <(packages_ways "$data")
 for name in "${expected[@]}"; do
   found=no
   for folder in "$@"; do
     [ -e "$folder/$name" ] && found=yes
   done
-  [ "$found" = yes ] || fail "no $name, which the Install table names, in $*"
+  [ "$found" = yes ] || fail "no $name, which doc/packages.txt names, in $*"
 done
-ok "every package the Install table names is there: ${expected[*]}"
+ok "every package doc/packages.txt names is there: ${expected[*]}"
 
 for folder in "$@"; do
   for package in "$folder"/*; do
     name=$(basename "$package")
     case "$name" in SHA256SUMS | *-Source.tar.gz) continue ;; esac
-    grep -qxF "$name" <<<"$(printf '%s\n' "${expected[@]}")" || { fail "$name: the Install table names no such package"; continue; }
+    grep -qxF "$name" <<<"$(printf '%s\n' "${expected[@]}")" || { fail "$name: doc/packages.txt names no such package"; continue; }
     files_of "$package" >"$work/$name"
     case "$name" in
       *.deb)
@@ -172,8 +170,8 @@ for folder in "$@"; do
         # in its own place for its checker and no user reads.
         grep -vx 'usr/share/lintian/overrides/tarvok' "$work/$name" >"$work/$name.usr" || true
         mv "$work/$name.usr" "$work/$name"
-        holds_source_install "$work/$name" usr/
-        links_resolve "$package" "$work/$name" usr/share/doc/tarvok/README.md ;;
+        holds_source_install "$work/$name" "${under#/}/"
+        links_resolve "$package" "$work/$name" "${under#/}/share/doc/tarvok/README.md" ;;
       *.tar.gz)
         # The folder is named as the archive is, for every architecture.
         top=${name%.tar.gz}/
@@ -203,13 +201,13 @@ for folder in "$@"; do
         holds_row "$work/$name" "the npm package"
         links_resolve "$package" "$work/$name" package/README.md
         # Its README is the one for Node users.
-        tar -xzOf "$package" package/README.md | cmp -s - "$(dirname "$readme")/web/README.npm.md" \
+        tar -xzOf "$package" package/README.md | cmp -s - "$src/web/README.npm.md" \
           || fail "$name: its README.md is not web/README.npm.md"
         # Its package.json makes the runner the command tarvok.
         [ "$(tar -xzOf "$package" package/package.json | grep -c '"tarvok": "tarvok.mjs"')" = 1 ] \
           || fail "$name: its package.json names no command tarvok" ;;
     esac
-    ok "$name holds what the Install table says: $(wc -l <"$work/$name") files"
+    ok "$name holds what doc/packages.txt says: $(wc -l <"$work/$name") files"
   done
 done
 finish

@@ -22,7 +22,8 @@ import { createWasiHost } from "../../web/wasi_host.js";
 import { memoryImage } from "../../web/memory_image.js";
 import { image } from "./images.mjs";
 import { faultyProgram, trappingProgram, unlinkableProgram } from "./programs.mjs";
-import { assertSameRun, npmCommand, shapedRun } from "./shaped_run.mjs";
+import { argumentBytes } from "../../web/node_arguments.mjs";
+import { assertSameRun, npmCommand, npmEnvironment, shapedRun } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
@@ -196,6 +197,75 @@ for (const c of reports) {
         });
     }
 }
+
+// Names, TITLE and CODE as bytes that are not UTF-8, which Node's own
+// arguments hold as U+FFFD: the runner and the npm package's command open the
+// file named and write what was given, as the native tool, and the file of the
+// U+FFFD spelling beside it is left as it was (shapedRun). Under npx the bytes
+// are gone before the runner starts: an argument that holds U+FFFD is refused.
+const bytes = (text) => Buffer.from(text, "latin1");
+const asBytes = [
+    { what: "a name in Latin-1", name: bytes("caf\xe9.gba"), args: ["MYGAME", "AMGE"] },
+    { what: "a name in Latin-1, without TITLE", name: bytes("caf\xe8.gba"), args: [] },
+    { what: "a folder of bytes 0xFE and 0xFF", name: bytes("\xfe\xff/game.gba"), args: ["MYGAME", "AMGE"] },
+    { what: "a name of a lone lead byte and an overlong '/'", name: bytes("\xe2\x82-\xc0\xaf.gba"), args: [] },
+    { what: "a name that holds U+FFFD itself", name: bytes("caf\xef\xbf\xbd.gba"), args: ["MYGAME", "AMGE"] },
+    { what: "TITLE and CODE in Latin-1 and with a surrogate", name: "game.gba",
+      args: [bytes("\xe9t\xe9"), bytes("abc\xed\xa0\x80")] },
+    { what: "TITLE of 12 bytes that are not UTF-8, CODE that is", name: "game.gba",
+      args: [bytes("\xff".repeat(12)), "é"] },
+];
+for (const c of asBytes) {
+    test(`as the native tool, ${c.what}: the file named, the bytes given`, () => {
+        const given = { name: c.name, bytes: image(0x3a123), args: c.args, shape: "file" };
+        const native = shapedRun([nativeTool], given);
+        assert.equal(native.status, 0, native.err);
+        assertSameRun(shapedRun([process.execPath, runner], given), native, "the runner");
+        assertSameRun(shapedRun([npmTool], given), native, "the npm package's command");
+    });
+}
+
+test("under npx: an argument that holds U+FFFD refused, in one line, status 255, no file touched", () => {
+    const npx = ["npx", "--yes", `--package=${path.resolve(process.env.TARVOK_NPM_PACKAGE)}`, "tarvok"];
+    const env = npmEnvironment(npmFolder);
+    const refusal = (n) => `tarvok: argument ${n} holds U+FFFD, which may stand for bytes lost before tarvok.mjs ` +
+        "started (npx, or no /proc/self/cmdline)\n";
+    for (const [name, args, n] of [
+        [bytes("caf\xe9.gba"), ["MYGAME", "AMGE"], 1],
+        [bytes("caf\xef\xbf\xbd.gba"), ["MYGAME", "AMGE"], 1],
+        ["game.gba", ["MYGAME", bytes("AM\xc9")], 3],
+    ]) {
+        const kept = image(0x3a123);
+        const run = shapedRun(npx, { name, bytes: kept, args, shape: "file", env });
+        assert.equal(run.err, refusal(n), `${name}: standard error`);
+        assert.equal(run.out, "", `${name}: standard output`);
+        assert.equal(run.status, 255, `${name}: the status`);
+        assert.ok(run.bytes.equals(kept), `${name}: the image left as it was`);
+    }
+    // Arguments that are UTF-8 reach it whole: it runs as the native tool.
+    const given = { name: "café.gba", bytes: image(0x3a123), args: ["ÉTÉ", "AMGE"], shape: "file" };
+    assertSameRun(shapedRun(npx, { ...given, env }), shapedRun([nativeTool], given), "npx");
+});
+
+// Where the process's command line cannot be read, or is not the one Node
+// decoded, or npm started the runner: Node's text, and U+FFFD refused.
+test("the arguments' bytes: from the command line where it holds them, else Node's text", () => {
+    const argv = ["/usr/bin/node", "/x/tarvok.mjs", "caf\u{FFFD}.gba", "MYGAME"];
+    const line = Buffer.concat([bytes("node\0--stack-size=900\0/x/tarvok.mjs\0caf\xe9.gba\0MYGAME\0")]);
+    const hex = (got) => got.args?.map((arg) => arg.toString("hex")) ?? got;
+    assert.deepEqual(hex(argumentBytes(argv, line, {})), ["caf\xe9.gba", "MYGAME"].map((a) => bytes(a).toString("hex")));
+    for (const [what, commandLine, environment] of [
+        ["no command line", null, {}],
+        ["another command line", bytes("node\0/x/tarvok.mjs\0other.gba\0MYGAME\0"), {}],
+        ["a command line of fewer entries", bytes("MYGAME\0"), {}],
+        ["under npm", line, { npm_command: "exec" }],
+    ]) {
+        assert.deepEqual(argumentBytes(argv, commandLine, environment), { refused: 1 }, what);
+        const plain = ["/usr/bin/node", "/x/tarvok.mjs", "café.gba", ""];
+        assert.deepEqual(hex(argumentBytes(plain, commandLine, environment)),
+                         [Buffer.from("café.gba").toString("hex"), ""], `${what}: UTF-8 as Node decoded it`);
+    }
+});
 
 // The program's own fd_write calls on standard output, under the host with
 // this build's tarvok.wasm and the page's in-memory image: off a terminal one,

@@ -14,21 +14,37 @@ import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
+// The bytes of a name or an argument given as text (UTF-8) or as bytes.
+export const bytesOf = (given) => Buffer.from(given);
+// Whether BYTES are UTF-8, as Node would decode them back.
+const isUtf8 = (bytes) => Buffer.from(bytes.toString("utf8")).equals(bytes);
+
 // COMMAND (an array: the program, and what comes before the image's path) run
 // on the image NAME (a relative path, its folders made) of BYTES with ARGS
-// after it, its standard output in SHAPE (K bytes read, for "bytes"). What the
-// reader read and what went to standard error, each as a byte a character
-// (latin1), the status as a shell sees it, and the image's bytes after.
-export function shapedRun(command, { name, bytes, args = [], shape, k = 0 }) {
+// after it, its standard output in SHAPE (K bytes read, for "bytes"); NAME and
+// ARGS as text or as bytes. Where NAME is not UTF-8, a file named by what Node
+// would make of it (each sequence that is not UTF-8 as U+FFFD) stands beside
+// it, and must be left as it was. What the reader read and what went to
+// standard error, each as a byte a character (latin1), the status as a shell
+// sees it, and the image's bytes after. ENV: the command's environment.
+export function shapedRun(command, { name, bytes, args = [], shape, k = 0, env = process.env }) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-shaped-"));
     try {
-        const folder = path.join(root, "run");
-        const image = path.join(folder, name);
-        fs.mkdirSync(path.dirname(image), { recursive: true });
-        fs.writeFileSync(image, bytes);
-        const run = spawnSync(path.join(here, "shaped_run.sh"), [shape, String(k), root, name, ...command, name, ...args],
-                              { cwd: folder });
+        const folder = Buffer.from(path.join(root, "run/"));
+        const given = bytesOf(name);
+        const image = Buffer.concat([folder, given]);
+        const twin = isUtf8(given) ? null : Buffer.concat([folder, Buffer.from(given.toString("utf8"))]);
+        const twinBytes = Buffer.from(bytes).reverse();
+        for (const [file, content] of [[image, bytes], [twin, twinBytes]].filter(([file]) => file !== null)) {
+            fs.mkdirSync(file.subarray(0, file.lastIndexOf("/")), { recursive: true });
+            fs.writeFileSync(file, content);
+        }
+        const words = [given, ...command.map(bytesOf), given, ...args.map(bytesOf)].map((word) => word.toString("hex"));
+        const run = spawnSync(path.join(here, "shaped_run.sh"), [shape, String(k), root, ...words], { cwd: path.join(root, "run"), env });
         assert.equal(run.status, 0, `shaped_run.sh: ${run.stderr}`);
+        if (twin !== null) {
+            assert.ok(fs.readFileSync(twin).equals(twinBytes), `${command.join(" ")}: the file of the U+FFFD spelling`);
+        }
         const read = (file) => fs.readFileSync(path.join(root, file));
         return { out: read("out").toString("latin1"), err: read("err").toString("latin1"),
                  status: Number(read("status")), bytes: fs.readFileSync(image) };
@@ -46,11 +62,14 @@ export function assertSameRun(got, native, what) {
     assert.ok(got.bytes.equals(native.bytes), `${what}: the image's bytes`);
 }
 
+// npm's environment with its prefix and cache under DIR, offline.
+export const npmEnvironment = (dir) => ({ ...process.env, npm_config_prefix: path.join(dir, "prefix"),
+                                          npm_config_cache: path.join(dir, "cache"), npm_config_offline: "true" });
+
 // The npm package PACKAGE installed with `npm install -g` under DIR, as the
 // README has it, npm's prefix and cache DIR's own: the path of its command.
 export function npmCommand(dir, npmPackage) {
-    const env = { ...process.env, npm_config_prefix: path.join(dir, "prefix"),
-                  npm_config_cache: path.join(dir, "cache"), npm_config_offline: "true" };
+    const env = npmEnvironment(dir);
     const run = spawnSync("npm", ["install", "-g", "--no-audit", "--no-fund", path.resolve(npmPackage)],
                           { cwd: dir, env });
     assert.equal(run.status, 0, `npm install -g: ${run.stderr}`);

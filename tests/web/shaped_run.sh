@@ -6,15 +6,25 @@
 # (grep -q, whose status is the output); a pipe whose reader was gone before
 # the run; the image itself, opened to append. Standard error goes to a file.
 # What the reader read goes into DIR/out, standard error into DIR/err, the
-# command's status into DIR/status.
+# command's status into DIR/status. IMAGE and each word of COMMAND come as the
+# hexadecimal of their bytes, as Node's spawn passes only text, and go on as
+# those bytes, any but NUL.
 #
 # usage: shaped_run.sh SHAPE K DIR IMAGE COMMAND...     (run where IMAGE lies)
 set -euo pipefail
+export LC_ALL=C
 shape=$1
 k=$2
 dir=$3
-image=$4
-shift 4
+shift 3
+words=()
+for hex in "$@"; do
+  # The dot keeps a trailing line break from the command substitution.
+  word=$(printf '%b' "$(printf '%s' "$hex" | sed 's/../\\x&/g')"; printf .)
+  words+=("${word%.}")
+done
+image=${words[0]}
+set -- "${words[@]:1}"
 : >"$dir/out"
 # The command, its status kept; it runs in a pipeline's subshell as well.
 run() {

@@ -172,31 +172,81 @@ before(() => {
 after(() => fs.rmSync(npmFolder, { recursive: true, force: true }));
 
 const reports = [
-    { what: "a sample image", name: "game.gba", longer: 0 },
-    { what: "a report over 1,024 bytes (a long path)", longer: 1024,
+    { what: "a sample image", name: "game.gba", longer: 0, under: 4096 },
+    { what: "a report over 1,024 bytes (a long path)", longer: 1024, under: 4096,
       name: [...Array.from({ length: 6 }, () => "d".repeat(200)), "game.gba"].join("/") },
+    // Its first 4,096 bytes written at the TITLE line, before the padding: the
+    // image opened to append grows by them first.
+    { what: "a report over 4,096 bytes (a path of 4,064 bytes)", longer: 4096, under: 8192,
+      name: [...Array.from({ length: 20 }, () => "d".repeat(200)), `${"g".repeat(40)}.gba`].join("/") },
+    { what: "a report of some 8,000 bytes (an open that fails on a path past PATH_MAX)", longer: 8000, under: 8500,
+      name: "game.gba", path: `${"./".repeat(3995)}game.gba`, fails: true },
 ];
 const readers = [
-    { what: "| head -n1", shape: "line" },
-    { what: "| head -c1", shape: "bytes", k: 1 },
-    { what: "| grep -q argv", shape: "grep" },
+    { what: "| head -n1", shape: "line", early: true },
+    { what: "| head -c1", shape: "bytes", k: 1, early: true },
+    { what: "| grep -q argv", shape: "grep", early: true },
     { what: ">> the image", shape: "append" },
 ];
+// A report past one block, whose reader stops early: whether it is gone before
+// the second write is a race for both tools, which shows in the status and on
+// standard error; what was read and the image are the same.
+const assertSameRead = (got, native, what) => {
+    assert.equal(got.out, native.out, `${what}: what the reader read`);
+    assert.ok(got.bytes.equals(native.bytes), `${what}: the image's bytes`);
+};
 for (const c of reports) {
+    const run = { name: c.name, path: c.path, bytes: image(0x3a123) };
     test(`${c.what}: the native tool's report is as long as the cases below need`, () => {
-        const report = shapedRun([nativeTool], { name: c.name, bytes: image(0x3a123), shape: "file" }).out;
-        assert.ok(report.length > c.longer && report.length < 4096, `a report of ${report.length} bytes`);
+        const report = shapedRun([nativeTool], { ...run, shape: "file" }).out;
+        assert.ok(report.length > c.longer && report.length < c.under, `a report of ${report.length} bytes`);
     });
     for (const reader of readers) {
         test(`${c.what}, ${reader.what}: the runner and the npm package's command as the native tool`, () => {
-            const given = { name: c.name, bytes: image(0x3a123), ...reader };
+            const given = { ...run, ...reader };
             const native = shapedRun([nativeTool], given);
-            assert.equal(native.status, 0, native.err);
-            assertSameRun(shapedRun([process.execPath, runner], given), native, "the runner");
-            assertSameRun(shapedRun([npmTool], given), native, "the npm package's command");
+            const same = reader.early && c.longer >= 4096 ? assertSameRead : assertSameRun;
+            if (same === assertSameRun) {
+                assert.equal(native.status, c.fails ? 255 : 0, native.err);
+            }
+            same(shapedRun([process.execPath, runner], given), native, "the runner");
+            same(shapedRun([npmTool], given), native, "the npm package's command");
         });
     }
 }
+
+// Each write on standard output, as strace sees the system's calls, that of
+// the native tool and of the runner, to a file: the same sizes, in the same
+// order, for reports of one block and of two (glibc's: 4,096 bytes, then the
+// rest).
+test("each write of the report, as the native tool's: blocks of 4,096 bytes, then the rest", (t) => {
+    if (spawnSync("strace", ["-o", "/dev/null", "true"]).status !== 0) {
+        t.skip("strace cannot run here");
+        return;
+    }
+    const writes = (command, c) => {
+        const dir = scratch();
+        try {
+            fs.mkdirSync(path.join(dir, path.dirname(c.name)), { recursive: true });
+            fs.writeFileSync(path.join(dir, c.name), image(0x3a123));
+            const out = fs.openSync(path.join(dir, "out"), "w");
+            const trace = path.join(dir, "trace");
+            spawnSync("strace", ["-f", "-qq", "-e", "trace=write,writev", "-e", "signal=none", "-o", trace,
+                                 ...command, c.path ?? c.name, "MYGAME", "AMGE"],
+                      { cwd: dir, stdio: ["ignore", out, "ignore"] });
+            fs.closeSync(out);
+            return fs.readFileSync(trace, "latin1").split("\n").filter((line) => /^\d+ +writev?\(1, /.test(line))
+                .map((line) => Number(/= (-?\d+)[^=]*$/.exec(line)[1]));
+        } finally {
+            fs.rmSync(dir, { recursive: true });
+        }
+    };
+    for (const c of reports) {
+        const native = writes([nativeTool], c);
+        assert.deepEqual(writes([process.execPath, runner], c), native, `${c.what}: the writes`);
+        assert.equal(native.length, c.longer >= 4096 ? 2 : 1, `${c.what}: the native tool's writes`);
+    }
+});
 
 // Names, TITLE and CODE as bytes that are not UTF-8, which Node's own
 // arguments hold as U+FFFD: the runner and the npm package's command open the

@@ -20,14 +20,14 @@ export const bytesOf = (given) => Buffer.from(given);
 const isUtf8 = (bytes) => Buffer.from(bytes.toString("utf8")).equals(bytes);
 
 // COMMAND (an array: the program, and what comes before the image's path) run
-// on the image NAME (a relative path, its folders made) of BYTES with ARGS
-// after it, its standard output in SHAPE (K bytes read, for "bytes"); NAME and
+// on the image NAME (a relative path, its folders made) of BYTES, or given PATH
+// in its place, with ARGS after it, its standard output in SHAPE (K bytes read, for "bytes"); NAME and
 // ARGS as text or as bytes. Where NAME is not UTF-8, a file named by what Node
 // would make of it (each sequence that is not UTF-8 as U+FFFD) stands beside
 // it, and must be left as it was. What the reader read and what went to
 // standard error, each as a byte a character (latin1), the status as a shell
 // sees it, and the image's bytes after. ENV: the command's environment.
-export function shapedRun(command, { name, bytes, args = [], shape, k = 0, env = process.env }) {
+export function shapedRun(command, { name, path: named = name, bytes, args = [], shape, k = 0, env = process.env }) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-shaped-"));
     try {
         const folder = Buffer.from(path.join(root, "run/"));
@@ -39,7 +39,7 @@ export function shapedRun(command, { name, bytes, args = [], shape, k = 0, env =
             fs.mkdirSync(file.subarray(0, file.lastIndexOf("/")), { recursive: true });
             fs.writeFileSync(file, content);
         }
-        const words = [given, ...command.map(bytesOf), given, ...args.map(bytesOf)].map((word) => word.toString("hex"));
+        const words = [given, ...command.map(bytesOf), bytesOf(named), ...args.map(bytesOf)].map((word) => word.toString("hex"));
         const run = spawnSync(path.join(here, "shaped_run.sh"), [shape, String(k), root, ...words], { cwd: path.join(root, "run"), env });
         assert.equal(run.status, 0, `shaped_run.sh: ${run.stderr}`);
         if (twin !== null) {

@@ -79,13 +79,17 @@ export function memoryImage(name, head, size, out, err) {
     }
 
     const same = (path) => path.length === nameBytes.length && path.every((b, i) => b === nameBytes[i]);
+    // The folder the image lies in, as the program names it from there.
+    const folder = (path) => path.length === 1 && path[0] === 0x2e;
     const files = {
         open(path, how) {
             if (how.append || how.dsync || how.nonblock || how.sync) {
                 throw systemError("ENOTSUP");
             }
-            if (path.length === 0) {
-                throw systemError(how.write ? "EISDIR" : "ENOENT");
+            // As a system answers, the folder cannot be opened to write; an
+            // empty path, like any other it does not hold, names nothing.
+            if (folder(path) && how.write) {
+                throw systemError("EISDIR");
             }
             if (!same(path)) {
                 throw systemError(how.create ? "EACCES" : "ENOENT");
@@ -106,7 +110,7 @@ export function memoryImage(name, head, size, out, err) {
             return "image";
         },
         stat(path) {
-            if (path.length === 0) {
+            if (folder(path)) {
                 return { type: "directory", size: 0 };
             }
             if (!same(path)) {

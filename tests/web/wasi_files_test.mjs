@@ -135,14 +135,14 @@ function nodeStreams(onTerminal) {
     }
 }
 
-// The page's image: the file "img" alone, in the folder that an empty path
-// names, the one path besides its name that it knows.
+// The page's image: the file "img" alone, in the folder that "." names, the
+// one path besides its name that it knows.
 function imageWorld({ huge }) {
     const out = [];
     const { files } = memoryImage("img", Buffer.from(BYTES), huge ? Number(HUGE) : BYTES.length, out, []);
     return {
         files,
-        path: (name) => Buffer.from(name === "dir" ? "" : name),
+        path: (name) => Buffer.from(name === "dir" ? "." : name),
         streams: () => ({ ...streamSteps(files), output: Buffer.concat(out).toString() }),
         done: () => {},
     };
@@ -194,6 +194,11 @@ const rows = [
     { rule: "open: a folder, to write: EISDIR",
       run: ({ files, path }) => files.open(path("dir"), how("write")),
       want: { error: "EISDIR" } },
+    { rule: "open: the empty path, and \".\", to write: ENOENT and EISDIR, as Linux answers",
+      run: ({ files }) => ["", "."].map((name) => outcome(() => files.open(Buffer.from(name), how("write")))),
+      want: [{ error: "ENOENT" }, { error: "EISDIR" }],
+      departs: { fake: { got: [{ error: "ENOENT" }, { error: "ENOENT" }],
+                         why: "its folders are the names a case gives it, and no case gives it \".\"" } } },
     { rule: "open: a folder, to read as one: of type directory",
       run: ({ files, path }) => files.type(files.open(path("dir"), how("read", "directory"))),
       want: "directory",

@@ -7,7 +7,7 @@
 // the run; the image itself opened to append. Each gives the same status, the
 // same bytes read and on standard error, and the same image as the native
 // tool. A closed standard output is left out: Node puts /dev/null in its place
-// (README.npm.md). The npm package's command runs on about one case in four.
+// (the manual's WebAssembly section). The npm package's command runs on about one case in four.
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
 //        node tests/web/runner_property_test.mjs      (TARVOK_CASES=N, TARVOK_SEED=S: generated.mjs)

@@ -23,7 +23,7 @@ import { memoryImage } from "../../web/memory_image.js";
 import { image } from "./images.mjs";
 import { faultyProgram, trappingProgram, unlinkableProgram } from "./programs.mjs";
 import { argumentBytes } from "../../web/node_arguments.mjs";
-import { assertSameRun, npmCommand, npmEnvironment, shapedRun } from "./shaped_run.mjs";
+import { assertSameRead, assertSameRun, npmCommand, npmEnvironment, npxCommand, npxRefusal, shapedRun } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
@@ -188,13 +188,6 @@ const readers = [
     { what: "| grep -q argv", shape: "grep", early: true },
     { what: ">> the image", shape: "append" },
 ];
-// A report past one block, whose reader stops early: whether it is gone before
-// the second write is a race for both tools, which shows in the status and on
-// standard error; what was read and the image are the same.
-const assertSameRead = (got, native, what) => {
-    assert.equal(got.out, native.out, `${what}: what the reader read`);
-    assert.ok(got.bytes.equals(native.bytes), `${what}: the image's bytes`);
-};
 for (const c of reports) {
     const run = { name: c.name, path: c.path, bytes: image(0x3a123) };
     test(`${c.what}: the native tool's report is as long as the cases below need`, () => {
@@ -276,10 +269,8 @@ for (const c of asBytes) {
 }
 
 test("under npx: an argument that holds U+FFFD refused, in one line, status 255, no file touched", () => {
-    const npx = ["npx", "--yes", `--package=${path.resolve(process.env.TARVOK_NPM_PACKAGE)}`, "tarvok"];
+    const npx = npxCommand(process.env.TARVOK_NPM_PACKAGE);
     const env = npmEnvironment(npmFolder);
-    const refusal = (n) => `tarvok: argument ${n} holds U+FFFD, which may stand for bytes lost before tarvok.mjs ` +
-        "started (npx, or no /proc/self/cmdline)\n";
     for (const [name, args, n] of [
         [bytes("caf\xe9.gba"), ["MYGAME", "AMGE"], 1],
         [bytes("caf\xef\xbf\xbd.gba"), ["MYGAME", "AMGE"], 1],
@@ -287,7 +278,7 @@ test("under npx: an argument that holds U+FFFD refused, in one line, status 255,
     ]) {
         const kept = image(0x3a123);
         const run = shapedRun(npx, { name, bytes: kept, args, shape: "file", env });
-        assert.equal(run.err, refusal(n), `${name}: standard error`);
+        assert.equal(run.err, npxRefusal(n), `${name}: standard error`);
         assert.equal(run.out, "", `${name}: standard output`);
         assert.equal(run.status, 255, `${name}: the status`);
         assert.ok(run.bytes.equals(kept), `${name}: the image left as it was`);

@@ -17,7 +17,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { image } from "./images.mjs";
-import { npmCommand, npmEnvironment, shapedRun } from "./shaped_run.mjs";
+import { npmCommand, npmEnvironment, npxCommand, shapedRun } from "./shaped_run.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
@@ -93,8 +93,7 @@ const differences = [
         case: (_t, item) => {
             const name = Buffer.from("caf\xe9.gba", "latin1");
             const given = { name, bytes: image(0x3a123), args: ["MYGAME", "AMGE"], shape: "file" };
-            const npx = shapedRun(["npx", "--yes", `--package=${npmPackage}`, "tarvok"],
-                                  { ...given, env: npmEnvironment(npmFolder) });
+            const npx = shapedRun(npxCommand(npmPackage), { ...given, env: npmEnvironment(npmFolder) });
             assert.deepEqual([npx.out, npx.err, npx.status], ["", `${quoted(item).replace("N", "1")}\n`, 255], "npx");
             assert.ok(npx.bytes.equals(given.bytes), "npx: the image as it was");
             const native = shapedRun([nativeTool], given);

@@ -62,6 +62,21 @@ export function assertSameRun(got, native, what) {
     assert.ok(got.bytes.equals(native.bytes), `${what}: the image's bytes`);
 }
 
+// GOT as NATIVE for a report past one block whose reader stops early: whether
+// the reader is gone before the second write is a race for both tools, which
+// shows in the status and on standard error; what was read and the image are
+// the same.
+export function assertSameRead(got, native, what) {
+    assert.equal(got.out, native.out, `${what}: what the reader read`);
+    assert.ok(got.bytes.equals(native.bytes), `${what}: the image's bytes`);
+}
+
+// npx running the npm package PACKAGE, as a word list for shapedRun, and the
+// line with which the runner refuses argument N there when it holds U+FFFD.
+export const npxCommand = (npmPackage) => ["npx", "--yes", `--package=${path.resolve(npmPackage)}`, "tarvok"];
+export const npxRefusal = (n) => `tarvok: argument ${n} holds U+FFFD, which may stand for bytes lost before ` +
+    "tarvok.mjs started (npx, or no /proc/self/cmdline)\n";
+
 // npm's environment with its prefix and cache under DIR, offline.
 export const npmEnvironment = (dir) => ({ ...process.env, npm_config_prefix: path.join(dir, "prefix"),
                                           npm_config_cache: path.join(dir, "cache"), npm_config_offline: "true" });

@@ -86,8 +86,12 @@ export function memoryImage(name, head, size, out, err) {
             if (how.append || how.dsync || how.nonblock || how.sync) {
                 throw systemError("ENOTSUP");
             }
-            // As a system answers, the folder cannot be opened to write; an
-            // empty path, like any other it does not hold, names nothing.
+            // As a system answers: an empty path names nothing, though the
+            // file chosen have no name, and the folder cannot be opened to
+            // write.
+            if (path.length === 0) {
+                throw systemError("ENOENT");
+            }
             if (folder(path) && how.write) {
                 throw systemError("EISDIR");
             }

@@ -16,14 +16,16 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { createWasiHost } from "../../web/wasi_host.js";
 import { memoryImage } from "../../web/memory_image.js";
 import { image } from "./images.mjs";
 import { faultyProgram, trappingProgram, unlinkableProgram } from "./programs.mjs";
 import { argumentBytes } from "../../web/node_arguments.mjs";
-import { assertSameRead, assertSameRun, npmCommand, npmEnvironment, npxCommand, npxRefusal, shapedRun } from "./shaped_run.mjs";
+import {
+    assertSameRead, assertSameRun, npmEnvironment, npmForTests, npxCommand, npxRefusal, shapedRun,
+} from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
@@ -163,13 +165,7 @@ for (const c of places) {
 // whole report was written, and the image opened to append gets it after its
 // padding. A path that makes the report longer than wasi-libc's own buffer
 // (1024 bytes), and shorter than glibc's (4096), keeps it whole as well.
-let npmFolder;
-let npmTool;
-before(() => {
-    npmFolder = scratch();
-    npmTool = npmCommand(npmFolder, process.env.TARVOK_NPM_PACKAGE);
-});
-after(() => fs.rmSync(npmFolder, { recursive: true, force: true }));
+const npm = npmForTests(process.env.TARVOK_NPM_PACKAGE);
 
 const reports = [
     { what: "a sample image", name: "game.gba", longer: 0, under: 4096 },
@@ -203,7 +199,7 @@ for (const c of reports) {
                 assert.equal(native.status, c.fails ? 255 : 0, native.err);
             }
             same(shapedRun([process.execPath, runner], given), native, "the runner");
-            same(shapedRun([npmTool], given), native, "the npm package's command");
+            same(shapedRun([npm.tool], given), native, "the npm package's command");
         });
     }
 }
@@ -264,13 +260,13 @@ for (const c of asBytes) {
         const native = shapedRun([nativeTool], given);
         assert.equal(native.status, 0, native.err);
         assertSameRun(shapedRun([process.execPath, runner], given), native, "the runner");
-        assertSameRun(shapedRun([npmTool], given), native, "the npm package's command");
+        assertSameRun(shapedRun([npm.tool], given), native, "the npm package's command");
     });
 }
 
 test("under npx: an argument that holds U+FFFD refused, in one line, status 255, no file touched", () => {
     const npx = npxCommand(process.env.TARVOK_NPM_PACKAGE);
-    const env = npmEnvironment(npmFolder);
+    const env = npmEnvironment(npm.folder);
     for (const [name, args, n] of [
         [bytes("caf\xe9.gba"), ["MYGAME", "AMGE"], 1],
         [bytes("caf\xef\xbf\xbd.gba"), ["MYGAME", "AMGE"], 1],

@@ -13,24 +13,18 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { image } from "./images.mjs";
-import { npmCommand, npmEnvironment, npxCommand, shapedRun } from "./shaped_run.mjs";
+import { npmEnvironment, npmForTests, npxCommand, shapedRun } from "./shaped_run.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
 const npmPackage = path.resolve(process.env.TARVOK_NPM_PACKAGE ?? "");
 
-let npmFolder;
-let npmTool;
-before(() => {
-    npmFolder = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-differences-"));
-    npmTool = npmCommand(npmFolder, npmPackage);
-});
-after(() => fs.rmSync(npmFolder, { recursive: true, force: true }));
+const npm = npmForTests(npmPackage);
 
 // COMMAND run in a folder of its own on game.gba, a sample image, through
 // bash's SHELL_LINE ("$@" the command and its arguments); what it printed, its
@@ -93,11 +87,11 @@ const differences = [
         case: (_t, item) => {
             const name = Buffer.from("caf\xe9.gba", "latin1");
             const given = { name, bytes: image(0x3a123), args: ["MYGAME", "AMGE"], shape: "file" };
-            const npx = shapedRun(npxCommand(npmPackage), { ...given, env: npmEnvironment(npmFolder) });
+            const npx = shapedRun(npxCommand(npmPackage), { ...given, env: npmEnvironment(npm.folder) });
             assert.deepEqual([npx.out, npx.err, npx.status], ["", `${quoted(item).replace("N", "1")}\n`, 255], "npx");
             assert.ok(npx.bytes.equals(given.bytes), "npx: the image as it was");
             const native = shapedRun([nativeTool], given);
-            for (const [what, command] of [["node tarvok.mjs", [process.execPath, runner]], ["npm's", [npmTool]]]) {
+            for (const [what, command] of [["node tarvok.mjs", [process.execPath, runner]], ["npm's", [npm.tool]]]) {
                 const run = shapedRun(command, given);
                 assert.deepEqual([run.out, run.err, run.status], [native.out, native.err, native.status], what);
                 assert.ok(run.bytes.equals(native.bytes), `${what}: the image as the native tool's`);
@@ -108,8 +102,8 @@ const differences = [
         item: "Each run starts Node first: the command finds `node' through PATH (`#!/usr/bin/env node'), and " +
             "where PATH has none it ends as env does, with 127.",
         case: (_t, item) => {
-            assert.equal(fs.readFileSync(npmTool, "utf8").split("\n")[0], item.match(/`([^']*)'/g)[1].slice(1, -1));
-            const run = runOn([npmTool], 'PATH=/nonexistent "$@"');
+            assert.equal(fs.readFileSync(npm.tool, "utf8").split("\n")[0], item.match(/`([^']*)'/g)[1].slice(1, -1));
+            const run = runOn([npm.tool], 'PATH=/nonexistent "$@"');
             assert.equal(run.status, 127, run.err);
             assert.match(run.err, /node/, "env names the command it did not find");
             assert.equal(run.out, "");

@@ -20,14 +20,12 @@
 //        node tests/web/runner_property_test.mjs      (TARVOK_CASES=N, TARVOK_SEED=S: generated.mjs)
 
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { argBytes, beforeNul, fc, holds, imageBytes, imageShape, nameBytes } from "./generated.mjs";
 import {
-    assertSameRead, assertSameRun, bytesOf, npmCommand, npmEnvironment, npxCommand, npxRefusal, shapedRun,
+    assertSameRead, assertSameRun, bytesOf, npmEnvironment, npmForTests, npxCommand, npxRefusal, shapedRun,
 } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
@@ -36,13 +34,7 @@ const npmPackage = process.env.TARVOK_NPM_PACKAGE;
 // Each case starts Node once or twice, some 80 ms each: CI runs this many.
 const CASES = 40;
 
-let npmFolder;
-let npmTool;
-before(() => {
-    npmFolder = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-property-"));
-    npmTool = npmCommand(npmFolder, npmPackage);
-});
-after(() => fs.rmSync(npmFolder, { recursive: true, force: true }));
+const npm = npmForTests(npmPackage);
 
 // Standard output: `at` places the reader's stop within the report, which is
 // known only once the native tool has written it.
@@ -85,9 +77,9 @@ function sameAsNative(image, name, texts, out, also, at) {
     const same = out.shape === "bytes" && report.length > 4096 ? assertSameRead : assertSameRun;
     same(shapedRun([process.execPath, runner], shaped), native, "the runner");
     if (also === true) {
-        same(shapedRun([npmTool], shaped), native, "the npm package's command");
+        same(shapedRun([npm.tool], shaped), native, "the npm package's command");
     } else if (also === "npx") {
-        const npx = shapedRun(npxCommand(npmPackage), { ...shaped, env: npmEnvironment(npmFolder) });
+        const npx = shapedRun(npxCommand(npmPackage), { ...shaped, env: npmEnvironment(npm.folder) });
         // npm's JavaScript decodes the arguments: a byte that is not UTF-8 is U+FFFD by then.
         const lost = [given.path, ...args].findIndex((arg) => arg.toString("utf8").includes("\u{FFFD}"));
         if (lost < 0) {

@@ -10,6 +10,7 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -89,4 +90,17 @@ export function npmCommand(dir, npmPackage) {
                           { cwd: dir, env });
     assert.equal(run.status, 0, `npm install -g: ${run.stderr}`);
     return path.join(dir, "prefix", "bin", "tarvok");
+}
+
+// The npm package PACKAGE installed as npmCommand has it, once for a test
+// file's cases, and removed after them: {folder, tool}, filled in as they
+// start.
+export function npmForTests(npmPackage) {
+    const installed = {};
+    before(() => {
+        installed.folder = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-npm-"));
+        installed.tool = npmCommand(installed.folder, npmPackage);
+    });
+    after(() => fs.rmSync(installed.folder, { recursive: true, force: true }));
+    return installed;
 }

@@ -90,6 +90,7 @@ function nodeWorld({ without, huge }) {
     return {
         files: nodeFiles(without ? { ...fs.constants, [without]: undefined } : fs.constants),
         path: (name) => Buffer.from(at(name)),
+        unnamed: () => nodeFiles(), // no system holds a file of no name
         streams: (onTerminal) => nodeStreams(onTerminal),
         done: () => fs.rmSync(root, { recursive: true }),
     };
@@ -143,6 +144,7 @@ function imageWorld({ huge }) {
     return {
         files,
         path: (name) => Buffer.from(name === "dir" ? "." : name),
+        unnamed: () => memoryImage("", Buffer.from(BYTES), BYTES.length, [], []).files,
         streams: () => ({ ...streamSteps(files), output: Buffer.concat(out).toString() }),
         done: () => {},
     };
@@ -154,6 +156,7 @@ function fakeWorld({ huge }) {
     return {
         files,
         path: (name) => Buffer.from(name),
+        unnamed: () => fakeFiles({ files: { "": Buffer.from(BYTES) } }),
         streams: () => ({ ...streamSteps(files),
                           output: files.calls.filter((c) => c.handle === 1).map((c) => c.write).join("") }),
         done: () => {},
@@ -199,6 +202,10 @@ const rows = [
       want: [{ error: "ENOENT" }, { error: "EISDIR" }],
       departs: { fake: { got: [{ error: "ENOENT" }, { error: "ENOENT" }],
                          why: "its folders are the names a case gives it, and no case gives it \".\"" } } },
+    { rule: "open: the empty path, where a file has no name: ENOENT",
+      run: ({ unnamed }) => outcome(() => unnamed().open(new Uint8Array(0), how("read", "write"))),
+      want: { error: "ENOENT" },
+      departs: { fake: { got: 100, why: "it holds the names a case gives it, the empty one among them" } } },
     { rule: "open: a folder, to read as one: of type directory",
       run: ({ files, path }) => files.type(files.open(path("dir"), how("read", "directory"))),
       want: "directory",

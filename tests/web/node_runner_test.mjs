@@ -24,7 +24,7 @@ import { image } from "./images.mjs";
 import { faultyProgram, trappingProgram, unlinkableProgram } from "./programs.mjs";
 import { argumentBytes } from "../../web/node_arguments.mjs";
 import {
-    assertSameRead, assertSameRun, npmEnvironment, npmForTests, npxCommand, npxRefusal, shapedRun,
+    assertSameRead, assertSameRun, canTrace, npmEnvironment, npmForTests, npxCommand, npxRefusal, shapedRun,
 } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
@@ -209,30 +209,14 @@ for (const c of reports) {
 // order, for reports of one block and of two (glibc's: 4,096 bytes, then the
 // rest).
 test("each write of the report, as the native tool's: blocks of 4,096 bytes, then the rest", (t) => {
-    if (spawnSync("strace", ["-o", "/dev/null", "true"]).status !== 0) {
+    if (!canTrace) {
         t.skip("strace cannot run here");
         return;
     }
-    const writes = (command, c) => {
-        const dir = scratch();
-        try {
-            fs.mkdirSync(path.join(dir, path.dirname(c.name)), { recursive: true });
-            fs.writeFileSync(path.join(dir, c.name), image(0x3a123));
-            const out = fs.openSync(path.join(dir, "out"), "w");
-            const trace = path.join(dir, "trace");
-            spawnSync("strace", ["-f", "-qq", "-e", "trace=write,writev", "-e", "signal=none", "-o", trace,
-                                 ...command, c.path ?? c.name, "MYGAME", "AMGE"],
-                      { cwd: dir, stdio: ["ignore", out, "ignore"] });
-            fs.closeSync(out);
-            return fs.readFileSync(trace, "latin1").split("\n").filter((line) => /^\d+ +writev?\(1, /.test(line))
-                .map((line) => Number(/= (-?\d+)[^=]*$/.exec(line)[1]));
-        } finally {
-            fs.rmSync(dir, { recursive: true });
-        }
-    };
     for (const c of reports) {
-        const native = writes([nativeTool], c);
-        assert.deepEqual(writes([process.execPath, runner], c), native, `${c.what}: the writes`);
+        const given = { name: c.name, path: c.path, bytes: image(0x3a123), args: ["MYGAME", "AMGE"], shape: "traced" };
+        const native = shapedRun([nativeTool], given).writes;
+        assert.deepEqual(shapedRun([process.execPath, runner], given).writes, native, `${c.what}: the writes`);
         assert.equal(native.length, c.longer >= 4096 ? 2 : 1, `${c.what}: the native tool's writes`);
     }
 });

@@ -11,7 +11,8 @@
 // whose reader was gone before the run; the image itself opened to append.
 // Each gives the same status, the same bytes read and on standard error, and
 // the same image as the native tool; a report past one block whose reader
-// stops early, the same bytes read and image (assertSameRead). A closed
+// stops early, the same bytes read and image (assertSameRead), and each write
+// of such a report the native tool's, where strace runs. A closed
 // standard output is left out: Node puts /dev/null in its place (the manual's
 // WebAssembly section). The npm package's command runs on about one case in
 // five, npx on one in ten: there an argument that is not UTF-8 is refused.
@@ -25,7 +26,7 @@ import { test } from "node:test";
 
 import { argBytes, beforeNul, fc, holds, imageBytes, imageShape, nameBytes } from "./generated.mjs";
 import {
-    assertSameRead, assertSameRun, bytesOf, npmEnvironment, npmForTests, npxCommand, npxRefusal, shapedRun,
+    assertSameRead, assertSameRun, bytesOf, canTrace, npmEnvironment, npmForTests, npxCommand, npxRefusal, shapedRun,
 } from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
@@ -76,6 +77,11 @@ function sameAsNative(image, name, texts, out, also, at) {
     const native = shapedRun([nativeTool], shaped);
     const same = out.shape === "bytes" && report.length > 4096 ? assertSameRead : assertSameRun;
     same(shapedRun([process.execPath, runner], shaped), native, "the runner");
+    if (canTrace && report.length > 4096) {
+        const traced = { ...given, shape: "traced" };
+        assert.deepEqual(shapedRun([process.execPath, runner], traced).writes, shapedRun([nativeTool], traced).writes,
+                         "the runner: each write of a report past one block");
+    }
     if (also === true) {
         same(shapedRun([npm.tool], shaped), native, "the npm package's command");
     } else if (also === "npx") {
@@ -94,6 +100,9 @@ function sameAsNative(image, name, texts, out, also, at) {
 
 test("the runner and the npm package's command as the native tool, on generated images, names, arguments, paths " +
      "and outputs", async (t) => {
+    if (!canTrace) {
+        t.diagnostic("strace cannot run here: the writes of a report past one block are not compared");
+    }
     const cases = [imageShape, nameBytes, fc.array(argBytes, { maxLength: 3 }), output, via, where];
     t.diagnostic(`${await holds("runner_as_native", cases, sameAsNative, CASES)} cases`);
 });

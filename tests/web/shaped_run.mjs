@@ -27,7 +27,8 @@ const isUtf8 = (bytes) => Buffer.from(bytes.toString("utf8")).equals(bytes);
 // would make of it (each sequence that is not UTF-8 as U+FFFD) stands beside
 // it, and must be left as it was. What the reader read and what went to
 // standard error, each as a byte a character (latin1), the status as a shell
-// sees it, and the image's bytes after. ENV: the command's environment.
+// sees it, and the image's bytes after; for "traced", the count of each write
+// on standard output. ENV: the command's environment.
 export function shapedRun(command, { name, path: named = name, bytes, args = [], shape, k = 0, env = process.env }) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-shaped-"));
     try {
@@ -48,11 +49,18 @@ export function shapedRun(command, { name, path: named = name, bytes, args = [],
         }
         const read = (file) => fs.readFileSync(path.join(root, file));
         return { out: read("out").toString("latin1"), err: read("err").toString("latin1"),
-                 status: Number(read("status")), bytes: fs.readFileSync(image) };
+                 status: Number(read("status")), bytes: fs.readFileSync(image),
+                 writes: shape === "traced" ? writesOf(read("trace").toString("latin1")) : undefined };
     } finally {
         fs.rmSync(root, { recursive: true, force: true });
     }
 }
+
+// Whether strace runs here, for the shape "traced".
+export const canTrace = spawnSync("strace", ["-o", "/dev/null", "true"]).status === 0;
+// The count that each write on standard output took, from strace's TRACE.
+const writesOf = (trace) => trace.split("\n").filter((line) => /^\d+ +writev?\(1, /.test(line))
+    .map((line) => Number(/= (-?\d+)[^=]*$/.exec(line)[1]));
 
 // GOT as NATIVE: the same bytes read and on standard error, the same status,
 // the same image.

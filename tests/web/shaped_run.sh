@@ -4,7 +4,9 @@
 # to the native tool (shaped_run.mjs): a file; a pipe whose reader stops after
 # K bytes (head -c), after the first line (head -n 1) or at the first "argv"
 # (grep -q, whose status is the output); a pipe whose reader was gone before
-# the run; the image itself, opened to append. Standard error goes to a file.
+# the run; the image itself, opened to append; a file, with the command's
+# system calls that write traced by strace into DIR/trace. Standard error goes
+# to a file.
 # What the reader read goes into DIR/out, standard error into DIR/err, the
 # command's status into DIR/status. IMAGE and each word of COMMAND come as the
 # hexadecimal of their bytes, as Node's spawn passes only text, and go on as
@@ -46,6 +48,7 @@ case "$shape" in
     run "$@" >&4 4>&-
     ;;
   append) run "$@" >>"$image" ;;
+  traced) run strace -f -qq -e trace=write,writev -e signal=none -o "$dir/trace" "$@" >"$dir/out" ;;
   *)
     echo "shaped_run.sh: no shape $shape" >&2
     exit 2

@@ -79,13 +79,21 @@ export function memoryImage(name, head, size, out, err) {
     }
 
     const same = (path) => path.length === nameBytes.length && path.every((b, i) => b === nameBytes[i]);
+    // The folder the image lies in, as the program names it from there.
+    const folder = (path) => path.length === 1 && path[0] === 0x2e;
     const files = {
         open(path, how) {
             if (how.append || how.dsync || how.nonblock || how.sync) {
                 throw systemError("ENOTSUP");
             }
+            // As a system answers: an empty path names nothing, though the
+            // file chosen have no name, and the folder cannot be opened to
+            // write.
             if (path.length === 0) {
-                throw systemError(how.write ? "EISDIR" : "ENOENT");
+                throw systemError("ENOENT");
+            }
+            if (folder(path) && how.write) {
+                throw systemError("EISDIR");
             }
             if (!same(path)) {
                 throw systemError(how.create ? "EACCES" : "ENOENT");
@@ -106,7 +114,7 @@ export function memoryImage(name, head, size, out, err) {
             return "image";
         },
         stat(path) {
-            if (path.length === 0) {
+            if (folder(path)) {
                 return { type: "directory", size: 0 };
             }
             if (!same(path)) {

@@ -9,11 +9,27 @@
 
 import fs from "node:fs";
 
+import { argumentBytes } from "./node_arguments.mjs";
 import { nodeFiles } from "./node_files.mjs";
 import { createWasiHost } from "./wasi_host.js";
 
 // Node itself ignores SIGPIPE and SIGXFSZ: a reader that has gone and a
 // file-size limit show as failed writes, which the tool reports.
+
+// The arguments as the system gave them (node_arguments.mjs); one whose bytes
+// were lost before this file started is refused, before any file is opened.
+let commandLine = null;
+try {
+    commandLine = fs.readFileSync("/proc/self/cmdline");
+} catch {
+    // Not Linux: Node's own decoding is all there is.
+}
+const given = argumentBytes(process.argv, commandLine, process.env);
+if (given.refused !== undefined) {
+    process.stderr.write(`tarvok: argument ${given.refused} holds U+FFFD, which may stand for bytes lost before ` +
+                         "tarvok.mjs started (npx, or no /proc/self/cmdline)\n");
+    process.exit(255);
+}
 
 // The program beside this file. Missing, unreadable or not a program: one
 // line, and the status of a failed run.
@@ -30,8 +46,7 @@ try {
 let host;
 let instance;
 try {
-    const args = [Buffer.from("tarvok"), ...process.argv.slice(2).map((arg) => Buffer.from(arg, "utf8"))];
-    host = createWasiHost(args, [], nodeFiles());
+    host = createWasiHost([Buffer.from("tarvok"), ...given.args], [], nodeFiles());
     instance = new WebAssembly.Instance(module, host.imports);
 } catch (error) {
     process.stderr.write(`tarvok: cannot start tarvok.wasm: ${String(error.message).split("\n")[0]}\n`);

@@ -25,8 +25,8 @@
 //
 //   open(path, how) -> handle
 //       how: each of OPEN_FLAGS, true or false. A name that is not there and
-//       is not to be made: ENOENT; one that is, made exclusively: EEXIST; a
-//       folder opened to write: EISDIR; a file opened as a folder, or a path
+//       is not to be made, or the empty path: ENOENT; one that is, made
+//       exclusively: EEXIST; a folder opened to write, "." among them: EISDIR; a file opened as a folder, or a path
 //       through a file: ENOTDIR; a flag that it cannot carry out: ENOTSUP, so
 //       that no open succeeds doing less than it was asked.
 //   stat(path, follow) -> {type, size}

@@ -37,6 +37,9 @@ import {
 
 // The last position a JavaScript number holds exactly, 2^53 - 1.
 const LAST_EXACT_POSITION = BigInt(Number.MAX_SAFE_INTEGER);
+// The last position a file has, 2^63 - 1 (a system's off_t): a seek past it
+// is refused with EINVAL, as lseek refuses it.
+const LAST_POSITION = 2n ** 63n - 1n;
 
 // The arguments and the environment, as the C library takes them: their
 // sizes, then the strings.
@@ -87,7 +90,7 @@ const descriptorCalls = {
             [WHENCE_END]: () => BigInt(files.size(fds.handleOf(entry))),
         };
         const position = origins[whence] === undefined ? -1n : origins[whence]() + offset;
-        if (position < 0n) {
+        if (position < 0n || position > LAST_POSITION) {
             return EINVAL;
         }
         entry.position = position;

@@ -1,6 +1,13 @@
 // The program's memory as the WASI calls read and fill it: little-endian
-// numbers, byte strings, iovec arrays, and the lists of NUL-ended strings in
-// which the C library takes its arguments and environment.
+// numbers, byte strings, iovec arrays (checked as a system checks them), and
+// the lists of NUL-ended strings in which the C library takes its arguments
+// and environment.
+
+import { systemError } from "./wasi_errors.js";
+
+// The most iovecs one call takes, as Linux's writev and readv take them
+// (IOV_MAX); more are refused with EINVAL there.
+const IOV_MAX = 1024;
 
 export function programMemory() {
     let memory = null;
@@ -15,11 +22,26 @@ export function programMemory() {
         view,
         bytes,
         // The buffers that the iovec array at `iovs` names, `count` of
-        // {buf: u32, buf_len: u32}: views of the memory.
+        // {buf: u32, buf_len: u32}: views of the memory. As a system answers
+        // a program: more than IOV_MAX of them, EINVAL; an array or a buffer
+        // past the memory's end, EFAULT, before any byte moves.
         iovecs(iovs, count) {
+            const [at, n] = [iovs >>> 0, count >>> 0];
+            if (n > IOV_MAX) {
+                throw systemError("EINVAL");
+            }
+            const end = memory.buffer.byteLength;
+            if (at + 8 * n > end) {
+                throw systemError("EFAULT");
+            }
             const v = view();
-            return Array.from({ length: count },
-                              (_, i) => bytes(v.getUint32(iovs + 8 * i, true), v.getUint32(iovs + 8 * i + 4, true)));
+            return Array.from({ length: n }, (_, i) => {
+                const [buf, len] = [v.getUint32(at + 8 * i, true), v.getUint32(at + 8 * i + 4, true)];
+                if (buf + len > end) {
+                    throw systemError("EFAULT");
+                }
+                return bytes(buf, len);
+            });
         },
         // args_sizes_get and environ_sizes_get: the count of LIST, and the
         // bytes it takes with a NUL after each.

@@ -115,7 +115,7 @@ bool windowsTool() { return toolNameEndsWith(".exe"); }
 
 bool nodeTool() { return toolNameEndsWith(".mjs"); }
 
-bool rawArguments() { return !windowsTool() && !nodeTool(); }
+bool rawArguments() { return !windowsTool(); }
 
 fs::path hostPath(ScratchDir& scratch, const std::string& name)
 {

@@ -70,8 +70,9 @@ bool windowsTool();
 // The tool is a Node runner of the WebAssembly build: a name ending in .mjs,
 // or a link to one.
 bool nodeTool();
-// Arguments reach the tool as the bytes given; Windows and Node take them as
-// text, so bytes that are not UTF-8 cannot arrive there as given.
+// Arguments reach the tool as the bytes given; Windows takes them as text, so
+// bytes that are not UTF-8 cannot arrive there as given. The Node runner reads
+// them from the process's command line.
 bool rawArguments();
 // The build of the tool with fault injection, or empty where there is none.
 std::string faultyToolPath();

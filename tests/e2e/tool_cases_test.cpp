@@ -200,8 +200,8 @@ std::vector<Case> cases()
          .args = {"\xE0\xE1.gba"},
          .out = opened("\xE0\xE1.gba") + titleLine("\xE0\xE1          ", "\xC0\xC1") + "done\n",
          .after = {rewritten("\xE0\xE1.gba", image64k, "\xE0\xE1          ", "\xC0\xC1\0\0"s)},
-         .rawArgumentsOnly = "these bytes are not UTF-8, and Windows and Node hand a program its "
-                             "arguments as text, so they cannot arrive as given"});
+         .rawArgumentsOnly = "these bytes are not UTF-8, and Windows hands a program its arguments "
+                             "as text, so they cannot arrive as given"});
     // UTF-8 text in TITLE and CODE: its bytes go into the header as they come,
     // cut by byte count, bit 5 cleared in the code's (0xA9 becomes 0x89).
     all.push_back(

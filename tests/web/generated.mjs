@@ -101,6 +101,33 @@ export const fileName = fc.tuple(
 // shell would pass them.
 export const beforeNul = (text) => text.split("\0")[0];
 
+// Bytes as a command line passes them, for the runner's cases: any but NUL,
+// with what is not UTF-8 among them as people bring it (a Latin-1 letter, a
+// lone lead or continuation byte, an overlong form, a surrogate, 0xFE and
+// 0xFF), beside ASCII and UTF-8 letters. An array of byte values, as a kept
+// case holds it, or text as argText draws it, cut at its NUL.
+const notUtf8 = fc.constantFrom([0xe9], [0xe8], [0xfc], [0xc3], [0xe2, 0x82], [0xf0, 0x9f], [0x80], [0xbf],
+                                [0xc0, 0xaf], [0xe0, 0x80, 0xaf], [0xed, 0xa0, 0x80], [0xed, 0xbf, 0xbf], [0xfe],
+                                [0xff], [0xf5, 0x80], [0xf4, 0x90, 0x80, 0x80]);
+const utf8 = (text) => [...Buffer.from(text)];
+const bytePiece = (allowed) => fc.oneof(
+    { weight: 4, arbitrary: fc.integer({ min: 0x20, max: 0x7e }).filter(allowed).map((c) => [c]) },
+    { weight: 2, arbitrary: notUtf8 },
+    { weight: 1, arbitrary: fc.constantFrom("é", "日", "\u{1F47E}", "\u{FFFD}").map(utf8) },
+    { weight: 1, arbitrary: fc.integer({ min: 1, max: 0xff }).filter(allowed).map((c) => [c]) });
+const joined = (pieces) => pieces.flat();
+export const argBytes = fc.oneof(
+    { weight: 3, arbitrary: argText.map(beforeNul) },
+    { weight: 2, arbitrary: fc.array(bytePiece(() => true), { maxLength: 8 }).map(joined) },
+    { weight: 1, arbitrary: fc.array(bytePiece(() => true), { minLength: 10, maxLength: 20 }).map(joined) });
+// A file's name as bytes: as fileName, or of such pieces, none of them "/".
+export const nameBytes = fc.oneof(
+    { weight: 2, arbitrary: fileName },
+    { weight: 1, arbitrary: fc.tuple(fc.array(bytePiece((c) => c !== 0x2f), { minLength: 1, maxLength: 10 }),
+                                     fc.constantFrom(".gba", ".gba", ""))
+        .map(([pieces, extension]) => [...joined(pieces), ...utf8(extension)])
+        .filter((name) => name.join(",") !== "46" && name.join(",") !== "46,46") });
+
 // The cases kept for PROPERTY, each a JSON array of its arguments, in the order
 // of their file names.
 export function regressions(property) {

@@ -16,13 +16,16 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { createWasiHost } from "../../web/wasi_host.js";
 import { memoryImage } from "../../web/memory_image.js";
 import { image } from "./images.mjs";
 import { faultyProgram, trappingProgram, unlinkableProgram } from "./programs.mjs";
-import { assertSameRun, npmCommand, shapedRun } from "./shaped_run.mjs";
+import { argumentBytes } from "../../web/node_arguments.mjs";
+import {
+    assertSameRead, assertSameRun, canTrace, npmEnvironment, npmForTests, npxCommand, npxRefusal, shapedRun,
+} from "./shaped_run.mjs";
 
 const runner = path.resolve(process.env.TARVOK_RUNNER ?? "");
 const nativeTool = path.resolve(process.env.TARVOK_TOOL ?? "");
@@ -162,40 +165,128 @@ for (const c of places) {
 // whole report was written, and the image opened to append gets it after its
 // padding. A path that makes the report longer than wasi-libc's own buffer
 // (1024 bytes), and shorter than glibc's (4096), keeps it whole as well.
-let npmFolder;
-let npmTool;
-before(() => {
-    npmFolder = scratch();
-    npmTool = npmCommand(npmFolder, process.env.TARVOK_NPM_PACKAGE);
-});
-after(() => fs.rmSync(npmFolder, { recursive: true, force: true }));
+const npm = npmForTests(process.env.TARVOK_NPM_PACKAGE);
 
 const reports = [
-    { what: "a sample image", name: "game.gba", longer: 0 },
-    { what: "a report over 1,024 bytes (a long path)", longer: 1024,
+    { what: "a sample image", name: "game.gba", longer: 0, under: 4096 },
+    { what: "a report over 1,024 bytes (a long path)", longer: 1024, under: 4096,
       name: [...Array.from({ length: 6 }, () => "d".repeat(200)), "game.gba"].join("/") },
+    // Its first 4,096 bytes written at the TITLE line, before the padding: the
+    // image opened to append grows by them first.
+    { what: "a report over 4,096 bytes (a path of 4,064 bytes)", longer: 4096, under: 8192,
+      name: [...Array.from({ length: 20 }, () => "d".repeat(200)), `${"g".repeat(40)}.gba`].join("/") },
+    { what: "a report of some 8,000 bytes (an open that fails on a path past PATH_MAX)", longer: 8000, under: 8500,
+      name: "game.gba", path: `${"./".repeat(3995)}game.gba`, fails: true },
 ];
 const readers = [
-    { what: "| head -n1", shape: "line" },
-    { what: "| head -c1", shape: "bytes", k: 1 },
-    { what: "| grep -q argv", shape: "grep" },
+    { what: "| head -n1", shape: "line", early: true },
+    { what: "| head -c1", shape: "bytes", k: 1, early: true },
+    { what: "| grep -q argv", shape: "grep", early: true },
     { what: ">> the image", shape: "append" },
 ];
 for (const c of reports) {
+    const run = { name: c.name, path: c.path, bytes: image(0x3a123) };
     test(`${c.what}: the native tool's report is as long as the cases below need`, () => {
-        const report = shapedRun([nativeTool], { name: c.name, bytes: image(0x3a123), shape: "file" }).out;
-        assert.ok(report.length > c.longer && report.length < 4096, `a report of ${report.length} bytes`);
+        const report = shapedRun([nativeTool], { ...run, shape: "file" }).out;
+        assert.ok(report.length > c.longer && report.length < c.under, `a report of ${report.length} bytes`);
     });
     for (const reader of readers) {
         test(`${c.what}, ${reader.what}: the runner and the npm package's command as the native tool`, () => {
-            const given = { name: c.name, bytes: image(0x3a123), ...reader };
+            const given = { ...run, ...reader };
             const native = shapedRun([nativeTool], given);
-            assert.equal(native.status, 0, native.err);
-            assertSameRun(shapedRun([process.execPath, runner], given), native, "the runner");
-            assertSameRun(shapedRun([npmTool], given), native, "the npm package's command");
+            const same = reader.early && c.longer >= 4096 ? assertSameRead : assertSameRun;
+            if (same === assertSameRun) {
+                assert.equal(native.status, c.fails ? 255 : 0, native.err);
+            }
+            same(shapedRun([process.execPath, runner], given), native, "the runner");
+            same(shapedRun([npm.tool], given), native, "the npm package's command");
         });
     }
 }
+
+// Each write on standard output, as strace sees the system's calls, that of
+// the native tool and of the runner, to a file: the same sizes, in the same
+// order, for reports of one block and of two (glibc's: 4,096 bytes, then the
+// rest).
+test("each write of the report, as the native tool's: blocks of 4,096 bytes, then the rest", (t) => {
+    if (!canTrace) {
+        t.skip("strace cannot run here");
+        return;
+    }
+    for (const c of reports) {
+        const given = { name: c.name, path: c.path, bytes: image(0x3a123), args: ["MYGAME", "AMGE"], shape: "traced" };
+        const native = shapedRun([nativeTool], given).writes;
+        assert.deepEqual(shapedRun([process.execPath, runner], given).writes, native, `${c.what}: the writes`);
+        assert.equal(native.length, c.longer >= 4096 ? 2 : 1, `${c.what}: the native tool's writes`);
+    }
+});
+
+// Names, TITLE and CODE as bytes that are not UTF-8, which Node's own
+// arguments hold as U+FFFD: the runner and the npm package's command open the
+// file named and write what was given, as the native tool, and the file of the
+// U+FFFD spelling beside it is left as it was (shapedRun). Under npx the bytes
+// are gone before the runner starts: an argument that holds U+FFFD is refused.
+const bytes = (text) => Buffer.from(text, "latin1");
+const asBytes = [
+    { what: "a name in Latin-1", name: bytes("caf\xe9.gba"), args: ["MYGAME", "AMGE"] },
+    { what: "a name in Latin-1, without TITLE", name: bytes("caf\xe8.gba"), args: [] },
+    { what: "a folder of bytes 0xFE and 0xFF", name: bytes("\xfe\xff/game.gba"), args: ["MYGAME", "AMGE"] },
+    { what: "a name of a lone lead byte and an overlong '/'", name: bytes("\xe2\x82-\xc0\xaf.gba"), args: [] },
+    { what: "a name that holds U+FFFD itself", name: bytes("caf\xef\xbf\xbd.gba"), args: ["MYGAME", "AMGE"] },
+    { what: "TITLE and CODE in Latin-1 and with a surrogate", name: "game.gba",
+      args: [bytes("\xe9t\xe9"), bytes("abc\xed\xa0\x80")] },
+    { what: "TITLE of 12 bytes that are not UTF-8, CODE that is", name: "game.gba",
+      args: [bytes("\xff".repeat(12)), "é"] },
+];
+for (const c of asBytes) {
+    test(`as the native tool, ${c.what}: the file named, the bytes given`, () => {
+        const given = { name: c.name, bytes: image(0x3a123), args: c.args, shape: "file" };
+        const native = shapedRun([nativeTool], given);
+        assert.equal(native.status, 0, native.err);
+        assertSameRun(shapedRun([process.execPath, runner], given), native, "the runner");
+        assertSameRun(shapedRun([npm.tool], given), native, "the npm package's command");
+    });
+}
+
+test("under npx: an argument that holds U+FFFD refused, in one line, status 255, no file touched", () => {
+    const npx = npxCommand(process.env.TARVOK_NPM_PACKAGE);
+    const env = npmEnvironment(npm.folder);
+    for (const [name, args, n] of [
+        [bytes("caf\xe9.gba"), ["MYGAME", "AMGE"], 1],
+        [bytes("caf\xef\xbf\xbd.gba"), ["MYGAME", "AMGE"], 1],
+        ["game.gba", ["MYGAME", bytes("AM\xc9")], 3],
+    ]) {
+        const kept = image(0x3a123);
+        const run = shapedRun(npx, { name, bytes: kept, args, shape: "file", env });
+        assert.equal(run.err, npxRefusal(n), `${name}: standard error`);
+        assert.equal(run.out, "", `${name}: standard output`);
+        assert.equal(run.status, 255, `${name}: the status`);
+        assert.ok(run.bytes.equals(kept), `${name}: the image left as it was`);
+    }
+    // Arguments that are UTF-8 reach it whole: it runs as the native tool.
+    const given = { name: "café.gba", bytes: image(0x3a123), args: ["ÉTÉ", "AMGE"], shape: "file" };
+    assertSameRun(shapedRun(npx, { ...given, env }), shapedRun([nativeTool], given), "npx");
+});
+
+// Where the process's command line cannot be read, or is not the one Node
+// decoded, or npm started the runner: Node's text, and U+FFFD refused.
+test("the arguments' bytes: from the command line where it holds them, else Node's text", () => {
+    const argv = ["/usr/bin/node", "/x/tarvok.mjs", "caf\u{FFFD}.gba", "MYGAME"];
+    const line = Buffer.concat([bytes("node\0--stack-size=900\0/x/tarvok.mjs\0caf\xe9.gba\0MYGAME\0")]);
+    const hex = (got) => got.args?.map((arg) => arg.toString("hex")) ?? got;
+    assert.deepEqual(hex(argumentBytes(argv, line, {})), ["caf\xe9.gba", "MYGAME"].map((a) => bytes(a).toString("hex")));
+    for (const [what, commandLine, environment] of [
+        ["no command line", null, {}],
+        ["another command line", bytes("node\0/x/tarvok.mjs\0other.gba\0MYGAME\0"), {}],
+        ["a command line of fewer entries", bytes("MYGAME\0"), {}],
+        ["under npm", line, { npm_command: "exec" }],
+    ]) {
+        assert.deepEqual(argumentBytes(argv, commandLine, environment), { refused: 1 }, what);
+        const plain = ["/usr/bin/node", "/x/tarvok.mjs", "café.gba", ""];
+        assert.deepEqual(hex(argumentBytes(plain, commandLine, environment)),
+                         [Buffer.from("café.gba").toString("hex"), ""], `${what}: UTF-8 as Node decoded it`);
+    }
+});
 
 // The program's own fd_write calls on standard output, under the host with
 // this build's tarvok.wasm and the page's in-memory image: off a terminal one,

@@ -5,10 +5,11 @@ const text = (s) => [s.length, ...Buffer.from(s)];
 const section = (id, bytes) => [id, bytes.length, ...bytes];
 const magic = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00];
 
-// One that hands the host an iovec address past the end of its memory: a
-// fault of the host's, which no system error stands for.
+// One that writes one empty iovec and hands the host a place for the count
+// written past the end of its memory: a fault of the host's, which no system
+// error stands for (a system hands back its count, and has no such place).
 export function faultyProgram() {
-    const body = [0x00, 0x41, 0x01, 0x41, 0xff, 0xff, 0x03, 0x41, 0x01, 0x41, 0x00, 0x10, 0x00, 0x1a, 0x0b];
+    const body = [0x00, 0x41, 0x01, 0x41, 0x00, 0x41, 0x01, 0x41, 0xff, 0xff, 0x03, 0x10, 0x00, 0x1a, 0x0b];
     return Uint8Array.from([
         ...magic,
         ...section(1, [2, 0x60, 4, 0x7f, 0x7f, 0x7f, 0x7f, 1, 0x7f, 0x60, 0, 0]),

@@ -4,17 +4,29 @@
 # to the native tool (shaped_run.mjs): a file; a pipe whose reader stops after
 # K bytes (head -c), after the first line (head -n 1) or at the first "argv"
 # (grep -q, whose status is the output); a pipe whose reader was gone before
-# the run; the image itself, opened to append. Standard error goes to a file.
+# the run; the image itself, opened to append; a file, with the command's
+# system calls that write traced by strace into DIR/trace. Standard error goes
+# to a file.
 # What the reader read goes into DIR/out, standard error into DIR/err, the
-# command's status into DIR/status.
+# command's status into DIR/status. IMAGE and each word of COMMAND come as the
+# hexadecimal of their bytes, as Node's spawn passes only text, and go on as
+# those bytes, any but NUL.
 #
 # usage: shaped_run.sh SHAPE K DIR IMAGE COMMAND...     (run where IMAGE lies)
 set -euo pipefail
+export LC_ALL=C
 shape=$1
 k=$2
 dir=$3
-image=$4
-shift 4
+shift 3
+words=()
+for hex in "$@"; do
+  # The dot keeps a trailing line break from the command substitution.
+  word=$(printf '%b' "$(printf '%s' "$hex" | sed 's/../\\x&/g')"; printf .)
+  words+=("${word%.}")
+done
+image=${words[0]}
+set -- "${words[@]:1}"
 : >"$dir/out"
 # The command, its status kept; it runs in a pipeline's subshell as well.
 run() {
@@ -36,6 +48,7 @@ case "$shape" in
     run "$@" >&4 4>&-
     ;;
   append) run "$@" >>"$image" ;;
+  traced) run strace -f -qq -e trace=write,writev -e signal=none -o "$dir/trace" "$@" >"$dir/out" ;;
   *)
     echo "shaped_run.sh: no shape $shape" >&2
     exit 2

@@ -90,6 +90,7 @@ function nodeWorld({ without, huge }) {
     return {
         files: nodeFiles(without ? { ...fs.constants, [without]: undefined } : fs.constants),
         path: (name) => Buffer.from(at(name)),
+        unnamed: () => nodeFiles(), // no system holds a file of no name
         streams: (onTerminal) => nodeStreams(onTerminal),
         done: () => fs.rmSync(root, { recursive: true }),
     };
@@ -135,14 +136,15 @@ function nodeStreams(onTerminal) {
     }
 }
 
-// The page's image: the file "img" alone, in the folder that an empty path
-// names, the one path besides its name that it knows.
+// The page's image: the file "img" alone, in the folder that "." names, the
+// one path besides its name that it knows.
 function imageWorld({ huge }) {
     const out = [];
     const { files } = memoryImage("img", Buffer.from(BYTES), huge ? Number(HUGE) : BYTES.length, out, []);
     return {
         files,
-        path: (name) => Buffer.from(name === "dir" ? "" : name),
+        path: (name) => Buffer.from(name === "dir" ? "." : name),
+        unnamed: () => memoryImage("", Buffer.from(BYTES), BYTES.length, [], []).files,
         streams: () => ({ ...streamSteps(files), output: Buffer.concat(out).toString() }),
         done: () => {},
     };
@@ -154,6 +156,7 @@ function fakeWorld({ huge }) {
     return {
         files,
         path: (name) => Buffer.from(name),
+        unnamed: () => fakeFiles({ files: { "": Buffer.from(BYTES) } }),
         streams: () => ({ ...streamSteps(files),
                           output: files.calls.filter((c) => c.handle === 1).map((c) => c.write).join("") }),
         done: () => {},
@@ -194,6 +197,15 @@ const rows = [
     { rule: "open: a folder, to write: EISDIR",
       run: ({ files, path }) => files.open(path("dir"), how("write")),
       want: { error: "EISDIR" } },
+    { rule: "open: the empty path, and \".\", to write: ENOENT and EISDIR, as Linux answers",
+      run: ({ files }) => ["", "."].map((name) => outcome(() => files.open(Buffer.from(name), how("write")))),
+      want: [{ error: "ENOENT" }, { error: "EISDIR" }],
+      departs: { fake: { got: [{ error: "ENOENT" }, { error: "ENOENT" }],
+                         why: "its folders are the names a case gives it, and no case gives it \".\"" } } },
+    { rule: "open: the empty path, where a file has no name: ENOENT",
+      run: ({ unnamed }) => outcome(() => unnamed().open(new Uint8Array(0), how("read", "write"))),
+      want: { error: "ENOENT" },
+      departs: { fake: { got: 100, why: "it holds the names a case gives it, the empty one among them" } } },
     { rule: "open: a folder, to read as one: of type directory",
       run: ({ files, path }) => files.type(files.open(path("dir"), how("read", "directory"))),
       want: "directory",

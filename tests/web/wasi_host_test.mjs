@@ -12,7 +12,8 @@ import { test } from "node:test";
 import { createWasiHost } from "../../web/wasi_host.js";
 import { fakeFiles } from "./fake_files.mjs";
 
-const errno = { SUCCESS: 0, EBADF: 8, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, EOVERFLOW: 61, ESPIPE: 70 };
+const errno = { SUCCESS: 0, EBADF: 8, EFAULT: 21, EINVAL: 28, EIO: 29, ENOSPC: 51, ENOTSUP: 58, EOVERFLOW: 61,
+                ESPIPE: 70 };
 // WASI's rights that a descriptor of the tool's may have.
 const READ = 1n << 1n;
 const SEEK = 1n << 2n;
@@ -541,4 +542,59 @@ test("positions past 2^53 - 1: a seek goes there, a read or write there is refus
     });
     const writes = files.calls.filter((c) => "write" in c || "read" in c);
     assert.deepEqual(writes, [{ write: "abcd", position: Number.MAX_SAFE_INTEGER - 1, handle: 100 }]);
+});
+
+// Iovecs as a system takes them from a program: an array or a buffer past the
+// memory's end is EFAULT, and more than 1,024 of them EINVAL, as writev and
+// readv answer, with nothing read or written; 1,024 are taken.
+test("iovecs past the memory's end: EFAULT; more than 1,024: EINVAL; nothing moved", () => {
+    const files = fakeFiles({ files: { "img": new Uint8Array(8) } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        const end = memory.buffer.byteLength;
+        const cases = [
+            { what: "an array past the end", iovs: end - 4, count: 1, want: errno.EFAULT },
+            { what: "an array of 2^32 - 1, a count the program passes as -1", iovs: IOVS, count: -1, want: errno.EINVAL },
+            { what: "1,025 iovecs", iovs: IOVS, count: 1025, want: errno.EINVAL },
+            { what: "a buffer past the end", iovs: IOVS, count: 1, buf: [end - 4, 8], want: errno.EFAULT },
+            { what: "a buffer of 2^32 - 1 bytes", iovs: IOVS, count: 1, buf: [BUF, 0xffffffff], want: errno.EFAULT },
+        ];
+        for (const c of cases) {
+            new Uint8Array(memory.buffer, IOVS, 8 * 1025).fill(0);
+            if (c.buf !== undefined) {
+                view.setUint32(IOVS, c.buf[0], true);
+                view.setUint32(IOVS + 4, c.buf[1], true);
+            }
+            for (const name of ["fd_write", "fd_read"]) {
+                assert.equal(call(name, fd, c.iovs, c.count, OUT), c.want, `${name}: ${c.what}`);
+            }
+        }
+        // 1,024 iovecs, the last of them 4 bytes past the array: taken, one
+        // write of them all.
+        const past = IOVS + 8 * 1024;
+        new Uint8Array(memory.buffer, IOVS, 8 * 1025).fill(0);
+        view.setUint32(IOVS + 8 * 1023, past, true);
+        view.setUint32(IOVS + 8 * 1023 + 4, 4, true);
+        new Uint8Array(memory.buffer, past, 4).set(Buffer.from("abcd"));
+        assert.equal(call("fd_write", fd, IOVS, 1024, OUT), errno.SUCCESS, "1,024 iovecs");
+        assert.equal(view.getUint32(OUT, true), 4);
+    });
+    assert.deepEqual(files.calls.filter((c) => "write" in c || "read" in c),
+                     [{ write: "abcd", position: 0, handle: 100 }], "the one write");
+});
+
+// A position past 2^63 - 1 is none a file has: the seek is refused with
+// EINVAL, as lseek refuses it, and the position stays.
+test("a seek past 2^63 - 1: EINVAL, the position as it was", () => {
+    const last = 2n ** 63n - 1n;
+    const files = fakeFiles({ files: { "img": new Uint8Array(16) } });
+    runProgram(files, (call, view, memory) => {
+        const [, fd] = openAt(call, view, memory, "img");
+        assert.equal(call("fd_seek", fd, last, 0, OUT), errno.SUCCESS, "to 2^63 - 1");
+        assert.equal(view.getBigUint64(OUT, true), last);
+        assert.equal(call("fd_seek", fd, 1n, 1, OUT), errno.EINVAL, "one past it, from there");
+        assert.equal(call("fd_seek", fd, last, 2, OUT), errno.EINVAL, "2^63 - 1 past the end of 16 bytes");
+        assert.equal(call("fd_seek", fd, 0n, 1, OUT), errno.SUCCESS);
+        assert.equal(view.getBigUint64(OUT, true), last, "the position as it was");
+    });
 });

@@ -1,8 +1,7 @@
-// Bytes and names as the page shows them in every language: bytes that are
-// not printable shown as \xHH, never as a glyph; bytes and offsets in
-// hexadecimal, as the tool prints them; file names marked for the page to
-// isolate from the text direction around them. What a language says around
-// them is its catalogue's (catalogues/).
+// Bytes as the page shows them in every language: bytes that are not
+// printable shown as \xHH, never as a glyph; bytes and offsets in
+// hexadecimal, as the tool prints them. What a language says around them is
+// its catalogue's (catalogues/).
 
 const hexByte = (b) => b.toString(16).toUpperCase().padStart(2, "0");
 
@@ -41,9 +40,3 @@ export const sameBytes = (a, b) => a.length === b.length && a.every((x, i) => x 
 
 // A byte or an offset: "0xBD", "0x10000".
 export const byteValue = (b) => `0x${hexByte(b)}`;
-
-// A file name in a sentence, between two NUL characters, which no file name
-// holds: the page shows each such name in a <bdi> of its own, so that a name
-// in a right-to-left script or with direction controls turns nothing around it.
-export const NAME_MARK = "\u0000";
-export const isolated = (name) => `${NAME_MARK}${name}${NAME_MARK}`;

@@ -2,34 +2,34 @@
 // document, every element set from it on every change, so that nothing shown
 // outlives what it says, in the state's language: the page's own text, the
 // outcome's and the header's words (words.js), <html lang> and the
-// document's title. File names, which come marked in the words
-// (bytes_words.js), go into <bdi> elements of their own.
+// document's title. The words come in parts (fill.js), each put in an
+// element of its own: a file name or a typed value in a <bdi>, which isolates
+// its direction from the text around it, bytes in a <span>, a command in a
+// <code>.
 
-import { NAME_MARK } from "./bytes_words.js";
-import { commandLine } from "./tarvok_run.js";
+import { KINDS } from "./kinds.js";
+import { commandLine } from "./command_line.js";
 import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
     from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
-// Sets ELEMENT's text to TEXT, each marked name in a <bdi>.
-function put(element, text) {
-    element.replaceChildren(...text.split(NAME_MARK).map((part, i) => {
-        if (i % 2 === 0) {
-            return document.createTextNode(part);
-        }
-        const name = document.createElement("bdi");
-        name.textContent = part;
-        return name;
-    }));
-}
+// The element each part stands in, by the part's name.
+const ELEMENTS = { name: "bdi", typed: "bdi", bytes: "span", command: "code" };
 
-// Each kind of outcome (outcome.js's KINDS) as the border's colour says it.
-export const TONES = {
-    prepared: "good", "prepared-but": "warn", unchanged: "plain", "left-alone": "warn", "not-gba": "warn",
-    "too-short": "warn", folder: "warn", failed: "bad", trapped: "bad", "page-fault": "bad", unreadable: "bad",
-    changed: "bad", withdrawn: "bad", unstartable: "bad",
-};
+// PARTS (or a text) as nodes.
+const nodes = (parts) => (typeof parts === "string" ? [document.createTextNode(parts)] : parts.map((part) => {
+    if (typeof part === "string") {
+        return document.createTextNode(part);
+    }
+    const element = document.createElement(ELEMENTS[part.part]);
+    element.className = part.part;
+    element.append(...(part.parts === undefined ? [part.text] : nodes(part.parts)));
+    return element;
+}));
+
+// Sets ELEMENT's content to PARTS.
+const put = (element, parts) => element.replaceChildren(...nodes(parts));
 
 function renderHeader(table) {
     $("header").hidden = table === null;
@@ -50,7 +50,7 @@ function renderHeader(table) {
         th.textContent = label;
         tr.append(th, ...values.map((value) => {
             const td = document.createElement("td");
-            td.textContent = value;
+            put(td, value);
             return td;
         }));
         return tr;
@@ -94,13 +94,13 @@ export function render(state) {
     put($("chosen"), choiceWords(language, file, file !== null && head === null && verdict === null, dropped));
 
     const words = verdict === null ? undefined : describe(verdict.outcome, verdict.when, language);
-    $("outcome").className = words === undefined ? "" : TONES[words.kind];
+    $("outcome").className = words === undefined ? "" : KINDS[words.kind].tone;
     put($("headline"), busy ? pageWords(language).preparing : words?.headline ?? "");
     $("more").hidden = busy || words === undefined;
-    put($("detail"), words?.detail ?? "");
-    $("detail").hidden = !words?.detail;
-    put($("advice"), words?.advice ?? "");
-    $("advice").hidden = !words?.advice;
+    put($("detail"), words?.detail ?? []);
+    $("detail").hidden = !words?.detail.length;
+    put($("advice"), words?.advice ?? []);
+    $("advice").hidden = !words?.advice.length;
     $("browser").hidden = !words?.browser;
     $("browser-said").textContent = words?.browser ?? "";
     const headers = busy ? null : verdict?.headers ?? null;

@@ -16,15 +16,17 @@ import { test } from "node:test";
 
 import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
-import { languageOf } from "../../web/fill.js";
+import { commandLine } from "../../web/command_line.js";
+import { languageOf, textOf } from "../../web/fill.js";
 import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
-import { KINDS, PAGE_KINDS, RUN_KINDS, WARNINGS, changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun,
-         unreadable, unstartable, withdrawn } from "../../web/outcome.js";
-import { TONES } from "../../web/render.js";
-import { HEAD_BYTES, commandLine, loadProgram, runTarvok } from "../../web/tarvok_run.js";
+import { KINDS, WARNINGS } from "../../web/kinds.js";
+import { changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable, unstartable, withdrawn }
+    from "../../web/outcome.js";
+import { readLines } from "../../web/run_lines.js";
+import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
 import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
     from "../../web/words.js";
@@ -37,8 +39,8 @@ const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 const english = language("en");
 // What the page says of RUN on the file NAME whose first bytes are HEAD, in
 // the tense WHEN, in English.
-const describeRun = (run, { name, head, when }) => describe(outcomeOfRun(run, { name, head }), when, english);
-const wordsOf = (examined, when) => describe(examined.outcome, when, english);
+const describeRun = (run, { name, head, when }) => describeRead(outcomeOfRun(run, { name, head }), when, english);
+const wordsOf = (examined, when) => describeRead(examined.outcome, when, english);
 const tableOf = (examined, name, when) => (examined.headers === null ? null
     : headerTable(examined.headers, name, when, english, wordsOf(examined, when).download !== undefined));
 const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, HEAD_BYTES) } = {}) =>
@@ -46,9 +48,11 @@ const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, 
 // The download the page would offer: the bytes the run left, over the file.
 const downloaded = async (run, bytes) => Buffer.from(await new Blob(imageParts(run.image, new Blob([bytes])))
     .arrayBuffer());
-// Names come marked for the page's <bdi>; the tests read them as a person does.
-const plain = (words) => Object.fromEntries(Object.entries(words).map(([k, v]) => [k, typeof v === "string"
-    ? v.replaceAll("\u0000", "") : v]));
+// The words come in parts (a name, a typed value, bytes); the tests read
+// them as a person does, as text.
+const read = (words) => Object.fromEntries(Object.entries(words).map(([k, v]) => [k, Array.isArray(v) ? textOf(v)
+                                                                                                   : v]));
+const describeRead = (...args) => read(describe(...args));
 
 const prepared = (name, bytes, title, code) => nativeRun(name, bytes, title, code).bytes;
 const files = [
@@ -116,14 +120,14 @@ test("a trap inside the program is the program's fault; the engine's message com
     const bytes = image(0x10000);
     const got = runTarvok(trapping.module, inputOf("game.gba", bytes));
     assert.equal(got.trapped, true);
-    const words = plain(describeRun(got, { name: "game.gba", head: bytes, when: "result" }));
+    const words = read(describeRun(got, { name: "game.gba", head: bytes, when: "result" }));
     assert.equal(words.kind, "trapped");
     assert.match(words.headline, /^The program stopped on a fault of its own/);
     assert.equal(words.detail, "Nothing was written, and there is nothing to download. The file on your disk is " +
                                "unchanged.");
     assert.match(words.browser, /unreachable/);
     const faulty = runTarvok(loadProgram(faultyProgram()).module, inputOf("game.gba", bytes));
-    const host = plain(describeRun(faulty, { name: "game.gba", head: bytes, when: "preview" }));
+    const host = read(describeRun(faulty, { name: "game.gba", head: bytes, when: "preview" }));
     assert.equal(host.kind, "page-fault");
     assert.equal(host.browser, String(faulty.fault.message));
     for (const said of [words, host]) {
@@ -138,7 +142,7 @@ test("a trap inside the program is the program's fault; the engine's message com
 // program says when it runs on a copy with the check byte it calls for.
 const titled = prepared("game-prepared.gba", image(0x10000), "MYGAME", "AMGE");
 const titledBroken = Buffer.from(withByte(titled, CHECK_BYTE, titled[CHECK_BYTE.at] ^ 1));
-const rowsOf = (table) => Object.fromEntries(table.rows.map(([label, ...values]) => [label, values]));
+const rowsOf = (table) => Object.fromEntries(table.rows.map(([label, ...values]) => [label, values.map(textOf)]));
 const headerCases = [
     { what: "a build's output: blank fields, no logo", name: "game.gba", bytes: image(0x10000, { fields: "" }),
       rows: { Title: ["blank", "\u201Cgame\u201D"], "Game code": ["blank", "\u201CGAME\u201D"],
@@ -226,13 +230,13 @@ const replaceCases = [
 test("Prepare that would replace a title or code the header holds says so, and how to keep them", () => {
     for (const c of replaceCases) {
         const words = wordsOf(examine(program.module, inputOf(c.name, c.bytes, c)), "preview");
-        assert.equal(plain(words).headline, c.headline, c.what);
+        assert.equal(read(words).headline, c.headline, c.what);
         if (c.advice) {
             assert.equal(words.advice, c.advice, c.what);
         }
     }
     const words = wordsOf(examine(program.module, inputOf("game-prepared.gba", titled)), "result");
-    assert.match(plain(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
+    assert.match(read(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
 });
 
 // A command line passes no NUL: the page passes TITLE and CODE up to their
@@ -249,8 +253,8 @@ test("a NUL pasted into TITLE or CODE: what the page runs, shows and says ends t
         const words = wordsOf(examined, "preview");
         const native = nativeRun("n.gba", bytes, ...command.split(" ").slice(2).map((a) => (a === "''" ? "" : a)));
         assert.equal(run.out, native.out, command);
-        assert.equal(commandWords(english, commandLine(run.args)).replaceAll("\u0000", ""), `The page ran: ${command}`);
-        assert.match(`${words.headline} ${words.detail}`.replaceAll("\u0000", ""), said, command);
+        assert.equal(textOf(commandWords(english, commandLine(run.args))), `The page ran: ${command}`);
+        assert.match(`${words.headline} ${words.detail}`, said, command);
     }
 });
 
@@ -258,14 +262,15 @@ test("a NUL pasted into TITLE or CODE: what the page runs, shows and says ends t
 function madeUp(title, code, given) {
     const header = new Uint8Array(0xc0);
     header.set(Buffer.concat([Buffer.from(title.padEnd(12)), Buffer.from(code, "latin1")]), 0xa0);
-    return { status: 0, fault: null, trapped: false, out: "argv=4\nfile open:'g.gba'\ndone\n", err: "",
+    const out = "argv=4\nfile open:'g.gba'\ndone\n";
+    return { status: 0, fault: null, trapped: false, out, lines: readLines(out), err: "",
              sizeBefore: 0x10000, sizeAfter: 0x10000, changed: true, headerBefore: new Uint8Array(0xc0),
              headerAfter: header,
              given: { title: given.title ?? "", code: given.code ?? "", titleGiven: given.title !== undefined,
                       codeGiven: given.code !== undefined } };
 }
 const head = image(0x100);
-const said = (run, when) => plain(describeRun(run, { name: "g.gba", head, when }));
+const said = (run, when) => read(describeRun(run, { name: "g.gba", head, when }));
 
 test("the words follow the bytes the program wrote, not a rule of the page's", () => {
     const cases = [
@@ -300,7 +305,7 @@ test("a browser's error is passed on apart from the page's own sentences", () =>
     const error = new DOMException("The requested file could not be read, typically due to permission problems " +
                                    "that have occurred after a reference to a file was acquired.", "NotReadableError");
     for (const words of [unreadable("g.gba", 100, error), changedOnDisk("g.gba", error), withdrawn("g.gba", error),
-                         unstartable(error)].map((outcome) => describe(outcome, undefined, english))) {
+                         unstartable(error)].map((outcome) => describeRead(outcome, undefined, english))) {
         assert.equal(words.browser, error.message, words.kind);
         for (const field of ["headline", "detail", "advice"]) {
             assert.doesNotMatch(words[field], /typically|permission/, `${words.kind}: ${field}`);
@@ -316,12 +321,13 @@ test("bytes that are not printable show in hexadecimal, never as a glyph", () =>
                         /\uFFFD/);
 });
 
-test("a file name comes marked in every sentence that names it, for the page to isolate", () => {
+test("a file name comes as a part of its own in every sentence that names it, for the page to isolate", () => {
     const name = "\u202Eabc.gba";
     const examined = examine(program.module, inputOf(name, image(0x10000)));
-    const words = wordsOf(examined, "preview");
-    assert.ok(words.headline.includes(`\u0000${name}\u0000`), words.headline);
-    assert.equal(tableOf(examined, name, "preview").caption, `The header of \u0000${name}\u0000`);
+    const words = describe(examined.outcome, "preview", english);
+    assert.deepEqual(words.headline.filter((part) => part.part === "name"), [{ part: "name", text: name }]);
+    assert.deepEqual(headerTable(examined.headers, name, "preview", english, false).caption,
+                     ["The header of ", { part: "name", text: name }]);
 });
 
 // The header's layout stands twice, in the tool's C++ and in the page's
@@ -392,7 +398,7 @@ test("the in-memory file system honours the flags and the rights, as the host pr
 test("the page's cases: their sentences before Prepare and after, and the link offered", () => {
     for (const c of pageCases) {
         const examined = examine(program.module, inputOf(c.name, c.bytes, c));
-        const [preview, result] = ["preview", "result"].map((when) => plain(wordsOf(examined, when)));
+        const [preview, result] = ["preview", "result"].map((when) => read(wordsOf(examined, when)));
         assert.equal(preview.headline, c.preview, `${c.id}: before Prepare`);
         assert.equal(result.headline, c.result, `${c.id}: after Prepare`);
         if (c.detail) {
@@ -405,15 +411,15 @@ test("the page's cases: their sentences before Prepare and after, and the link o
             assert.doesNotMatch(`${result.detail} ${result.advice}`, c.noAdvice, c.id);
         }
         const link = result.download === undefined ? null : downloadWords(english, result.download, c.name);
-        assert.equal(link?.replaceAll("\0", "") ?? null, c.link, `${c.id}: the link`);
+        assert.equal(link === null ? null : textOf(link), c.link, `${c.id}: the link`);
     }
     const [name, bytes] = twoFiles.files[0];
     const chosen = choiceWords(english, { name, size: bytes.length }, false, { files: 2, folders: 0 });
-    assert.equal(chosen.replaceAll("\0", ""), twoFiles.chosen);
+    assert.equal(textOf(chosen), twoFiles.chosen);
 });
 
 test("folders dropped alone: each named, as a folder", () => {
-    const said = (names) => plain(describe(foldersDropped(names), undefined, english));
+    const said = (names) => describeRead(foldersDropped(names), undefined, english);
     assert.equal(said(["build"]).headline, "build is a folder: the page prepares one image file at a time.");
     assert.equal(said(["build", "src", "assets"]).headline, "build, src, and assets are folders: the page prepares " +
                                                             "one image file at a time.");
@@ -424,7 +430,7 @@ test("folders dropped alone: each named, as a folder", () => {
         [{ files: 3, folders: 2 }, "The drop held 2 folders and 3 files; the page prepares one image file at a " +
                                    "time, and took game.gba."],
     ]) {
-        assert.equal(choiceWords(english, { name: "game.gba", size: 0x10000 }, false, dropped).replaceAll("\0", ""),
+        assert.equal(textOf(choiceWords(english, { name: "game.gba", size: 0x10000 }, false, dropped)),
                      `Chosen: game.gba, 65,536 bytes (0x10000). ${line}`);
     }
 });
@@ -491,14 +497,14 @@ function everyOutcome() {
     ];
 }
 
-// Everything the page says in LANGUAGE, as [where, text]: each of OUTCOMES
+// Everything the page says in LANGUAGE, as [where, text, parts]: each of OUTCOMES
 // (everyOutcome's) in each tense its kind has, its header table, the page's
 // own text, the line under the file box for each drop, the program's command
 // and statuses, the links.
 function everythingSaid(lang, outcomes) {
     const said = [];
     for (const { what, name, outcome, headers } of outcomes) {
-        const tenses = outcome === null ? [] : RUN_KINDS.includes(outcome.kind) ? ["preview", "result"] : [undefined];
+        const tenses = outcome === null ? [] : KINDS[outcome.kind].run ? ["preview", "result"] : [undefined];
         for (const when of tenses) {
             const words = describe(outcome, when, lang);
             for (const part of ["headline", "detail", "advice"]) {
@@ -537,7 +543,7 @@ function everythingSaid(lang, outcomes) {
                                ["shown", { hex: "ab" }]]) {
         said.push([`the SHA-256, ${what}`, shaWords(lang, sha)]);
     }
-    return said;
+    return said.map(([where, parts]) => [where, textOf(parts), parts]);
 }
 
 // A catalogue's sentences by their paths ("outcomes.folder.headline"), the
@@ -572,17 +578,18 @@ test("every kind, tense and language: each sentence filled, none empty, none lef
     const outcomes = everyOutcome();
     const seen = everythingSaid(languageOf("en", noting(LANGUAGES[0].catalogue, read)), outcomes);
     const kinds = new Set(outcomes.filter((o) => o.outcome !== null).map((o) => o.outcome.kind));
-    assert.deepEqual([...kinds].sort(), [...KINDS].sort(), "a case of every kind");
+    assert.deepEqual([...kinds].sort(), Object.keys(KINDS).sort(), "a case of every kind");
     const unread = leaves(LANGUAGES[0].catalogue).map(([at]) => at).filter((at) => !read.has(at));
     assert.deepEqual(unread, [], "every sentence of the English catalogue said by a case");
     for (const { code } of LANGUAGES) {
         const said = everythingSaid(language(code), outcomes);
         assert.deepEqual(said.map(([where]) => where), seen.map(([where]) => where), code);
-        said.forEach(([where, text], i) => {
+        said.forEach(([where, text, parts], i) => {
             const inEnglish = seen[i][1];
             assert.doesNotMatch(text, /\{\w+\}|\[object|undefined|NaN/, `${code}, ${where}: every placeholder filled`);
             assert.equal(text === "", inEnglish === "", `${code}, ${where}: said where English says it`);
-            assert.equal(text.split("\0").length % 2, 1, `${code}, ${where}: each name marked at both ends`);
+            assert.ok(typeof parts === "string" || parts.every((part) => typeof part === "string" ||
+                      ["name", "typed", "bytes", "command"].includes(part.part)), `${code}, ${where}: its parts`);
             // Bytes, numbers and quoted fields are the same in every language.
             if (code !== "en" && text !== "" && !/^(0x|\d|\u201C)/.test(inEnglish)) {
                 assert.ok(text !== inEnglish || sameInEveryLanguage.has(text),
@@ -612,16 +619,14 @@ test("every catalogue: every sentence English has, none empty, a form of each co
         assert.match(catalogue.quote, /^[^{}]*\{text\}[^{}]*$/, `${code}: quotation marks around {text}`);
         assert.equal(typeof catalogue.join, "string", `${code}: what joins two sentences`);
     }
-    assert.deepEqual(WARNINGS.filter((w) => LANGUAGES[0].catalogue.warnings[w] === undefined), [],
+    assert.deepEqual(Object.keys(WARNINGS).filter((w) => LANGUAGES[0].catalogue.warnings[w] === undefined), [],
                      "every warning in the catalogue");
 });
 
-test("every kind has a tone, and nothing else does", () => {
-    assert.deepEqual(Object.keys(TONES).sort(), [...KINDS].sort());
-    for (const [kind, tone] of Object.entries(TONES)) {
+test("every kind has a tone", () => {
+    for (const [kind, { tone }] of Object.entries(KINDS)) {
         assert.ok(["good", "warn", "bad", "plain"].includes(tone), `${kind}: ${tone}`);
     }
-    assert.deepEqual(PAGE_KINDS.filter((kind) => RUN_KINDS.includes(kind)), []);
 });
 
 // The README names the page's languages, which the table holds: the two

@@ -10,7 +10,7 @@
 //     does not look like a GBA image;
 //   - every cell of the header table, before and after, says what this test
 //     reads itself from the image and from the native tool's result;
-//   - the command the page shows, run through a shell with the native tool
+//   - the command the page shows, run through bash with the native tool
 //     as `tarvok`, leaves the same bytes and prints the same lines.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok [TARVOK_CASES=N] [TARVOK_SEED=S] \
@@ -23,11 +23,12 @@ import os from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
 
-import { NAME_MARK } from "../../web/bytes_words.js";
+import { commandLine } from "../../web/command_line.js";
 import { examine } from "../../web/examine.js";
+import { textOf } from "../../web/fill.js";
 import { language } from "../../web/languages.js";
 import { imageParts } from "../../web/memory_image.js";
-import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
+import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
 import { argText, beforeNul, fileName, holds, imageBytes, imageShape, preparedBefore } from "./generated.mjs";
 import { checkByteOf } from "./images.mjs";
@@ -79,12 +80,15 @@ function bothRuns(drawn, name, title, code, before) {
 }
 
 // What the page says of PAGE (bothRuns') on the file NAME, in English in the
-// tense WHEN: {words, header}.
+// tense WHEN, as text: {words, header}.
 const english = language("en");
 function pageSays(page, name, when) {
-    const words = describe(page.outcome, when, english);
-    const header = page.headers === null ? null
-                                         : headerTable(page.headers, name, when, english, words.download !== undefined);
+    const said = describe(page.outcome, when, english);
+    const words = { ...said, headline: textOf(said.headline), detail: textOf(said.detail), advice: textOf(said.advice) };
+    const table = page.headers === null ? null
+                                        : headerTable(page.headers, name, when, english, words.download !== undefined);
+    const header = table === null ? null
+        : { columns: table.columns, rows: table.rows.map(([label, ...cells]) => [label, ...cells.map(textOf)]) };
     return { words, header };
 }
 
@@ -173,21 +177,21 @@ const bin = path.join(scratch, "bin");
 fs.mkdirSync(bin);
 fs.symlinkSync(path.resolve(process.env.TARVOK_TOOL), path.join(bin, "tarvok"));
 
-test("the command the page shows, run through a shell, does what the page's run did", async () => {
+test("the command the page shows, run through bash, does what the page's run did", async () => {
     const runs = await holds("page_command", arbitraries, async (drawn, name, title, code, before) => {
         const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
-        const words = commandLine(page.run.args);
-        const pieces = words.split(NAME_MARK);
-        assert.equal(pieces.length, 3, `one name marked, and nothing else: ${JSON.stringify(words)}`);
+        const parts = commandLine(page.run.args);
+        assert.equal(parts.filter((part) => part.part === "name").length, 1, "the file name a part of its own");
+        const command = textOf(parts);
         const dir = fs.mkdtempSync(path.join(scratch, "run-"));
         try {
             fs.writeFileSync(path.join(dir, name), bytes);
-            const shell = spawnSync("sh", ["-c", pieces.join("")], {
+            const shell = spawnSync("bash", ["-c", command], {
                 cwd: dir, env: { ...process.env, PATH: `${bin}:${process.env.PATH}` } });
             assert.deepEqual({ out: shell.stdout.toString(), err: shell.stderr.toString(), status: shell.status },
                              { out: native.out, err: native.err, status: native.status & 0xff },
-                             `the lines and the status of: ${pieces.join("")}`);
-            assert.ok(fs.readFileSync(path.join(dir, name)).equals(native.bytes), `the bytes after: ${pieces.join("")}`);
+                             `the lines and the status of: ${command}`);
+            assert.ok(fs.readFileSync(path.join(dir, name)).equals(native.bytes), `the bytes after: ${command}`);
         } finally {
             fs.rmSync(dir, { recursive: true, force: true });
         }

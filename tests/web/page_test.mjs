@@ -31,9 +31,11 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
+import { commandLine } from "../../web/command_line.js";
 import { examine } from "../../web/examine.js";
+import { textOf } from "../../web/fill.js";
 import { LANGUAGES, language } from "../../web/languages.js";
-import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
+import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
 import { choiceWords, commandWords, describe, downloadWords, pageWords, statusWords } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
@@ -517,7 +519,8 @@ test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async (
 });
 
 // A NUL pasted into CODE: the program gets CODE up to it, as from a command
-// line, and the command shown is the one it got, the name alone isolated.
+// line, and the command shown is the one it got, the name and each value
+// isolated.
 test("a NUL pasted into CODE: the command shown is what the program got", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "A\u0000B");
@@ -527,7 +530,7 @@ test("a NUL pasted into CODE: the command shown is what the program got", async 
     const native = nativeRun("game.gba", image(0x10000), "", "A");
     await sameRunAsNative(native);
     assert.equal(await text("#command"), "The page ran: tarvok game.gba '' A");
-    assert.deepEqual(await page.locator("#command bdi").allTextContents(), ["game.gba"]);
+    assert.deepEqual(await page.locator("#command bdi").allTextContents(), ["game.gba", "''", "A"]);
     assert.match(await text("#detail"), /from CODE \u201CA\u201D:/);
     assert.ok((await download()).bytes.equals(native.bytes));
     await page.fill("#code", "");
@@ -687,16 +690,15 @@ test("the page forbids itself every request", async () => {
 // English of page_cases.mjs), names as the page shows them. Each main case is
 // examined once: its run and outcome are the same in every tense and language.
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
-const plain = (words) => words.replaceAll("\0", "");
 const examined = new Map(cases.filter((c) => c.core).map((c) => [c, examine(program.module, {
     name: c.name, head: c.bytes.subarray(0, HEAD_BYTES), size: c.bytes.length, title: c.title ?? "", code: c.code ?? "",
 })]));
 function modelSays(c, when, lang) {
     const { outcome, run } = examined.get(c);
     const words = describe(outcome, when, lang);
-    return { headline: plain(words.headline), detail: plain(words.detail), advice: plain(words.advice),
-             link: words.download === undefined ? null : plain(downloadWords(lang, words.download, c.name)),
-             command: plain(commandWords(lang, commandLine(run.args))),
+    return { headline: textOf(words.headline), detail: textOf(words.detail), advice: textOf(words.advice),
+             link: words.download === undefined ? null : textOf(downloadWords(lang, words.download, c.name)),
+             command: textOf(commandWords(lang, commandLine(run.args))),
              status: statusWords(lang, run.status) };
 }
 
@@ -787,7 +789,7 @@ for (const { code, name } of LANGUAGES) {
             }
             await drop(twoFiles.files, p);
             const [first, bytes] = twoFiles.files[0];
-            const chosen = plain(choiceWords(lang, { name: first, size: bytes.length }, false,
+            const chosen = textOf(choiceWords(lang, { name: first, size: bytes.length }, false,
                                              { files: 2, folders: 0 }));
             await p.waitForFunction((line) => document.getElementById("chosen").textContent === line, chosen);
             await shotsAtTwoWidths(p, `${code}-two-files`);

@@ -40,3 +40,32 @@ export const sameBytes = (a, b) => a.length === b.length && a.every((x, i) => x 
 
 // A byte or an offset: "0xBD", "0x10000".
 export const byteValue = (b) => `0x${hexByte(b)}`;
+
+const encoder = new TextEncoder();
+
+// A character that no font shows as a glyph of its own: a control character
+// (a tab is whitespace, and kept), a format character such as a direction
+// control (but the joiner inside an emoji), a lone surrogate, a line or
+// paragraph separator. A combining mark is one where it follows nothing it
+// could mark: at the start, after whitespace or after such a character.
+const unshowable = /[\p{Cc}\p{Cf}\p{Cs}\p{Zl}\p{Zp}]/u;
+const isUnshowable = (char) => char !== "\t" && char !== "\u200D" && unshowable.test(char);
+const canBeMarked = (char) => char !== undefined && !isUnshowable(char) && !/\s/u.test(char);
+
+// TEXT split into its characters, each with whether it cannot be shown as a
+// glyph.
+export function characters(text) {
+    const chars = Array.from(text);
+    return chars.map((char, i) => ({
+        char, unshowable: isUnshowable(char) || (/\p{M}/u.test(char) && !canBeMarked(chars[i - 1])),
+    }));
+}
+
+// A character as the \xHH of its UTF-8 bytes (a lone surrogate as the bytes
+// of U+FFFD, which is what an encoder gives the program in its place).
+export const escapedChar = (char) => Array.from(encoder.encode(char), (b) => `\\x${hexByte(b)}`).join("");
+
+// A name or a typed value as the page shows it: each character that cannot
+// be shown as a glyph as the \xHH of its bytes; the rest, whitespace too, as
+// it is.
+export const shownText = (text) => characters(text).map((c) => (c.unshowable ? escapedChar(c.char) : c.char)).join("");

@@ -2,7 +2,7 @@
 // command line's own rule, and the same arguments as a reader copies them
 // to a shell, in parts (fill.js) for the page to isolate.
 
-import { named, typedValue } from "./fill.js";
+import { characters, escapedChar } from "./bytes_words.js";
 
 // A command line passes no NUL: each argument ends at its first one, and the
 // page passes TITLE and CODE that way too, so that what it shows and says of
@@ -23,13 +23,28 @@ export function commandArgs(name, typedTitle, typedCode) {
     return args;
 }
 
-// An argument as a shell takes it: as it is where a shell would take it so,
-// else in single quotes.
-export const shellWord = (arg) => (/^[\w./-]+$/.test(arg) ? arg : `'${arg.replaceAll("'", "'\\''")}'`);
+// A character inside bash's $'...', which gives the bytes of each \xHH.
+const inDollarQuotes = ({ char, unshowable }) =>
+    (unshowable ? escapedChar(char) : char === "\\" || char === "'" ? `\\${char}` : char);
 
-// The arguments as a reader copies them to a shell, as parts: the file name
-// and the typed values each a part of its own; the same in every language.
+// An argument as bash takes it, which is what the page shows and a reader
+// copies: as it is where bash would take it so; where it holds a character
+// that cannot be shown as a glyph, in $'...' with that character as the \xHH
+// of its bytes; else in single quotes, which keep every other character,
+// whitespace too, as it is.
+export function shellWord(arg) {
+    if (/^[\w./-]+$/.test(arg)) {
+        return arg;
+    }
+    const chars = characters(arg);
+    return chars.some((c) => c.unshowable) ? `$'${chars.map(inDollarQuotes).join("")}'`
+                                            : `'${arg.replaceAll("'", "'\\''")}'`;
+}
+
+// The arguments as a reader copies them to bash, as parts (fill.js): the file
+// name and the typed values each a part of its own; the same in every
+// language.
 export const commandLine = (args) => args.flatMap((arg, i) => {
     const word = shellWord(arg);
-    return i === 0 ? [word] : [" ", i === 1 ? named(word) : typedValue(word)];
+    return i === 0 ? [word] : [" ", { part: i === 1 ? "name" : "typed", text: word }];
 });

@@ -13,6 +13,8 @@
 // CODE), "bytes" (bytes or hexadecimal values, as the program shows them) or
 // "command" (a command line, {part, parts}, its own parts inside).
 
+import { shownText } from "./bytes_words.js";
+
 // A count of UNIT (a key of the catalogue's `counted`: "size", "bytes",
 // "files", "folders"), said in the form for its plural category.
 export const counted = (count, unit) => ({ count, unit });
@@ -23,9 +25,10 @@ export const listed = (facts) => ({ list: facts });
 // FACT between the catalogue's quotation marks.
 export const quoted = (fact) => ({ quoted: fact });
 
-// TEXT as a part of its own: a file name, a typed value, bytes.
-export const named = (text) => ({ part: "name", text });
-export const typedValue = (text) => ({ part: "typed", text });
+// TEXT as a part of its own: a file name or a typed value, each character
+// that cannot be shown as a glyph as its bytes (bytes_words.js); bytes.
+export const named = (text) => ({ part: "name", text: shownText(text) });
+export const typedValue = (text) => ({ part: "typed", text: shownText(text) });
 export const bytesPart = (text) => ({ part: "bytes", text });
 
 // PARTS with neighbouring texts joined, and no empty text.

@@ -9,8 +9,8 @@
 
 import { KINDS } from "./kinds.js";
 import { commandLine } from "./command_line.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
-    from "./words.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, printedWords, shaWords,
+         statusWords } from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -121,8 +121,8 @@ export function render(state) {
     $("printed").hidden = run === undefined || run.status === null;
     if (run !== undefined && run.status !== null) {
         put($("command"), commandWords(language, commandLine(run.args)));
-        $("stdout").textContent = run.out;
-        $("stderr").textContent = run.err;
+        $("stdout").textContent = printedWords(run.out);
+        $("stderr").textContent = printedWords(run.err);
         $("stderr").hidden = run.err === "";
         $("status").textContent = statusWords(language, run.status);
     }

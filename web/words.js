@@ -4,7 +4,7 @@
 // table; and the page's own lines around a run. No word of any language is
 // here: the sentences are the catalogue's, whole.
 
-import { byteValue, isBlank, shownBytes, withoutBlanks } from "./bytes_words.js";
+import { byteValue, isBlank, shownBytes, shownText, withoutBlanks } from "./bytes_words.js";
 import { bytesPart, counted, fill, inQuotes, joined, listed, named, textOf } from "./fill.js";
 import { KINDS, WARNINGS } from "./kinds.js";
 
@@ -124,3 +124,8 @@ export function shaWords(language, sha) {
     }
     return sha.hex === null ? words.shaUnavailable : textOf(fill(language, words.sha, { sha: sha.hex }));
 }
+
+// What the program printed, as the page shows it: each line as a name is
+// shown (a direction control in a file name the program echoes turns
+// nothing around), the lines as they are.
+export const printedWords = (text) => text.split("\n").map(shownText).join("\n");

@@ -321,15 +321,38 @@ test("bytes that are not printable show in hexadecimal, never as a glyph", () =>
                         /\uFFFD/);
 });
 
-test("a file name comes as a part of its own in every sentence that names it, for the page to isolate", () => {
-    const name = "\u202Eabc.gba";
-    const examined = examine(program.module, inputOf(name, image(0x10000)));
-    const words = describe(examined.outcome, "preview", english);
-    assert.deepEqual(words.headline.filter((part) => part.part === "name"), [{ part: "name", text: name }]);
-    assert.deepEqual(headerTable(examined.headers, name, "preview", english, false).caption,
-                     ["The header of ", { part: "name", text: name }]);
+// A name or a typed value stands as a part of its own, for the page to
+// isolate its direction; a character no font shows as a glyph stands as the
+// \xHH of its bytes, whitespace as it is; and the command is the one bash
+// takes, each such character written so that bash gives its bytes.
+test("names and typed values: each a part, unshowable characters as their bytes, the command as bash takes it",
+     () => {
+    const bytes = image(0x10000);
+    for (const [name, title, code, shownName, command, said] of [
+        ["\u202Eabc.gba", "", "", "\\xE2\\x80\\xAEabc.gba", "tarvok $'\\xE2\\x80\\xAEabc.gba'", null],
+        ["\u05DE\u05E9\u05D7\u05E7.gba", "", "", "\u05DE\u05E9\u05D7\u05E7.gba", "tarvok '\u05DE\u05E9\u05D7\u05E7.gba'", null],
+        ["two  spaces.gba", "MY   GAME", "", "two  spaces.gba", "tarvok 'two  spaces.gba' 'MY   GAME'", null],
+        ["g.gba", "MYGAME", "AB\u202E1", "g.gba", "tarvok g.gba MYGAME $'AB\\xE2\\x80\\xAE1'",
+         "from CODE \u201CAB\\xE2\\x80\\xAE1\u201D"],
+        ["g.gba", "MYGAME", "\x01\x02\x03\x04", "g.gba", "tarvok g.gba MYGAME $'\\x01\\x02\\x03\\x04'",
+         "from CODE \u201C\\x01\\x02\\x03\\x04\u201D"],
+        ["g.gba", "\u0301it's", "\tAB", "g.gba", "tarvok g.gba $'\\xCC\\x81it\\'s' '\tAB'", null],
+    ]) {
+        const examined = examine(program.module, inputOf(name, bytes, { title, code }));
+        const words = describe(examined.outcome, "preview", english);
+        assert.deepEqual(words.headline.filter((part) => part.part === "name"), [{ part: "name", text: shownName }]);
+        assert.deepEqual(headerTable(examined.headers, name, "preview", english, false).caption,
+                         ["The header of ", { part: "name", text: shownName }]);
+        const line = commandLine(examined.run.args);
+        assert.equal(textOf(line), command);
+        assert.deepEqual(line.filter((part) => typeof part !== "string").map((part) => part.part),
+                         ["name", ...examined.run.args.slice(2).map(() => "typed")], command);
+        if (said !== null) {
+            assert.ok(textOf(words.detail).includes(said), textOf(words.detail));
+            assert.ok(words.detail.some((part) => part.part === "typed"), "CODE as a part of its own");
+        }
+    }
 });
-
 // The header's layout stands twice, in the tool's C++ and in the page's
 // module: the two must say the same.
 test("the page's header layout is the tool's", () => {

@@ -34,9 +34,11 @@ import { chromium } from "playwright-core";
 import { commandLine } from "../../web/command_line.js";
 import { examine } from "../../web/examine.js";
 import { textOf } from "../../web/fill.js";
+import { shownText } from "../../web/bytes_words.js";
 import { LANGUAGES, language } from "../../web/languages.js";
 import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
-import { choiceWords, commandWords, describe, downloadWords, pageWords, statusWords } from "../../web/words.js";
+import { choiceWords, commandWords, describe, downloadWords, pageWords, printedWords, statusWords }
+    from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -87,7 +89,8 @@ async function choose(name, bytes) {
     await page.setInputFiles("#file", typeof bytes === "string" ? bytes
                                       : { name, mimeType: "application/octet-stream", buffer: bytes });
     await page.waitForFunction((n) => document.getElementById("chosen").textContent.startsWith(`Chosen: ${n},`) ||
-                                      document.getElementById("headline").textContent.includes("cannot read"), name);
+                                      document.getElementById("headline").textContent.includes("cannot read"),
+                               shownText(name));
 }
 
 // Presses Prepare (or Enter) and waits for the page's verdict, and for the
@@ -118,8 +121,10 @@ async function download(keyboard = false) {
 // The program's lines and status that the page shows, against the native run.
 async function sameRunAsNative(native) {
     assert.equal(await page.locator("#printed").evaluate((d) => d.open), false, "the lines are folded away");
-    assert.equal(await text("#stdout"), native.out);
-    assert.equal(await text("#stderr"), native.err);
+    // Its lines as the page shows them: a control byte or a direction control
+    // in them as its \xHH.
+    assert.equal(await text("#stdout"), printedWords(native.out));
+    assert.equal(await text("#stderr"), printedWords(native.err));
     assert.equal(await page.locator("#stderr").evaluate((e) => e.hidden), native.err === "",
                  "the error lines show only where there are some");
     assert.match(await text("#status"), new RegExp(`^It ended with status ${native.status}\\b`));
@@ -396,15 +401,73 @@ test("a file the browser cannot read at all: said when it is chosen, Prepare off
     }
 });
 
+// The direction controls the page must never hold but as \xHH.
+const directionControl = /[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/;
+const pageHoldsNoDirectionControl = async (what) =>
+    assert.doesNotMatch(await page.evaluate(() => document.body.textContent), directionControl, what);
+
 test("a name in a right-to-left script or with direction controls turns nothing around it", async () => {
-    for (const name of ["\u202Eexe.gba", "\u05DE\u05E9\u05D7\u05E7 (1).gba"]) {
+    for (const [name, shown] of [["\u202Eexe.gba", "\\xE2\\x80\\xAEexe.gba"],
+                                 ["\u05DE\u05E9\u05D7\u05E7 (1).gba", "\u05DE\u05E9\u05D7\u05E7 (1).gba"]]) {
         await choose(name, image(0x10000));
         const isolated = await page.evaluate(() => ["chosen", "headline", "header-caption"].map((id) =>
             [...document.getElementById(id).querySelectorAll("bdi")].map((b) => b.textContent)));
-        assert.deepEqual(isolated, [[name], [name], [name]], name);
-        assert.equal(await text("#chosen"), `Chosen: ${name}, 65,536 bytes (0x10000).`);
+        assert.deepEqual(isolated, [[shown], [shown], [shown]], name);
+        assert.equal(await text("#chosen"), `Chosen: ${shown}, 65,536 bytes (0x10000).`);
+        await pageHoldsNoDirectionControl(name);
     }
     await shot("right-to-left");
+});
+
+// The command as a person selects and copies it from the page: its text as
+// the selection gives it, spaces and all.
+const copiedCommand = () => page.evaluate(() => {
+    document.getElementById("printed").open = true;
+    const selection = getSelection();
+    selection.selectAllChildren(document.querySelector("#command code"));
+    const copied = selection.toString();
+    selection.removeAllRanges();
+    return copied;
+});
+const foldPrinted = () => page.evaluate(() => {
+    document.getElementById("printed").open = false;
+});
+
+// Runs COMMAND through bash in a folder that holds the file NAME of BYTES,
+// with the native tool as `tarvok`: the file's bytes after.
+function ranByBash(command, name, bytes) {
+    const dir = fs.mkdtempSync(path.join(scratch, "bash-"));
+    const bin = path.join(dir, "bin");
+    fs.mkdirSync(bin);
+    fs.symlinkSync(path.resolve(process.env.TARVOK_TOOL), path.join(bin, "tarvok"));
+    fs.writeFileSync(path.join(dir, name), bytes);
+    const run = spawnSync("bash", ["-c", command], { cwd: dir, env: { ...process.env, PATH: `${bin}:${process.env.PATH}` } });
+    assert.equal(run.status, 0, `${command}: ${run.stdout}${run.stderr}`);
+    return fs.readFileSync(path.join(dir, name));
+}
+
+// What the page shows, selected and copied, is the command it ran: runs of
+// spaces kept, a direction control or a control character written as bash
+// gives its bytes, and nothing on the page turned around.
+test("the command as copied from the page, run by bash, makes the download's bytes", async () => {
+    for (const [name, title, code, command] of [
+        ["two  spaces.gba", "MY   GAME", "", "tarvok 'two  spaces.gba' 'MY   GAME'"],
+        ["g.gba", "MYGAME", "AB\u202E1", "tarvok g.gba MYGAME $'AB\\xE2\\x80\\xAE1'"],
+        ["g.gba", "\u202EMY", "\x01\x02\x03\x04", "tarvok g.gba $'\\xE2\\x80\\xAEMY' $'\\x01\\x02\\x03\\x04'"],
+    ]) {
+        const bytes = image(0x10000);
+        await page.fill("#title", title);
+        await page.fill("#code", code);
+        await choose(name, bytes);
+        await pressPrepare();
+        assert.equal(await copiedCommand(), command);
+        await pageHoldsNoDirectionControl(command);
+        assert.ok((await download()).bytes.equals(ranByBash(command, name, bytes)), command);
+    }
+    await shot("command-as-run");
+    await foldPrinted();
+    await page.fill("#title", "");
+    await page.fill("#code", "");
 });
 
 // Drops FILES ([name, bytes]) on the page's heading (of P, or the page), as a

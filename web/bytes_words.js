@@ -8,9 +8,10 @@ const hexByte = (b) => b.toString(16).toUpperCase().padStart(2, "0");
 // "41 42 11 12".
 export const hexBytes = (bytes) => Array.from(bytes, hexByte).join(" ");
 
-// The bytes as text, those that are not printable ASCII as \xHH.
-export const shownBytes = (bytes) =>
-    Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e ? String.fromCharCode(b) : `\\x${hexByte(b)}`)).join("");
+// The bytes as text, those that are not printable ASCII as \xHH, and the
+// backslash too, so that no two runs of bytes read alike.
+export const shownBytes = (bytes) => Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e && b !== 0x5c
+    ? String.fromCharCode(b) : `\\x${hexByte(b)}`)).join("");
 
 export const plainAscii = (bytes) => bytes.length > 0 && bytes.every((b) => b >= 0x20 && b <= 0x7e);
 

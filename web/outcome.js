@@ -40,6 +40,8 @@ function fieldFacts(run) {
     const seen = {
         titleEmpty, asTyped, titleGiven: given.titleGiven, codeGiven: given.codeGiven,
         cut: startsWith(typed, title), titleAscii: plainAscii(shown),
+        // TITLE typed as the file holds it, but written with other padding.
+        typedAsFound: sameBytes(typed, withoutBlanks(oldTitle)), titleSame: sameBytes(title, oldTitle),
         oldTitleBlank: isBlank(oldTitle), titleKept: sameBytes(withoutBlanks(oldTitle), withoutBlanks(title)),
         codeLetters: code.every(isCapital),
         oldCodeBlank: isBlank(oldCode), codeKept: sameBytes(withoutBlanks(oldCode), withoutBlanks(code)),
@@ -55,6 +57,7 @@ function fieldFacts(run) {
             codeHex: bytesPart(hexBytes(code)), typed: shownQuoted(typed),
             cutOff: shownQuoted(typed.subarray(title.length)), typedCode: quoted(typedValue(given.code)),
             oldTitle: shownQuoted(withoutBlanks(oldTitle)), oldCode: shownQuoted(withoutBlanks(oldCode)),
+            oldFieldHex: bytesPart(hexBytes(oldTitle)), fieldHex: bytesPart(hexBytes(title)),
         },
     };
 }

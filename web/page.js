@@ -12,6 +12,7 @@
 import programBase64 from "./tarvok.wasm";
 import { examine } from "./examine.js";
 import { LANGUAGES, firstLanguage, language, storeChoice, storedChoice } from "./languages.js";
+import { keptFields } from "./kept_fields.js";
 import { imageParts } from "./memory_image.js";
 import { changedOnDisk, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
 import { render } from "./render.js";
@@ -30,6 +31,7 @@ const state = {
     // the page's own (outcome.js)
     verdict: null,
     download: null, // {url, name, what, sha}: sha null until worked out, then {hex}
+    kept: null, // why the press to keep the title and code as found filled neither (kept_fields.js)
     language: firstLanguage(storedChoice(), navigator.languages ?? [navigator.language]),
     turn: 0, // bumped by every choice, edit and Prepare, so that a late answer to an earlier one is dropped
 };
@@ -39,6 +41,7 @@ function forget() {
     ++state.turn;
     state.busy = false;
     state.verdict = null;
+    state.kept = null;
     if (state.download !== null) {
         URL.revokeObjectURL(state.download.url);
         state.download = null;
@@ -199,6 +202,18 @@ $("form").addEventListener("submit", (event) => {
 for (const id of ["title", "code"]) {
     $(id).addEventListener("input", preview);
 }
+// TITLE and CODE filled with what the header holds, or neither, and why.
+$("keep").addEventListener("click", () => {
+    const kept = keptFields(state.head);
+    if (kept.title === undefined) {
+        state.kept = kept;
+        show();
+        return;
+    }
+    $("title").value = kept.title;
+    $("code").value = kept.code;
+    preview();
+});
 // The menu names each language in itself; a choice made there is kept for
 // the next visit, and everything shown is said again in it.
 $("language").replaceChildren(...LANGUAGES.map(({ code, name }) => {

@@ -9,8 +9,9 @@
 
 import { KINDS } from "./kinds.js";
 import { commandLine } from "./command_line.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, printedWords, shaWords,
-         statusWords } from "./words.js";
+import { HEADER_SIZE } from "./header_layout.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, pageWords, printedWords,
+         shaWords, statusWords } from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -73,6 +74,7 @@ function renderPage(language) {
     $("privacy").textContent = words.privacy;
     $("file-label").textContent = words.file;
     $("fields-help").textContent = words.fieldsHelp;
+    $("keep").textContent = words.keep;
     $("run").textContent = words.prepare;
     $("browser-summary").textContent = words.browserSaid;
     $("printed-summary").textContent = words.printed;
@@ -92,6 +94,8 @@ export function render(state) {
         $("run").removeAttribute("aria-disabled");
     }
     put($("chosen"), choiceWords(language, file, file !== null && head === null && verdict === null, dropped));
+    $("keep").disabled = head === null || head.length < HEADER_SIZE || busy;
+    put($("keep-said"), state.kept === null ? [] : keptWords(language, state.kept));
 
     const words = verdict === null ? undefined : describe(verdict.outcome, verdict.when, language);
     $("outcome").className = words === undefined ? "" : KINDS[words.kind].tone;

@@ -4,7 +4,7 @@
 // table; and the page's own lines around a run. No word of any language is
 // here: the sentences are the catalogue's, whole.
 
-import { byteValue, isBlank, shownBytes, shownText, withoutBlanks } from "./bytes_words.js";
+import { byteValue, hexBytes, isBlank, shownBytes, shownText, withoutBlanks } from "./bytes_words.js";
 import { bytesPart, counted, fill, inQuotes, joined, listed, named, textOf } from "./fill.js";
 import { KINDS, WARNINGS } from "./kinds.js";
 
@@ -50,15 +50,26 @@ export function describe(outcome, when, language) {
 }
 
 // The header as found (header_found.js) as a table: a caption, the heads of
-// its columns, and a row for each field, in words, each cell a list of parts. NAME is the file's;
-// OFFERED, whether the result offers a download.
+// its columns, and a row for each field, in words, each cell a list of parts;
+// NAME is the file's, OFFERED whether the result offers a download. Cells
+// whose bytes differ read differently: a title is shown without its blanks,
+// and then what pads it; a code, whose every byte counts, whole.
 export function headerTable(headers, name, when, language, offered) {
     const words = language.catalogue.header;
     const quotedBytes = (bytes) => inQuotes(language, bytesPart(shownBytes(bytes)));
-    // A title padded with blanks shown without them; a code, whose every
-    // byte counts, shown whole.
-    const title = (bytes) => (isBlank(bytes) ? words.blank : quotedBytes(withoutBlanks(bytes)));
-    const code = (bytes) => (isBlank(bytes) ? words.blank : quotedBytes(bytes));
+    const paddingOf = (pad) => (pad.every((b) => b === 0x00) ? "zeros" : pad.every((b) => b === 0x20) ? "spaces"
+                                                                                                    : "mixed");
+    const blank = (bytes) => fill(language, words.blank[paddingOf(bytes)], { bytes: bytesPart(hexBytes(bytes)) });
+    const title = (bytes) => {
+        const body = withoutBlanks(bytes);
+        const pad = bytes.subarray(body.length);
+        if (body.length === 0) {
+            return blank(bytes);
+        }
+        return pad.length === 0 ? quotedBytes(body) : fill(language, words.padded[paddingOf(pad)],
+                                                           { text: quotedBytes(body), bytes: bytesPart(hexBytes(pad)) });
+    };
+    const code = (bytes) => (isBlank(bytes) ? blank(bytes) : quotedBytes(bytes));
     const logo = (right) => (right === null ? words.unknown : right ? words.logoRight : words.logoWrong);
     const byte = (b) => bytesPart(byteValue(b));
     const check = (h) => (h.checkRight
@@ -129,3 +140,10 @@ export function shaWords(language, sha) {
 // shown (a direction control in a file name the program echoes turns
 // nothing around), the lines as they are.
 export const printedWords = (text) => text.split("\n").map(shownText).join("\n");
+
+// Why the press to keep the title and code as found filled neither: KEPT,
+// kept_fields.js's {blank} or {at, byte}.
+export const keptWords = (language, kept) => (kept.blank
+    ? fill(language, language.catalogue.keep.blank)
+    : fill(language, language.catalogue.keep.untypable, { at: bytesPart(byteValue(kept.at)),
+                                                          byte: bytesPart(byteValue(kept.byte)) }));

@@ -21,6 +21,7 @@ import { languageOf, textOf } from "../../web/fill.js";
 import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
+import { keptFields } from "../../web/kept_fields.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
 import { KINDS, WARNINGS } from "../../web/kinds.js";
 import { changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable, unstartable, withdrawn }
@@ -28,8 +29,8 @@ import { changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unrea
 import { readLines } from "../../web/run_lines.js";
 import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
-    from "../../web/words.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, pageWords, shaWords,
+         statusWords } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -145,21 +146,37 @@ const titledBroken = Buffer.from(withByte(titled, CHECK_BYTE, titled[CHECK_BYTE.
 const rowsOf = (table) => Object.fromEntries(table.rows.map(([label, ...values]) => [label, values.map(textOf)]));
 const headerCases = [
     { what: "a build's output: blank fields, no logo", name: "game.gba", bytes: image(0x10000, { fields: "" }),
-      rows: { Title: ["blank", "\u201Cgame\u201D"], "Game code": ["blank", "\u201CGAME\u201D"],
-              "Maker code": ["blank", "blank"], Logo: ["not the one a GBA checks", "right"] } },
+      rows: { Title: ["blank, all 0x00", "\u201Cgame\u201D, padded with spaces"],
+              "Game code": ["blank, all 0x00", "\u201CGAME\u201D"], "Maker code": ["blank, all 0x00", "blank, all 0x00"],
+              Logo: ["not the one a GBA checks", "right"] } },
     { what: "prepared already", name: "game-prepared.gba", bytes: titled,
-      rows: { Title: ["\u201CMYGAME\u201D", "\u201Cgame-prepare\u201D"], "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"],
-              Logo: ["right", "right"] } },
+      rows: { Title: ["\u201CMYGAME\u201D, padded with spaces", "\u201Cgame-prepare\u201D"],
+              "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"], Logo: ["right", "right"] } },
     { what: "prepared, then its check byte changed", name: "game-prepared.gba", bytes: titledBroken,
-      rows: { Title: ["\u201CMYGAME\u201D", "\u201CMYGAME\u201D"], Logo: ["right", "right"],
+      rows: { Title: ["\u201CMYGAME\u201D, padded with spaces", "\u201CMYGAME\u201D, padded with spaces"],
+              Logo: ["right", "right"],
               "Check byte": [`0x${titledBroken[0xbd].toString(16).toUpperCase().padStart(2, "0")}: the program ` +
                              `says 0x${titled[0xbd].toString(16).toUpperCase().padStart(2, "0")}`] } },
     { what: "a broken check byte, no logo", name: "broken.gba", bytes: image(0x8000, { broken: true }),
       rows: { Logo: ["not the one a GBA checks", "not the one a GBA checks"] } },
     { what: "unprintable bytes, a maker code and a version", name: "odd.gba",
       bytes: image(0x10000, { fields: "AB\x01\xffCD\x00\x00\x00\x00\x00\x00\xe9XYZ01" }),
-      rows: { Title: ["\u201CAB\\x01\\xFFCD\u201D", "\u201Codd\u201D"], "Game code": ["\u201C\\xE9XYZ\u201D", "\u201CODD\\x00\u201D"],
+      rows: { Title: ["\u201CAB\\x01\\xFFCD\u201D, padded with 0x00", "\u201Codd\u201D, padded with spaces"], "Game code": ["\u201C\\xE9XYZ\u201D", "\u201CODD\\x00\u201D"],
               "Maker code": ["\u201C01\u201D", "\u201C01\u201D"], Version: [String(image(0x10000)[0xbc]), String(image(0x10000)[0xbc])] } },
+    // Titles and codes whose bytes differ read differently: padded with zero
+    // bytes, with spaces, with both; blank in each way; a backslash, which
+    // the escapes of other bytes begin with.
+    { what: "a title padded with zeros", name: "DRAGAO FOGO.gba", bytes: image(0x10000, { fields: "DRAGAO FOGO\0" }),
+      rows: { Title: ["\u201CDRAGAO FOGO\u201D, padded with 0x00", "\u201CDRAGAO FOGO\u201D, padded with spaces"] } },
+    { what: "padded with both, runs of spaces, a tab", name: "game.gba",
+      bytes: image(0x10000, { fields: "A  B\tC \0 \0\0 \0\0  \0\0" }),
+      rows: { Title: ["\u201CA  B\\x09C\u201D, padded with the bytes 20 00 20 00 00 20", "\u201Cgame\u201D, padded with spaces"],
+              "Game code": ["blank: the bytes 00 00 20 20", "\u201CGAME\u201D"] } },
+    { what: "blank, all spaces", name: "game.gba", bytes: image(0x10000, { fields: " ".repeat(18) }),
+      rows: { Title: ["blank, all spaces", "\u201Cgame\u201D, padded with spaces"],
+              "Maker code": ["blank, all spaces", "blank, all spaces"] } },
+    { what: "a backslash", name: "game.gba", bytes: image(0x10000, { fields: "A\\x01\x01" }),
+      rows: { Title: ["\u201CA\\x5Cx01\\x01\u201D, padded with 0x00", "\u201Cgame\u201D, padded with spaces"] } },
 ];
 
 test("the header as found, before Prepare and after, each field in words, the logo as the program says", () => {
@@ -200,7 +217,7 @@ test("the header after Prepare of an image smaller than the first read is read, 
         const check = nativeRun("game.gba", bytes).bytes[0xbd].toString(16).toUpperCase().padStart(2, "0");
         const rows = rowsOf(tableOf(examine(program.module, inputOf("game.gba", bytes)), "game.gba", "result"));
         assert.deepEqual([rows.Title[1], rows.Logo[1], rows["Check byte"][1]],
-                         ["\u201Cgame\u201D", "right", `0x${check}, right`], `${size} bytes`);
+                         ["\u201Cgame\u201D, padded with spaces", "right", `0x${check}, right`], `${size} bytes`);
     }
 });
 
@@ -237,6 +254,37 @@ test("Prepare that would replace a title or code the header holds says so, and h
     }
     const words = wordsOf(examine(program.module, inputOf("game-prepared.gba", titled)), "result");
     assert.match(read(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
+});
+
+// The press that keeps the title and code as found: what it types, or the
+// byte it cannot, and what Prepare then says of the bytes.
+test("keeping the title and code as found: typed as the header holds them, or neither, and why", () => {
+    const header = (fields) => image(0x10000, { fields });
+    for (const [what, fields, kept] of [
+        ["padded with zeros", "DRAGAO FOGO\0DRFG01", { title: "DRAGAO FOGO", code: "DRFG" }],
+        ["padded with spaces", "MY GAME     AMGE", { title: "MY GAME", code: "AMGE" }],
+        ["a blank code", "MYGAME", { title: "MYGAME", code: "" }],
+        ["UTF-8 letters", "DRAG\xc3\x83O\0\0\0\0\0DRFG", { title: "DRAG\u00C3O", code: "DRFG" }],
+        ["a 0x00 before the title's end", "AB\0CD", { at: 0xa2, byte: 0x00 }],
+        ["a byte that begins no UTF-8 character", "ABC\xff", { at: 0xa3, byte: 0xff }],
+        ["a cut UTF-8 character in the code", "MYGAME\0\0\0\0\0\0AB\xc3", { at: 0xae, byte: 0xc3 }],
+        ["an encoded surrogate", "A\xed\xa0\x80", { at: 0xa1, byte: 0xed }],
+        ["a blank title", "\0".repeat(12) + "AMGE", { blank: true }],
+    ]) {
+        assert.deepEqual(keptFields(header(fields)), kept, what);
+    }
+    // Kept from a title padded with zeros: the headline says that its bytes
+    // change, and the table shows the two paddings apart.
+    const bytes = header("DRAGAO FOGO\0DRFG01");
+    const examined = examine(program.module, inputOf("dragao.gba", bytes, keptFields(bytes)));
+    assert.equal(wordsOf(examined, "preview").headline, "Prepare will make dragao.gba a cartridge image, but keeping " +
+                                                      "the title will change its bytes.");
+    assert.match(wordsOf(examined, "preview").detail, /its bytes change from 44 52 41 47 41 4F 20 46 4F 47 4F 00 to 44 52 41 47 41 4F 20 46 4F 47 4F 20:/);
+    assert.deepEqual(rowsOf(tableOf(examined, "dragao.gba", "preview")).Title,
+                     ["\u201CDRAGAO FOGO\u201D, padded with 0x00", "\u201CDRAGAO FOGO\u201D, padded with spaces"]);
+    // Kept from a header the program wrote: nothing changes.
+    const written = prepared("g.gba", image(0x10000), "MY GAME", "AMGE");
+    assert.equal(examine(program.module, inputOf("g.gba", written, keptFields(written))).outcome.kind, "unchanged");
 });
 
 // A command line passes no NUL: the page passes TITLE and CODE up to their
@@ -505,6 +553,9 @@ function everyOutcome() {
         real("TITLE of spaces", "game.gba", image(0x10000), { title: "   ", code: "AMGE" }),
         real("TITLE too long", "game.gba", image(0x10000), { title: "ABCDEFGHIJKLMN", code: "AMGE" }),
         real("title and code replaced", "game-prepared.gba", titled),
+        real("a title padded with zeros, kept", "dragao.gba", image(0x10000, { fields: "DRAGAO FOGO\0DRFG" }),
+             { title: "DRAGAO FOGO", code: "DRFG" }),
+        real("fields padded with zeros and spaces", "game.gba", image(0x10000, { fields: "A  B\tC \0 \0\0 \0\0  " })),
         real("code replaced", "game-prepared.gba", titled, { title: "MYGAME" }),
         { what: "a title written otherwise", name: "g.gba", headers: null,
           outcome: outcomeOfRun(madeUp("MYGAME", "ABCD", { title: "mygame", code: "ABCD" }), { name: "g.gba", head }) },
@@ -560,6 +611,8 @@ function everythingSaid(lang, outcomes) {
     }
     said.push(["the command", commandWords(lang, commandLine(["tarvok", "game.gba", "MYGAME", "AMGE"]))]);
     said.push(["status 0", statusWords(lang, 0)], ["status -1", statusWords(lang, -1)]);
+    said.push(["kept: a blank title", keptWords(lang, { blank: true })],
+              ["kept: a byte that cannot be typed", keptWords(lang, { at: 0xa3, byte: 0x00 })]);
     said.push(["the link", downloadWords(lang, "prepared", "game.gba")],
               ["the link, anyway", downloadWords(lang, "anyway", "broken.gba")]);
     for (const [what, sha] of [["being worked out", null], ["not available", { hex: null }],

@@ -122,22 +122,34 @@ test("the download holds the native tool's bytes; none is offered where the tool
 const logo = nativeRun("logo.gba", imageBytes({ size: 0xc0, seed: 1, branch: true, check: "right", off: 1 }))
     .bytes.subarray(0x04, 0xa0);
 const hex = (b) => b.toString(16).toUpperCase().padStart(2, "0");
-const shown = (bytes) => Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e ? String.fromCharCode(b) : `\\x${hex(b)}`))
-    .join("");
+const shown = (bytes) => Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e && b !== 0x5c ? String.fromCharCode(b)
+                                                                                      : `\\x${hex(b)}`)).join("");
 const blank = (b) => b === 0x00 || b === 0x20;
+const hexOf = (bytes) => Array.from(bytes, hex).join(" ");
+// What pads a field, as the table says it.
+const padding = (pad) => (pad.every((b) => b === 0) ? "0x00" : pad.every((b) => b === 0x20) ? "spaces"
+                                                                                           : `the bytes ${hexOf(pad)}`);
+const blankCell = (field) => {
+    const said = padding(field);
+    return said.startsWith("the bytes") ? `blank: ${said}` : `blank, all ${said}`;
+};
 function cellsOf(bytes) {
     let titleEnd = 0xac;
     while (titleEnd > 0xa0 && blank(bytes[titleEnd - 1])) {
         --titleEnd;
     }
+    const titlePad = bytes.subarray(titleEnd, 0xac);
+    const title = titleEnd === 0xa0 ? blankCell(titlePad)
+        : `\u201C${shown(bytes.subarray(0xa0, titleEnd))}\u201D${titlePad.length === 0 ? ""
+                                                                 : `, padded with ${padding(titlePad)}`}`;
     // A code shown whole, every byte of it, unless all of it is blank.
     const code = ({ at, size }) => {
         const field = bytes.subarray(at, at + size);
-        return field.every(blank) ? "blank" : `\u201C${shown(field)}\u201D`;
+        return field.every(blank) ? blankCell(field) : `\u201C${shown(field)}\u201D`;
     };
     const check = checkByteOf(bytes);
     return {
-        Title: titleEnd === 0xa0 ? "blank" : `\u201C${shown(bytes.subarray(0xa0, titleEnd))}\u201D`,
+        Title: title,
         "Game code": code({ at: 0xac, size: 4 }),
         "Maker code": code({ at: 0xb0, size: 2 }),
         Version: String(bytes[0xbc]),

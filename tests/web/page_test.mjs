@@ -266,8 +266,9 @@ test("the header as found, before Prepare and after, as a table in words", async
     const after = nativeRun("game-prepared.gba", bytes).bytes;
     const expected = (columns, last) => ({
         caption: "The header of game-prepared.gba", columns,
-        rows: { Title: ["\u201CMYGAME\u201D", "\u201Cgame-prepare\u201D"],
-                "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"], "Maker code": ["blank", "blank"],
+        rows: { Title: ["\u201CMYGAME\u201D, padded with spaces", "\u201Cgame-prepare\u201D"],
+                "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"],
+                "Maker code": ["blank, all 0x00", "blank, all 0x00"],
                 Version: [String(bytes[0xbc]), String(bytes[0xbc])], Logo: ["right", "right"],
                 "Check byte": [`${check(bytes[0xbd])}, right`, `${check(last[0xbd])}, right`] },
     });
@@ -307,7 +308,8 @@ test("the same file rebuilt and chosen again is read again: its new size and hea
     onDisk("game.gba", nativeRun("game.gba", image(0x20000), "MYGAME", "AMGE").bytes); // rebuilt
     await choose("game.gba", file);
     assert.match(await text("#chosen"), /^Chosen: game\.gba, 131,072 bytes \(0x20000\)\.$/);
-    assert.deepEqual((await headerShown()).rows.Title, ["\u201CMYGAME\u201D", "\u201Cgame\u201D"]);
+    assert.deepEqual((await headerShown()).rows.Title, ["\u201CMYGAME\u201D, padded with spaces",
+                                                        "\u201Cgame\u201D, padded with spaces"]);
 });
 
 test("a file changed on disk before Prepare is said to have changed; chosen again, it is prepared", async () => {
@@ -467,6 +469,35 @@ test("the command as copied from the page, run by bash, makes the download's byt
     await shot("command-as-run");
     await foldPrinted();
     await page.fill("#title", "");
+    await page.fill("#code", "");
+});
+
+// One press keeps the title and code as the header holds them: TITLE and
+// CODE filled, and the headline says where keeping the title changes its
+// bytes; where a byte cannot be typed, neither is filled, and the page says
+// which byte.
+test("keeping the title and code as found", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    assert.equal(await page.locator("#keep").isDisabled(), false);
+    const bytes = image(0x10000, { fields: "DRAGAO FOGO\0DRFG01" });
+    await choose("dragao.gba", bytes);
+    await page.click("#keep");
+    assert.deepEqual([await page.inputValue("#title"), await page.inputValue("#code")], ["DRAGAO FOGO", "DRFG"]);
+    assert.equal(await text("#headline"), "Prepare will make dragao.gba a cartridge image, but keeping the title " +
+                                         "will change its bytes.");
+    assert.deepEqual((await headerShown()).rows.Title, ["\u201CDRAGAO FOGO\u201D, padded with 0x00",
+                                                        "\u201CDRAGAO FOGO\u201D, padded with spaces"]);
+    await shot("kept");
+    await page.fill("#title", "MINE");
+    await choose("odd.gba", image(0x10000, { fields: "AB\0CD" }));
+    await page.click("#keep");
+    assert.equal(await page.inputValue("#title"), "MINE", "TITLE left as it was");
+    assert.equal(await text("#keep-said"), "The header holds the byte 0x00 at 0xA2, which cannot be typed in TITLE " +
+                                          "or CODE, so both are left as they were.");
+    await accessible("a byte that cannot be typed");
+    await page.fill("#title", "");
+    assert.equal(await text("#keep-said"), "", "said until the next edit");
     await page.fill("#code", "");
 });
 

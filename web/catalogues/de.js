@@ -39,6 +39,7 @@ export default {
                     "und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
                     "angegeben und TITLE leer, ist der Titel leer.",
         prepare: "Vorbereiten",
+        keep: "Titel und Code wie vorgefunden übernehmen",
         preparing: "Wird vorbereitet…",
         browserSaid: "Was der Browser gemeldet hat",
         printed: "Was das Programm ausgegeben hat",
@@ -56,6 +57,13 @@ export default {
         command: "Die Seite hat ausgeführt: {command}",
         status: "Das Programm endete mit dem Status {status}.",
         statusShell: "Das Programm endete mit dem Status {status}, den eine Shell als {shell} anzeigt.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "Der Titel im Header ist leer, und ein leerer TITLE gilt als nicht angegeben: Das Programm nähme den " +
+               "Titel dann aus dem Dateinamen. TITLE und CODE bleiben, wie sie waren.",
+        untypable: "Der Header enthält bei {at} das Byte {byte}, das sich in TITLE oder CODE nicht eingeben lässt; beide " +
+                   "bleiben daher, wie sie waren.",
     },
     download: {
         prepared: "Vorbereitete Datei {name} herunterladen",
@@ -250,6 +258,16 @@ export default {
             result: { short: "der Titel entspricht nicht dem eingegebenen TITLE",
                       long: "Der Titel ist {title}, nicht {typed} wie eingegeben." },
         },
+        titlePadding: {
+            preview: { short: "das Übernehmen des Titels wird seine Bytes ändern",
+                       long: "Der Titel behält seine Zeichen, aber seine Bytes ändern sich von " +
+                             "{oldFieldHex} zu {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
+                             "auf, die Datei füllt ihn anders auf." },
+            result: { short: "das Übernehmen des Titels hat seine Bytes geändert",
+                      long: "Der Titel hat seine Zeichen behalten, aber seine Bytes haben sich von " +
+                            "{oldFieldHex} zu {fieldHex} geändert: tarvok füllt einen Titel mit " +
+                            "Leerzeichen auf, die Datei hatte ihn anders aufgefüllt." },
+        },
         titleNotAscii: {
             preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
                        long: "Der aus dem Dateinamen genommene Titel wird {title} sein, die Bytes {titleHex}: " +
@@ -304,7 +322,9 @@ export default {
         result: { before: "Vorher in der Datei", after: "Im Download" },
         rows: { title: "Titel", code: "Spielcode", maker: "Hersteller\u00ADcode", version: "Version", logo: "Logo",
                 check: "Prüfbyte" },
-        blank: "leer",
+        blank: { zeros: "leer, nur 0x00", spaces: "leer, nur Leerzeichen", mixed: "leer: die Bytes {bytes}" },
+        padded: { zeros: "{text}, aufgefüllt mit 0x00", spaces: "{text}, aufgefüllt mit Leerzeichen",
+                  mixed: "{text}, aufgefüllt mit den Bytes {bytes}" },
         unknown: "unbekannt",
         logoRight: "richtig",
         logoWrong: "nicht das vom GBA geprüfte",

@@ -49,6 +49,7 @@ export default {
                     "code from the title. As on a command line, a CODE comes after a TITLE: with CODE given and " +
                     "TITLE empty, the title is empty.",
         prepare: "Prepare",
+        keep: "Keep the title and code as found",
         preparing: "Preparing…",
         browserSaid: "What the browser said",
         printed: "What the program printed",
@@ -70,6 +71,13 @@ export default {
         command: "The page ran: {command}",
         status: "It ended with status {status}.",
         statusShell: "It ended with status {status}, which a shell shows as {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "The header's title is blank, and an empty TITLE is not given: the program would take the title from the " +
+               "file name. TITLE and CODE are left as they were.",
+        untypable: "The header holds the byte {byte} at {at}, which cannot be typed in TITLE or CODE, so both are left as " +
+                   "they were.",
     },
     download: {
         prepared: "Download the prepared {name}",
@@ -260,6 +268,16 @@ export default {
                        long: "The title will be {title}, not {typed} as typed." },
             result: { short: "the title is not TITLE as typed", long: "The title is {title}, not {typed} as typed." },
         },
+        titlePadding: {
+            preview: { short: "keeping the title will change its bytes",
+                       long: "The title keeps its letters, but its bytes change from {oldFieldHex} to " +
+                             "{fieldHex}: tarvok pads a title with spaces, and the file pads it " +
+                             "otherwise." },
+            result: { short: "keeping the title changed its bytes",
+                      long: "The title kept its letters, but its bytes changed from {oldFieldHex} to " +
+                            "{fieldHex}: tarvok pads a title with spaces, and the file padded it " +
+                            "otherwise." },
+        },
         titleNotAscii: {
             preview: { short: "the title taken from the file name is not plain ASCII",
                        long: "The title, taken from the file name, will be {title}: the bytes {titleHex}, not all " +
@@ -312,7 +330,9 @@ export default {
         result: { before: "In the file before", after: "In the download" },
         rows: { title: "Title", code: "Game code", maker: "Maker code", version: "Version", logo: "Logo",
                 check: "Check byte" },
-        blank: "blank",
+        blank: { zeros: "blank, all 0x00", spaces: "blank, all spaces", mixed: "blank: the bytes {bytes}" },
+        padded: { zeros: "{text}, padded with 0x00", spaces: "{text}, padded with spaces",
+                  mixed: "{text}, padded with the bytes {bytes}" },
         unknown: "not known",
         logoRight: "right",
         logoWrong: "not the one a GBA checks",

@@ -41,6 +41,7 @@ export default {
                     "archivo, y el código, del título. Como en una línea de comandos, CODE va después de TITLE: si " +
                     "indicas CODE y dejas TITLE vacío, el título queda vacío.",
         prepare: "Preparar",
+        keep: "Conservar el título y el código que tiene",
         preparing: "Preparando…",
         browserSaid: "Lo que dijo el navegador",
         printed: "Lo que imprimió el programa",
@@ -57,6 +58,13 @@ export default {
         command: "La página ejecutó: {command}",
         status: "Terminó con el código de salida {status}.",
         statusShell: "Terminó con el código de salida {status}, que un shell muestra como {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "El título de la cabecera está vacío, y un TITLE vacío no se pasa al programa: el programa tomaría el " +
+               "título del nombre del archivo. TITLE y CODE se quedan como estaban.",
+        untypable: "La cabecera tiene el byte {byte} en {at}, que no se puede escribir en TITLE ni en CODE, así que ambos se " +
+                   "quedan como estaban.",
     },
     download: {
         prepared: "Descargar {name} preparado",
@@ -243,6 +251,16 @@ export default {
             result: { short: "el título no es TITLE tal como lo escribiste",
                       long: "El título es {title}, no {typed}, que es como lo escribiste." },
         },
+        titlePadding: {
+            preview: { short: "conservar el título cambiará sus bytes",
+                       long: "El título conserva sus caracteres, pero sus bytes pasan de " +
+                             "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
+                             "archivo lo rellena de otra manera." },
+            result: { short: "conservar el título cambió sus bytes",
+                      long: "El título conservó sus caracteres, pero sus bytes pasaron de " +
+                            "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
+                            "archivo lo rellenaba de otra manera." },
+        },
         titleNotAscii: {
             preview: { short: "el título tomado del nombre del archivo no es ASCII simple",
                        long: "El título, tomado del nombre del archivo, será {title}: los bytes {titleHex}, que " +
@@ -296,7 +314,9 @@ export default {
         result: { before: "En el archivo, antes", after: "En la descarga" },
         rows: { title: "Título", code: "Código del juego", maker: "Código del fabricante", version: "Versión",
                 logo: "Logo", check: "Byte de control" },
-        blank: "vacío",
+        blank: { zeros: "vacío, todo 0x00", spaces: "vacío, todo espacios", mixed: "vacío: los bytes {bytes}" },
+        padded: { zeros: "{text}, rellenado con 0x00", spaces: "{text}, rellenado con espacios",
+                  mixed: "{text}, rellenado con los bytes {bytes}" },
         unknown: "desconocido",
         logoRight: "correcto",
         logoWrong: "no es el que comprueba la GBA",

@@ -40,6 +40,7 @@ export default {
                     "du fichier, et le code du titre. Comme sur une ligne de commande, un CODE vient après un " +
                     "TITLE\u202F: si CODE est fourni et TITLE vide, le titre est vide.",
         prepare: "Préparer",
+        keep: "Garder le titre et le code tels quels",
         preparing: "Préparation…",
         browserSaid: "Ce que le navigateur a signalé",
         printed: "Ce que le programme a affiché",
@@ -57,6 +58,13 @@ export default {
         status: "Le programme s’est terminé avec le code de sortie {status}.",
         statusShell: "Le programme s’est terminé avec le code de sortie {status}, qu’un shell affiche sous la " +
                      "forme {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "Le titre de l’en-tête est vide, et un TITLE vide est considéré comme non fourni\u202F: le programme " +
+               "tirerait le titre du nom du fichier. TITLE et CODE restent tels qu’ils étaient.",
+        untypable: "L’en-tête contient l’octet {byte} à {at}, qu’on ne peut saisir ni dans TITLE ni dans CODE\u202F; les " +
+                   "deux restent donc tels qu’ils étaient.",
     },
     download: {
         prepared: "Télécharger {name} préparé",
@@ -253,6 +261,16 @@ export default {
             result: { short: "le titre n’est pas TITLE tel que saisi",
                       long: "Le titre est {title}, et non {typed} tel que saisi." },
         },
+        titlePadding: {
+            preview: { short: "garder le titre changera ses octets",
+                       long: "Le titre garde ses caractères, mais ses octets passent de {oldFieldHex} " +
+                             "à {fieldHex}\u202F: tarvok complète un titre par des espaces, et le " +
+                             "fichier le complète autrement." },
+            result: { short: "garder le titre a changé ses octets",
+                      long: "Le titre a gardé ses caractères, mais ses octets sont passés de " +
+                            "{oldFieldHex} à {fieldHex}\u202F: tarvok complète un titre par des " +
+                            "espaces, et le fichier le complétait autrement." },
+        },
         titleNotAscii: {
             preview: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
                        long: "Le titre, tiré du nom du fichier, sera {title}\u202F: les octets {titleHex}, qui ne " +
@@ -304,7 +322,10 @@ export default {
         result: { before: "Dans le fichier, avant", after: "Dans le fichier à télécharger" },
         rows: { title: "Titre", code: "Code du jeu", maker: "Code de l’éditeur", version: "Version", logo: "Logo",
                 check: "Octet de contrôle" },
-        blank: "vide",
+        blank: { zeros: "vide, rien que des 0x00", spaces: "vide, rien que des espaces",
+                 mixed: "vide\u202F: les octets {bytes}" },
+        padded: { zeros: "{text}, complété par des 0x00", spaces: "{text}, complété par des espaces",
+                  mixed: "{text}, complété par les octets {bytes}" },
         unknown: "inconnu",
         logoRight: "correct",
         logoWrong: "pas celui que vérifie une GBA",

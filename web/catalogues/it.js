@@ -37,6 +37,7 @@ export default {
                     "del file e il codice dal titolo. Come su una riga di comando, un CODE viene dopo un TITLE: se " +
                     "CODE è indicato e TITLE è vuoto, il titolo è vuoto.",
         prepare: "Prepara",
+        keep: "Mantieni titolo e codice come sono",
         preparing: "Preparazione…",
         browserSaid: "Cosa ha segnalato il browser",
         printed: "Cosa ha stampato il programma",
@@ -54,6 +55,13 @@ export default {
         command: "La pagina ha eseguito: {command}",
         status: "Il programma è terminato con il codice di uscita {status}.",
         statusShell: "Il programma è terminato con il codice di uscita {status}, che una shell mostra come {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "Il titolo nell’intestazione è vuoto, e un TITLE vuoto è come non indicato: il programma prenderebbe il " +
+               "titolo dal nome del file. TITLE e CODE restano come erano.",
+        untypable: "L’intestazione contiene il byte {byte} a {at}, che non si può digitare in TITLE o in CODE, quindi entrambi " +
+                   "restano come erano.",
     },
     download: {
         prepared: "Scarica {name} preparato",
@@ -250,6 +258,16 @@ export default {
             result: { short: "il titolo non è quello digitato in TITLE",
                       long: "Il titolo è {title}, non {typed} come l’hai digitato." },
         },
+        titlePadding: {
+            preview: { short: "mantenere il titolo ne cambierà i byte",
+                       long: "Il titolo mantiene i suoi caratteri, ma i suoi byte passano da " +
+                             "{oldFieldHex} a {fieldHex}: tarvok riempie un titolo con spazi, mentre " +
+                             "il file lo riempie in altro modo." },
+            result: { short: "mantenere il titolo ne ha cambiato i byte",
+                      long: "Il titolo ha mantenuto i suoi caratteri, ma i suoi byte sono passati da " +
+                            "{oldFieldHex} a {fieldHex}: tarvok riempie un titolo con spazi, mentre " +
+                            "il file lo riempiva in altro modo." },
+        },
         titleNotAscii: {
             preview: { short: "il titolo preso dal nome del file non è in ASCII puro",
                        long: "Il titolo, preso dal nome del file, sarà {title}: i byte {titleHex}, non tutti in " +
@@ -304,7 +322,9 @@ export default {
         result: { before: "Nel file, prima", after: "Nel download" },
         rows: { title: "Titolo", code: "Codice del gioco", maker: "Codice editore", version: "Versione",
                 logo: "Logo", check: "Byte di controllo" },
-        blank: "vuoto",
+        blank: { zeros: "vuoto, tutto 0x00", spaces: "vuoto, tutto spazi", mixed: "vuoto: i byte {bytes}" },
+        padded: { zeros: "{text}, riempito con 0x00", spaces: "{text}, riempito con spazi",
+                  mixed: "{text}, riempito con i byte {bytes}" },
         unknown: "non noto",
         logoRight: "corretto",
         logoWrong: "non quello che il GBA verifica",

@@ -47,6 +47,7 @@ export default {
                     "コマンドラインと同じく、CODEはTITLEの後に来ます。そのため、CODEを指定してTITLEを空にすると、" +
                     "タイトルは空になります。",
         prepare: "処理",
+        keep: "ヘッダーのタイトルとコードをそのまま使う",
         preparing: "処理中…",
         browserSaid: "ブラウザーからのメッセージ",
         printed: "プログラムの出力",
@@ -63,6 +64,12 @@ export default {
         command: "ページが実行したコマンド：{command}",
         status: "終了ステータスは{status}でした。",
         statusShell: "終了ステータスは{status}で、シェルでは{shell}と表示されます。",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "ヘッダーのタイトルは空です。TITLEを空にすると指定なしとみなされ、プログラムはタイトルをファイル名から取ります。" +
+               "TITLEとCODEは元のままです。",
+        untypable: "ヘッダーの{at}にあるバイト{byte}はTITLEにもCODEにも入力できないため、どちらも元のままです。",
     },
     download: {
         prepared: "処理済みの{name}をダウンロード",
@@ -254,6 +261,14 @@ export default {
             result: { short: "タイトルが入力したTITLEのとおりでないこと",
                       long: "タイトルは入力した{typed}ではなく、{title}です。" },
         },
+        titlePadding: {
+            preview: { short: "タイトルをそのまま使ってもバイトが変わること",
+                       long: "タイトルの文字は変わりませんが、バイト列は{oldFieldHex}から{fieldHex}に変わります。" +
+                             "tarvokはタイトルの残りをスペースで埋めますが、このファイルは別のバイトで埋めています。" },
+            result: { short: "タイトルをそのまま使ってもバイトが変わったこと",
+                      long: "タイトルの文字は変わっていませんが、バイト列は{oldFieldHex}から{fieldHex}に変わりました。" +
+                            "tarvokはタイトルの残りをスペースで埋めますが、このファイルは別のバイトで埋めていました。" },
+        },
         titleNotAscii: {
             preview: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
                        long: "ファイル名から取ったタイトルは{title}になります。バイト列は{titleHex}で、" +
@@ -305,7 +320,9 @@ export default {
         result: { before: "処理前", after: "ダウンロード" },
         rows: { title: "タイトル", code: "ゲームコード", maker: "メーカーコード", version: "バージョン", logo: "ロゴ",
                 check: "チェックバイト" },
-        blank: "空",
+        blank: { zeros: "空（すべて0x00）", spaces: "空（すべてスペース）", mixed: "空：バイト列{bytes}" },
+        padded: { zeros: "{text}（残りは0x00で埋め）", spaces: "{text}（残りはスペースで埋め）",
+                  mixed: "{text}（残りはバイト列{bytes}で埋め）" },
         unknown: "不明",
         logoRight: "正しい",
         logoWrong: "GBAが確認するロゴではない",

@@ -43,6 +43,7 @@ export default {
                     "arquivo, e o código, do título. Como numa linha de comando, CODE vem depois de TITLE: com CODE " +
                     "informado e TITLE vazio, o título fica vazio.",
         prepare: "Preparar",
+        keep: "Manter o título e o código como estão",
         preparing: "Preparando…",
         browserSaid: "O que o navegador disse",
         printed: "O que o programa imprimiu",
@@ -59,6 +60,13 @@ export default {
         command: "A página executou: {command}",
         status: "Terminou com o código de saída {status}.",
         statusShell: "Terminou com o código de saída {status}, que um shell mostra como {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "O título do cabeçalho está em branco, e um TITLE vazio não é passado ao programa: o programa tiraria o " +
+               "título do nome do arquivo. TITLE e CODE ficam como estavam.",
+        untypable: "O cabeçalho tem o byte {byte} em {at}, que não dá para digitar em TITLE nem em CODE; por isso os dois " +
+                   "ficam como estavam.",
     },
     download: {
         prepared: "Baixar {name} preparado",
@@ -245,6 +253,16 @@ export default {
             result: { short: "o título não é TITLE como você o digitou",
                       long: "O título é {title}, e não {typed}, que foi como você o digitou." },
         },
+        titlePadding: {
+            preview: { short: "manter o título mudará os bytes dele",
+                       long: "O título mantém os caracteres, mas os bytes passam de {oldFieldHex} " +
+                             "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
+                             "completa de outro jeito." },
+            result: { short: "manter o título mudou os bytes dele",
+                      long: "O título manteve os caracteres, mas os bytes passaram de {oldFieldHex} " +
+                            "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
+                            "completava de outro jeito." },
+        },
         titleNotAscii: {
             preview: { short: "o título tirado do nome do arquivo não é ASCII simples",
                        long: "O título, tirado do nome do arquivo, será {title}: os bytes {titleHex}, que não são " +
@@ -297,7 +315,9 @@ export default {
         result: { before: "No arquivo, antes", after: "No download" },
         rows: { title: "Título", code: "Código do jogo", maker: "Código do fabricante", version: "Versão",
                 logo: "Logotipo", check: "Byte de verificação" },
-        blank: "em branco",
+        blank: { zeros: "em branco, só 0x00", spaces: "em branco, só espaços", mixed: "em branco: os bytes {bytes}" },
+        padded: { zeros: "{text}, completado com 0x00", spaces: "{text}, completado com espaços",
+                  mixed: "{text}, completado com os bytes {bytes}" },
         unknown: "desconhecido",
         logoRight: "correto",
         logoWrong: "não é o que um GBA verifica",

@@ -41,6 +41,7 @@ export default {
         fieldsHelp: "TITLE 或 CODE 留空，即视为未给出。此时程序从文件名取得标题，再从标题取得游戏代码。与命令行一样，" +
                     "CODE 位于 TITLE 之后：给出了 CODE 而 TITLE 留空时，标题就是空的。",
         prepare: "处理",
+        keep: "保留原有的标题和代码",
         preparing: "正在处理…",
         browserSaid: "浏览器给出的信息",
         printed: "程序输出的内容",
@@ -56,6 +57,11 @@ export default {
         command: "本页面运行的命令：{command}",
         status: "程序以退出状态 {status} 结束。",
         statusShell: "程序以退出状态 {status} 结束，在 shell 中显示为 {shell}。",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "卡带头中的标题是空白的，而 TITLE 留空即视为未给出：程序会从文件名取得标题。TITLE 和 CODE 保持原样。",
+        untypable: "卡带头在 {at} 处的字节 {byte} 无法在 TITLE 或 CODE 中输入，因此两者都保持原样。",
     },
     download: {
         prepared: "下载处理后的 {name}",
@@ -217,6 +223,14 @@ export default {
                        long: "标题将为{title}，而不是输入的{typed}。" },
             result: { short: "使标题与输入的 TITLE 不同", long: "标题为{title}，而不是输入的{typed}。" },
         },
+        titlePadding: {
+            preview: { short: "使保留的标题字节发生变化",
+                       long: "标题的字符不变，但字节会从 {oldFieldHex} 变为 {fieldHex}：" +
+                             "tarvok 用空格填充标题，而文件中是用其他字节填充的。" },
+            result: { short: "使保留的标题字节发生了变化",
+                      long: "标题的字符没有变，但字节从 {oldFieldHex} 变为了 {fieldHex}：" +
+                            "tarvok 用空格填充标题，而文件中原本是用其他字节填充的。" },
+        },
         titleNotAscii: {
             preview: { short: "采用取自文件名的非纯 ASCII 标题",
                        long: "取自文件名的标题将为{title}：它的字节是 {titleHex}，不像卡带标题那样全是纯 ASCII。" },
@@ -266,7 +280,9 @@ export default {
         result: { before: "处理前", after: "下载内容" },
         rows: { title: "标题", code: "游戏代码", maker: "厂商代码", version: "版本", logo: "Logo",
                 check: "校验字节" },
-        blank: "空白",
+        blank: { zeros: "空白（全为 0x00）", spaces: "空白（全为空格）", mixed: "空白：字节 {bytes}" },
+        padded: { zeros: "{text}，其余以 0x00 填充", spaces: "{text}，其余以空格填充",
+                  mixed: "{text}，其余以字节 {bytes} 填充" },
         unknown: "未知",
         logoRight: "正确",
         logoWrong: "不是 GBA 校验的 Logo",

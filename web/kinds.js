@@ -34,7 +34,7 @@ export const KINDS = {
                                        advice: ["advice"] }) },
     "left-alone": { run: true, tone: "warn", download: "anyway",
                     says: (f, when) => ({ detail: ["checkByte", padding(f), ...inResult(when, "untouched")],
-                                          advice: ["advice"] }) },
+                                          advice: ["adviceRom", "advice"] }) },
     unchanged: { run: true, tone: "plain", says: (f, when) => ({ detail: inResult(when, "nothing"), advice: [] }) },
     prepared: { run: true, tone: "good", download: "prepared",
                 says: (f, when) => ({ detail: [filledIn(f), notGba(f), ...inResult(when, "preparedCopy", "untouched")],

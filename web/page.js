@@ -13,6 +13,7 @@ import programBase64 from "./tarvok.wasm";
 import { examine } from "./examine.js";
 import { LANGUAGES, firstLanguage, language, storeChoice, storedChoice } from "./languages.js";
 import { keptFields } from "./kept_fields.js";
+import { mendOf, mendedFile } from "./mend.js";
 import { imageParts } from "./memory_image.js";
 import { changedOnDisk, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
 import { render } from "./render.js";
@@ -32,6 +33,9 @@ const state = {
     verdict: null,
     download: null, // {url, name, what, sha}: sha null until worked out, then {hex}
     kept: null, // why the press to keep the title and code as found filled neither (kept_fields.js)
+    // The check byte the page mended in the file chosen, {at, found,
+    // calledFor, name, url} (mend.js), or null where the file is one chosen
+    mended: null,
     language: firstLanguage(storedChoice(), navigator.languages ?? [navigator.language]),
     turn: 0, // bumped by every choice, edit and Prepare, so that a late answer to an earlier one is dropped
 };
@@ -69,10 +73,14 @@ function preview() {
 
 const readHead = async (file) => new Uint8Array(await file.slice(0, HEAD_BYTES).arrayBuffer());
 
-// A file chosen (or none): its first bytes read, then previewed. An edit
-// while they are read is previewed when they arrive.
-async function choose(file, dropped = { files: 1, folders: 0 }) {
+// A file chosen (or none), or MENDED by the page: its first bytes read, then
+// previewed. An edit while they are read is previewed when they arrive.
+async function choose(file, dropped = { files: 1, folders: 0 }, mended = null) {
     forget();
+    if (state.mended !== null) {
+        URL.revokeObjectURL(state.mended.url);
+    }
+    state.mended = mended;
     state.file = file;
     state.head = null;
     state.dropped = dropped;
@@ -177,9 +185,7 @@ function dropped(transfer) {
     if (files.length > 0) {
         choose(files[0].file, { files: files.length, folders: entries.length - files.length });
     } else if (entries.length > 0) {
-        forget();
-        state.file = null;
-        state.head = null;
+        choose(null);
         state.verdict = { outcome: foldersDropped(entries.map((entry) => entry.name)) };
         show();
     }
@@ -202,6 +208,16 @@ $("form").addEventListener("submit", (event) => {
 for (const id of ["title", "code"]) {
     $(id).addEventListener("input", preview);
 }
+// The check byte mended by the page, alone: the copy is offered, and shown
+// as a file newly chosen.
+$("mend").addEventListener("click", () => {
+    const mend = mendOf(state.verdict, state.head);
+    if (mend === null || state.busy) {
+        return;
+    }
+    const file = mendedFile(state.file, mend);
+    choose(file, { files: 1, folders: 0 }, { ...mend, name: file.name, url: URL.createObjectURL(file) });
+});
 // TITLE and CODE filled with what the header holds, or neither, and why.
 $("keep").addEventListener("click", () => {
     const kept = keptFields(state.head);

@@ -10,8 +10,9 @@
 import { KINDS } from "./kinds.js";
 import { commandLine } from "./command_line.js";
 import { HEADER_SIZE } from "./header_layout.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, pageWords, printedWords,
-         shaWords, statusWords } from "./words.js";
+import { mendOf } from "./mend.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, mendOfferWords, mendedWords,
+         pageWords, printedWords, shaWords, statusWords, verdictWords } from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -80,6 +81,33 @@ function renderPage(language) {
     $("printed-summary").textContent = words.printed;
 }
 
+// The page's own mend of the check byte: offered where the run calls for
+// one, and, once made, what changed and its copy; and whether a GBA starts
+// the image chosen as it is, before anything is pressed.
+function renderMend(state, words) {
+    const { verdict, head, busy, mended, language } = state;
+    const before = verdict?.headers?.before ?? null;
+    const mend = busy || words === undefined ? null : mendOf(verdict, head);
+    $("mend-offer").hidden = mend === null;
+    if (mend !== null) {
+        const offer = mendOfferWords(language, mend, verdict.name, before?.logoRight ?? null);
+        put($("mend-said"), offer.said);
+        $("mend").textContent = offer.button;
+    }
+    $("mended").hidden = mended === null;
+    if (mended !== null) {
+        const done = mendedWords(language, mended);
+        put($("mended-said"), done.said);
+        put($("mended-link"), done.link);
+        $("mended-link").href = mended.url;
+        $("mended-link").download = mended.name;
+    }
+    const said = before === null || busy ? null : verdictWords(language, before, verdict.name);
+    $("verdict").hidden = said === null;
+    $("verdict").className = said === null ? "" : said.starts ? "good" : "bad";
+    put($("verdict"), said?.words ?? []);
+}
+
 export function render(state) {
     const { file, head, busy, verdict, download, dropped, program, language } = state;
     renderPage(language);
@@ -107,6 +135,7 @@ export function render(state) {
     $("advice").hidden = !words?.advice.length;
     $("browser").hidden = !words?.browser;
     $("browser-said").textContent = words?.browser ?? "";
+    renderMend(state, words);
     const headers = busy ? null : verdict?.headers ?? null;
     renderHeader(headers === null ? null
                                   : headerTable(headers, verdict.name, verdict.when, language, words.download !== undefined));

@@ -6,6 +6,7 @@
 
 import { byteValue, hexBytes, isBlank, shownBytes, shownText, withoutBlanks } from "./bytes_words.js";
 import { bytesPart, counted, fill, inQuotes, joined, listed, named, textOf } from "./fill.js";
+import { CHECK_BYTE } from "./header_layout.js";
 import { KINDS, WARNINGS } from "./kinds.js";
 
 // PARTS lists without the repeats, the first of each kept.
@@ -147,3 +148,38 @@ export const keptWords = (language, kept) => (kept.blank
     ? fill(language, language.catalogue.keep.blank)
     : fill(language, language.catalogue.keep.untypable, { at: bytesPart(byteValue(kept.at)),
                                                           byte: bytesPart(byteValue(kept.byte)) }));
+
+// Whether a GBA starts the image as it is, from its header as found BEFORE
+// (header_found.js): its logo and its check byte, each as the program says;
+// the image is NAME's. {starts, words}, or null where the program could not
+// say.
+export function verdictWords(language, before, name) {
+    const words = language.catalogue.verdict;
+    const facts = { name: named(name), at: bytesPart(byteValue(CHECK_BYTE.at)) };
+    const logo = before.logoRight === null ? "unknown" : before.logoRight ? "right" : "wrong";
+    const key = { right: { right: "starts", wrong: "noLogo", unknown: null },
+                  wrong: { right: "noCheck", wrong: "neither", unknown: "noCheckLogoUnknown" } }[
+        before.checkRight ? "right" : "wrong"][logo];
+    return key === null ? null : { starts: key === "starts", words: fill(language, words[key], facts) };
+}
+
+// The page's own mend of the check byte, MEND (mend.js), offered for the
+// file NAME, and what a GBA then does with it, by LOGORIGHT (true, false, or
+// null where the program could not say).
+export function mendOfferWords(language, mend, name, logoRight) {
+    const words = language.catalogue.mend;
+    const facts = { name: named(name), at: bytesPart(byteValue(mend.at)), found: bytesPart(byteValue(mend.found)),
+                    calledFor: bytesPart(byteValue(mend.calledFor)) };
+    const logo = logoRight === null ? "offerLogoUnknown" : logoRight ? "offerLogoRight" : "offerLogoWrong";
+    return { said: joined(language, [fill(language, words.offer, facts), fill(language, words[logo], facts)]),
+             button: words.button };
+}
+
+// The mend made, MENDED ({at, found, calledFor, name}): what changed, and
+// the link to its copy.
+export function mendedWords(language, mended) {
+    const words = language.catalogue.mend;
+    const facts = { name: named(mended.name), at: bytesPart(byteValue(mended.at)),
+                    found: bytesPart(byteValue(mended.found)), calledFor: bytesPart(byteValue(mended.calledFor)) };
+    return { said: fill(language, words.done, facts), link: fill(language, words.link, facts) };
+}

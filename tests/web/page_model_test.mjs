@@ -29,8 +29,8 @@ import { changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unrea
 import { readLines } from "../../web/run_lines.js";
 import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, pageWords, shaWords,
-         statusWords } from "../../web/words.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, mendOfferWords, mendedWords,
+         pageWords, shaWords, statusWords, verdictWords } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -561,6 +561,9 @@ function everyOutcome() {
           outcome: outcomeOfRun(madeUp("MYGAME", "ABCD", { title: "mygame", code: "ABCD" }), { name: "g.gba", head }) },
         { what: "the header after not known", name: "game-prepared.gba", outcome: null,
           headers: { before: { ...titledHeaders.before, logoRight: null }, after: null } },
+        { what: "a wrong check byte, the logo not known", name: "game-prepared.gba", outcome: null,
+          headers: { before: { ...titledHeaders.before, checkRight: false, logoRight: null }, after: null } },
+        real("a patched ROM, its check byte broken", "game-prepared.gba", titledBroken),
         { what: "unreadable, 1 byte", outcome: unreadable("one.gba", 1, error) },
         { what: "unreadable", outcome: unreadable("game.gba", 0x10000, error) },
         { what: "changed on disk", outcome: changedOnDisk("game.gba", error) },
@@ -589,6 +592,8 @@ function everythingSaid(lang, outcomes) {
             const offered = outcome !== null && describe(outcome, when, lang).download !== undefined;
             const table = headerTable(headers, name, when, lang, offered);
             said.push([`${what}: the header's caption`, table.caption]);
+            const verdict = verdictWords(lang, headers.before, name);
+            said.push([`${what}: whether a GBA starts it`, verdict === null ? "" : verdict.words]);
             table.columns.forEach((column, i) => said.push([`${what}, ${when}: the header's column ${i}`, column]));
             table.rows.forEach(([label, ...cells], row) => {
                 said.push([`${what}: the header's row ${row}`, label]);
@@ -611,6 +616,13 @@ function everythingSaid(lang, outcomes) {
     }
     said.push(["the command", commandWords(lang, commandLine(["tarvok", "game.gba", "MYGAME", "AMGE"]))]);
     said.push(["status 0", statusWords(lang, 0)], ["status -1", statusWords(lang, -1)]);
+    const mend = { at: 0xbd, found: 0x12, calledFor: 0xdb };
+    for (const logo of [true, false, null]) {
+        const offer = mendOfferWords(lang, mend, "patched.gba", logo);
+        said.push([`the mend offered, the logo ${logo}`, offer.said], ["the mend's button", offer.button]);
+    }
+    const mended = mendedWords(lang, { ...mend, name: "patched.gba" });
+    said.push(["the mend made", mended.said], ["the mend's link", mended.link]);
     said.push(["kept: a blank title", keptWords(lang, { blank: true })],
               ["kept: a byte that cannot be typed", keptWords(lang, { at: 0xa3, byte: 0x00 })]);
     said.push(["the link", downloadWords(lang, "prepared", "game.gba")],

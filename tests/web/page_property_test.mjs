@@ -3,13 +3,15 @@
 // images of every size up to 200 KiB, some prepared once already, under names
 // and with TITLE and CODE as people type or paste them (generated.mjs). Where
 // a TITLE or CODE holds a NUL, the native tool is given the bytes before it,
-// as a shell passes them. Three properties, each with its kept cases in
+// as a shell passes them. Four properties, each with its kept cases in
 // regressions/<property>/:
 //   - the download's bytes are the native tool's, and where the page offers
 //     none, the native tool changed nothing, or the page said that the file
 //     does not look like a GBA image;
 //   - every cell of the header table, before and after, says what this test
 //     reads itself from the image and from the native tool's result;
+//   - the page's mend of a wrong check byte changes that byte alone, and the
+//     native tool then finds the header right;
 //   - the command the page shows, run through bash with the native tool
 //     as `tarvok`, leaves the same bytes and prints the same lines.
 //
@@ -27,7 +29,9 @@ import { commandLine } from "../../web/command_line.js";
 import { examine } from "../../web/examine.js";
 import { textOf } from "../../web/fill.js";
 import { language } from "../../web/languages.js";
+import { mendOf, mendedFile } from "../../web/mend.js";
 import { imageParts } from "../../web/memory_image.js";
+import { looksLikeGbaProgram } from "../../web/outcome.js";
 import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
 import { argText, beforeNul, fileName, holds, imageBytes, imageShape, preparedBefore } from "./generated.mjs";
@@ -180,6 +184,33 @@ test("every cell of the header table, before and after, says what the image and 
         }
     }, RUNS);
     console.log(`page_header_table: ${runs} cases`);
+});
+
+// The page's own mend of a check byte the program found wrong: offered only
+// for a file that begins as a GBA program does, it changes the one byte at
+// 0xBD and nothing else, the size neither, and the native tool then finds the
+// header right and writes it.
+test("the mend changes the check byte alone, and the native tool then takes the header", async () => {
+    let mended = 0;
+    const runs = await holds("page_mend", arbitraries, async (drawn, name, title, code, before) => {
+        const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
+        const mend = mendOf(page, bytes);
+        const wrong = native.out.includes("cheksum error");
+        assert.equal(mend !== null, wrong && looksLikeGbaProgram(bytes) && native.status === 0,
+                     "offered where the tool found the check byte wrong in a GBA program");
+        if (mend === null) {
+            return;
+        }
+        ++mended;
+        const copy = Buffer.from(await mendedFile(new File([bytes], name), mend).arrayBuffer());
+        assert.equal(copy.length, bytes.length, "the size");
+        const changed = [...copy.keys()].filter((i) => copy[i] !== bytes[i]);
+        assert.deepEqual(changed, [0xbd], "the check byte alone");
+        const after = nativeRun(name, copy, beforeNul(title), beforeNul(code));
+        assert.doesNotMatch(after.out, /cheksum error/, "the tool finds the mended header right");
+        assert.equal(after.status, 0);
+    }, RUNS);
+    console.log(`page_mend: ${runs} cases, ${mended} of them mended`);
 });
 
 // A folder on the PATH in which `tarvok` is the native tool.

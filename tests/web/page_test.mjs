@@ -501,6 +501,54 @@ test("keeping the title and code as found", async () => {
     await page.fill("#code", "");
 });
 
+// A patched ROM whose check byte its patch broke: the page says before
+// anything is pressed that a GBA does not start it, and why; offers to mend
+// the check byte alone, as its own step; and once mended, offers the copy,
+// which differs in that byte alone, and shows it as a file newly chosen.
+test("a check byte a patch broke: the verdict, the mend alone, and the mended copy as chosen", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    const good = nativeRun("patched.gba", image(0x10000, { fields: "DRAGAO FOGO\0DRFG01" }), "DRAGAO FOGO", "DRFG")
+        .bytes;
+    const broken = Buffer.from(good);
+    broken[0xbd] ^= 0x60;
+    const hex = (b) => `0x${b.toString(16).toUpperCase().padStart(2, "0")}`;
+    await choose("patched.gba", broken);
+    assert.equal(await text("#verdict"), "A GBA does not start patched.gba as it is: its header checksum, the byte at " +
+                                        "0xBD, is wrong, though its logo is the one a GBA checks.");
+    assert.equal(await visible("#mend-offer"), true);
+    assert.match(await text("#mend-said"), new RegExp(`differs from the file in the byte at 0xBD alone, ` +
+                                                      `${hex(good[0xbd])} in place of ${hex(broken[0xbd])}.*` +
+                                                      "so a GBA then accepts the header\\.$"));
+    assert.match(await text("#advice"), /^If patched\.gba is a patched or translated ROM, mend its header checksum alone, below\. If your start-up file \(crt0\.s\)/);
+    await shotsAtTwoWidths(page, "mend-offered");
+    await page.click("#mend");
+    await page.waitForFunction(() => !document.getElementById("mended").hidden &&
+                                     document.getElementById("verdict").textContent.startsWith("A GBA starts"));
+    assert.equal(await text("#verdict"), "A GBA starts patched.gba as it is: its logo is the one a GBA checks, and " +
+                                        "its header checksum is right.");
+    assert.equal(await text("#mended-said"), `Mended by the page, not by tarvok: in this copy of patched.gba, the byte ` +
+                                             `at 0xBD is ${hex(good[0xbd])} where the file holds ${hex(broken[0xbd])}; ` +
+                                             "every other byte, and the size, are as in the file. The page now shows " +
+                                             "the copy as the file chosen.");
+    assert.equal(await visible("#mend-offer"), false, "mended, it is offered no more");
+    assert.match(await text("#headline"), /^Prepare will make patched\.gba a cartridge image, but it will replace the title \u201CDRAGAO FOGO\u201D/,
+                 "what Prepare would do next, as for a file newly chosen");
+    await accessible("a mended copy");
+    await shotsAtTwoWidths(page, "mended");
+    const [got] = await Promise.all([page.waitForEvent("download"), page.click("#mended-link")]);
+    assert.equal(got.suggestedFilename(), "patched.gba");
+    assert.ok(fs.readFileSync(await got.path()).equals(good), "the file with its check byte alone mended");
+    // A build's image with no logo: a GBA still refuses the mended copy.
+    await choose("broken.gba", image(0x8000, { broken: true }));
+    assert.equal(await visible("#mended"), false, "another file chosen: the mend is forgotten");
+    assert.match(await text("#mend-said"), /so a GBA still refuses the mended copy: prepare it then/);
+    assert.match(await text("#verdict"), /its logo is not the one a GBA checks, and its header checksum/);
+    // A file that does not begin as a GBA program: none offered.
+    await choose("data.bin", image(0x10000, { program: false, broken: true }));
+    assert.equal(await visible("#mend-offer"), false);
+});
+
 // Drops FILES ([name, bytes]) on the page's heading (of P, or the page), as a
 // drag from a file manager would; whether the page took the drag and the drop
 // from the browser.

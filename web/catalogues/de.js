@@ -65,6 +65,36 @@ export default {
         untypable: "Der Header enthält bei {at} das Byte {byte}, das sich in TITLE oder CODE nicht eingeben lässt; beide " +
                    "bleiben daher, wie sie waren.",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "Ein GBA startet {name} so, wie es ist: Das Logo ist das vom GBA geprüfte, und die " +
+                "Header-Prüfsumme stimmt.",
+        noLogo: "Ein GBA startet {name} so nicht: Das Logo ist nicht das vom GBA geprüfte, auch wenn die " +
+                "Header-Prüfsumme stimmt.",
+        noCheck: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist falsch, auch " +
+                 "wenn das Logo das vom GBA geprüfte ist.",
+        neither: "Ein GBA startet {name} so nicht: Das Logo ist nicht das vom GBA geprüfte, und die " +
+                 "Header-Prüfsumme, das Byte an {at}, ist falsch.",
+        noCheckLogoUnknown: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist " +
+                            "falsch.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "Die Seite kann das selbst reparieren, als eigenen Schritt: tarvok weist einen Header mit " +
+               "falscher Prüfsumme absichtlich ab und tut das weiterhin. Die Kopie von {name} unterscheidet " +
+               "sich von der Datei nur im Byte an {at}: {calledFor} statt {found}, der Wert, den tarvok " +
+               "errechnet hat; alle anderen Bytes und die Größe bleiben, wie sie sind.",
+        offerLogoRight: "Das Logo ist das vom GBA geprüfte, also nimmt ein GBA den Header dann an.",
+        offerLogoWrong: "Das Logo ist nicht das vom GBA geprüfte, also weist ein GBA auch die reparierte " +
+                        "Kopie ab: Bereiten Sie sie dann vor, und tarvok schreibt das Logo, den Titel und den " +
+                        "Code.",
+        offerLogoUnknown: "Ein GBA nimmt den Header dann an, wenn auch sein Logo stimmt.",
+        button: "Nur die Header-Prüfsumme reparieren",
+        done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} ist das Byte an {at} " +
+              "{calledFor}, wo die Datei {found} enthält; alle anderen Bytes und die Größe sind wie in der " +
+              "Datei. Die Seite zeigt die Kopie jetzt als gewählte Datei.",
+        link: "{name} mit reparierter Header-Prüfsumme herunterladen",
+    },
     download: {
         prepared: "Vorbereitete Datei {name} herunterladen",
         anyway: "{name} trotzdem herunterladen (Header unverändert)",
@@ -165,6 +195,8 @@ export default {
                 padded: "tarvok hat die Datei nur mit {padByte} aufgefüllt, von {from} auf {to}.",
                 unpadded: "tarvok hat nichts geändert.",
             },
+            adviceRom: "Ist {name} ein gepatchtes oder übersetztes ROM, reparieren Sie unten nur seine " +
+                       "Header-Prüfsumme.",
             advice: "Wenn Ihre Startdatei (crt0.s) den Header anlegt, tragen Sie dort das Prüfbyte ein, das zu ihren " +
                     "Platzhalterwerten passt: Sind 0xA0 bis 0xBC alle null, bis auf den festen Wert 0x96 an 0xB2, " +
                     "ist das 0x51. Bauen Sie das Image dann neu und bereiten Sie es vor.",

@@ -79,6 +79,35 @@ export default {
         untypable: "The header holds the byte {byte} at {at}, which cannot be typed in TITLE or CODE, so both are left as " +
                    "they were.",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "A GBA starts {name} as it is: its logo is the one a GBA checks, and its header checksum is " +
+                "right.",
+        noLogo: "A GBA does not start {name} as it is: its logo is not the one a GBA checks, though its " +
+                "header checksum is right.",
+        noCheck: "A GBA does not start {name} as it is: its header checksum, the byte at {at}, is wrong, " +
+                 "though its logo is the one a GBA checks.",
+        neither: "A GBA does not start {name} as it is: its logo is not the one a GBA checks, and its header " +
+                 "checksum, the byte at {at}, is wrong.",
+        noCheckLogoUnknown: "A GBA does not start {name} as it is: its header checksum, the byte at {at}, is " +
+                            "wrong.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "The page can mend this itself, as a step of its own: tarvok refuses a header whose checksum " +
+               "is wrong, on purpose, and still does. The page's copy of {name} differs from the file in the " +
+               "byte at {at} alone, {calledFor} in place of {found}, the value tarvok worked out; every other " +
+               "byte, and the size, stay as they are.",
+        offerLogoRight: "Its logo is the one a GBA checks, so a GBA then accepts the header.",
+        offerLogoWrong: "Its logo is not the one a GBA checks, so a GBA still refuses the mended copy: " +
+                        "prepare it then, and tarvok writes the logo, the title and the code.",
+        offerLogoUnknown: "A GBA then accepts the header if its logo is right too.",
+        button: "Mend the header checksum alone",
+        done: "Mended by the page, not by tarvok: in this copy of {name}, the byte at {at} is {calledFor} " +
+              "where the file holds {found}; every other byte, and the size, are as in the file. The page now " +
+              "shows the copy as the file chosen.",
+        link: "Download {name} with its header checksum mended",
+    },
     download: {
         prepared: "Download the prepared {name}",
         anyway: "Download {name} anyway (header unchanged)",
@@ -177,6 +206,7 @@ export default {
                 padded: "tarvok only padded it with {padByte}, from {from} to {to}.",
                 unpadded: "tarvok changed nothing.",
             },
+            adviceRom: "If {name} is a patched or translated ROM, mend its header checksum alone, below.",
             // In the same words as the manual's, which a test holds them to.
             advice: "If your start-up file (crt0.s) lays out the header, give it the check byte that is right for " +
                     "its placeholder values: with 0xA0 to 0xBC all zero but the fixed value 0x96 at 0xB2, that is " +

@@ -66,6 +66,35 @@ export default {
         untypable: "La cabecera tiene el byte {byte} en {at}, que no se puede escribir en TITLE ni en CODE, así que ambos se " +
                    "quedan como estaban.",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "Una GBA arranca {name} tal como está: su logo es el que comprueba la GBA y el checksum de su " +
+                "cabecera es correcto.",
+        noLogo: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, aunque el " +
+                "checksum de su cabecera es correcto.",
+        noCheck: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en {at}, es " +
+                 "incorrecto, aunque su logo es el que comprueba la GBA.",
+        neither: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, y el " +
+                 "checksum de su cabecera, el byte en {at}, es incorrecto.",
+        noCheckLogoUnknown: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en " +
+                            "{at}, es incorrecto.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "La página puede arreglarlo por su cuenta, como un paso propio: tarvok rechaza a propósito una " +
+               "cabecera con el checksum incorrecto, y lo sigue haciendo. La copia de {name} que hace la " +
+               "página solo se diferencia del archivo en el byte en {at}: {calledFor} en lugar de {found}, el " +
+               "valor que calculó tarvok; todos los demás bytes, y el tamaño, se quedan como están.",
+        offerLogoRight: "Su logo es el que comprueba la GBA, así que entonces la GBA acepta la cabecera.",
+        offerLogoWrong: "Su logo no es el que comprueba la GBA, así que la GBA seguirá rechazando la copia " +
+                        "arreglada: prepárala después, y tarvok escribirá el logo, el título y el código.",
+        offerLogoUnknown: "Entonces la GBA acepta la cabecera si su logo también es correcto.",
+        button: "Arreglar solo el checksum de la cabecera",
+        done: "Arreglado por la página, no por tarvok: en esta copia de {name}, el byte en {at} es " +
+              "{calledFor}, donde el archivo tiene {found}; todos los demás bytes, y el tamaño, son como en " +
+              "el archivo. Ahora la página muestra la copia como el archivo elegido.",
+        link: "Descargar {name} con el checksum de la cabecera arreglado",
+    },
     download: {
         prepared: "Descargar {name} preparado",
         anyway: "Descargar {name} de todos modos (cabecera sin cambios)",
@@ -162,6 +191,8 @@ export default {
                 padded: "tarvok solo lo rellenó con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambió nada.",
             },
+            adviceRom: "Si {name} es una ROM parcheada o traducida, arregla solo el checksum de su cabecera, " +
+                       "aquí abajo.",
             advice: "Si tu archivo de arranque (crt0.s) define la cabecera, dale el byte de control que corresponde " +
                     "a sus valores provisionales: con los bytes de 0xA0 a 0xBC a cero, salvo el valor fijo 0x96 en " +
                     "0xB2, es 0x51. Después vuelve a compilar la imagen y prepárala.",

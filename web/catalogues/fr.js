@@ -66,6 +66,35 @@ export default {
         untypable: "L’en-tête contient l’octet {byte} à {at}, qu’on ne peut saisir ni dans TITLE ni dans CODE\u202F; les " +
                    "deux restent donc tels qu’ils étaient.",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
+                "checksum de son en-tête est correct.",
+        noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+                "même si le checksum de son en-tête est correct.",
+        noCheck: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, l’octet à {at}, " +
+                 "est faux, même si son logo est celui que vérifie une GBA.",
+        neither: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+                 "et le checksum de son en-tête, l’octet à {at}, est faux.",
+        noCheckLogoUnknown: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, " +
+                            "l’octet à {at}, est faux.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "La page peut corriger cela elle-même, par une étape à elle\u202F: tarvok refuse exprès un " +
+               "en-tête dont le checksum est faux, et le refuse toujours. La copie de {name} que fait la page " +
+               "ne diffère du fichier que par l’octet à {at}\u202F: {calledFor} au lieu de {found}, la valeur " +
+               "que tarvok a calculée\u202F; tous les autres octets, et la taille, restent tels quels.",
+        offerLogoRight: "Son logo est celui que vérifie une GBA, donc une GBA accepte alors l’en-tête.",
+        offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, donc une GBA refuse encore la copie " +
+                        "corrigée\u202F: préparez-la ensuite, et tarvok écrit le logo, le titre et le code.",
+        offerLogoUnknown: "Une GBA accepte alors l’en-tête si son logo est correct lui aussi.",
+        button: "Corriger seulement le checksum de l’en-tête",
+        done: "Corrigé par la page, non par tarvok\u202F: dans cette copie de {name}, l’octet à {at} vaut " +
+              "{calledFor} là où le fichier contient {found}\u202F; tous les autres octets, et la taille, " +
+              "sont ceux du fichier. La page montre maintenant la copie comme le fichier choisi.",
+        link: "Télécharger {name} avec le checksum de l’en-tête corrigé",
+    },
     download: {
         prepared: "Télécharger {name} préparé",
         anyway: "Télécharger {name} quand même (en-tête inchangé)",
@@ -166,6 +195,8 @@ export default {
                 padded: "tarvok s’est contenté de compléter le fichier avec des {padByte}, de {from} à {to}.",
                 unpadded: "tarvok n’a rien changé.",
             },
+            adviceRom: "Si {name} est une ROM patchée ou traduite, corrigez seulement le checksum de son " +
+                       "en-tête, ci-dessous.",
             advice: "Si votre fichier de démarrage (crt0.s) définit l’en-tête, donnez-lui l’octet de contrôle qui " +
                     "convient à ses valeurs provisoires\u202F: avec les octets 0xA0 à 0xBC tous à zéro, hormis la " +
                     "valeur fixe 0x96 à la position 0xB2, c’est 0x51. Recompilez ensuite l’image, puis " +

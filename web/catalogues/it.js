@@ -63,6 +63,35 @@ export default {
         untypable: "L’intestazione contiene il byte {byte} a {at}, che non si può digitare in TITLE o in CODE, quindi entrambi " +
                    "restano come erano.",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "Il GBA avvia {name} così com’è: il logo è quello che il GBA verifica, e il checksum " +
+                "dell’intestazione è corretto.",
+        noLogo: "Il GBA non avvia {name} così com’è: il logo non è quello che il GBA verifica, anche se il " +
+                "checksum dell’intestazione è corretto.",
+        noCheck: "Il GBA non avvia {name} così com’è: il checksum dell’intestazione, il byte a {at}, è " +
+                 "sbagliato, anche se il logo è quello che il GBA verifica.",
+        neither: "Il GBA non avvia {name} così com’è: il logo non è quello che il GBA verifica, e il checksum " +
+                 "dell’intestazione, il byte a {at}, è sbagliato.",
+        noCheckLogoUnknown: "Il GBA non avvia {name} così com’è: il checksum dell’intestazione, il byte a " +
+                            "{at}, è sbagliato.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "La pagina può correggerlo da sé, come passo a parte: tarvok rifiuta di proposito " +
+               "un’intestazione con il checksum sbagliato, e continua a farlo. La copia di {name} fatta dalla " +
+               "pagina differisce dal file solo nel byte a {at}: {calledFor} al posto di {found}, il valore " +
+               "calcolato da tarvok; tutti gli altri byte, e la dimensione, restano come sono.",
+        offerLogoRight: "Il logo è quello che il GBA verifica, quindi il GBA accetta allora l’intestazione.",
+        offerLogoWrong: "Il logo non è quello che il GBA verifica, quindi il GBA rifiuta anche la copia " +
+                        "corretta: preparala poi, e tarvok scrive il logo, il titolo e il codice.",
+        offerLogoUnknown: "Il GBA accetta allora l’intestazione se anche il logo è corretto.",
+        button: "Correggi solo il checksum dell’intestazione",
+        done: "Corretto dalla pagina, non da tarvok: in questa copia di {name}, il byte a {at} vale " +
+              "{calledFor} dove il file contiene {found}; tutti gli altri byte, e la dimensione, sono come " +
+              "nel file. Ora la pagina mostra la copia come file scelto.",
+        link: "Scarica {name} con il checksum dell’intestazione corretto",
+    },
     download: {
         prepared: "Scarica {name} preparato",
         anyway: "Scarica comunque {name} (intestazione invariata)",
@@ -164,6 +193,8 @@ export default {
                 padded: "tarvok si è limitato a riempire il file con {padByte}, da {from} a {to}.",
                 unpadded: "tarvok non ha cambiato nulla.",
             },
+            adviceRom: "Se {name} è una ROM patchata o tradotta, correggi solo il checksum dell’intestazione, " +
+                       "qui sotto.",
             advice: "Se il tuo file di avvio (crt0.s) definisce l’intestazione, assegnagli il byte di controllo " +
                     "giusto per i suoi valori segnaposto: con i byte da 0xA0 a 0xBC tutti a zero, tranne il valore " +
                     "fisso 0x96 alla posizione 0xB2, è 0x51. Poi ricompila l’immagine e preparala.",

@@ -71,6 +71,36 @@ export default {
                "TITLEとCODEは元のままです。",
         untypable: "ヘッダーの{at}にあるバイト{byte}はTITLEにもCODEにも入力できないため、どちらも元のままです。",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "GBAは{name}をこのまま起動します。" +
+                "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",
+        noLogo: "GBAは{name}をこのままでは起動しません。" +
+                "ヘッダーチェックサムは正しいものの、ロゴがGBAの確認するロゴではないからです。",
+        noCheck: "GBAは{name}をこのままでは起動しません。" +
+                 "ロゴはGBAが確認するロゴですが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
+        neither: "GBAは{name}をこのままでは起動しません。" +
+                 "ロゴがGBAの確認するロゴではなく、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
+        noCheckLogoUnknown: "GBAは{name}をこのままでは起動しません。" +
+                            "ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "このページは、tarvokとは別の独自の手順としてこれを修正できます。" +
+               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否し、今もそうしています。" +
+               "ページが作る{name}のコピーがファイルと違うのは{at}のバイトだけで、{found}の代わりにtarvokが計算した値{calledFor}が入ります。" +
+               "ほかのバイトとサイズはそのままです。",
+        offerLogoRight: "ロゴはGBAが確認するロゴなので、修正後はGBAがヘッダーを受け付けます。",
+        offerLogoWrong: "ロゴがGBAの確認するロゴではないので、修正したコピーもGBAは受け付けません。" +
+                        "修正後に処理すると、tarvokがロゴ、タイトル、コードを書き込みます。",
+        offerLogoUnknown: "ロゴも正しければ、修正後はGBAがヘッダーを受け付けます。",
+        button: "ヘッダーチェックサムだけを修正",
+        done: "tarvokではなくページが修正しました。" +
+              "この{name}のコピーでは、{at}のバイトが、ファイルの{found}ではなく{calledFor}になっています。" +
+              "ほかのバイトとサイズはファイルと同じです。" +
+              "ページは今、このコピーを選んだファイルとして表示しています。",
+        link: "ヘッダーチェックサムを修正した{name}をダウンロード",
+    },
     download: {
         prepared: "処理済みの{name}をダウンロード",
         anyway: "それでも{name}をダウンロード（ヘッダーは変更なし）",
@@ -171,6 +201,7 @@ export default {
                 padded: "tarvokはファイルの末尾を{padByte}で埋めて{from}から{to}にしただけです。",
                 unpadded: "tarvokは何も変更しませんでした。",
             },
+            adviceRom: "{name}がパッチを当てたROMや翻訳したROMなら、下でヘッダーチェックサムだけを修正してください。",
             advice: "スタートアップファイル（crt0.s）でヘッダーを配置している場合は、" +
                     "そのプレースホルダー値に合ったチェックバイトを入れてください。0xA0から0xBCまでが、" +
                     "0xB2にある固定値0x96を除いてすべて0なら、チェックバイトは0x51です。その後、" +

@@ -68,6 +68,35 @@ export default {
         untypable: "O cabeçalho tem o byte {byte} em {at}, que não dá para digitar em TITLE nem em CODE; por isso os dois " +
                    "ficam como estavam.",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
+                "cabeçalho está correto.",
+        noLogo: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
+                "checksum do cabeçalho esteja correto.",
+        noCheck: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em {at}, está " +
+                 "errado, embora o logo seja o que o GBA verifica.",
+        neither: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, e o checksum " +
+                 "do cabeçalho, o byte em {at}, está errado.",
+        noCheckLogoUnknown: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em " +
+                            "{at}, está errado.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "A página pode corrigir isso por conta própria, num passo só dela: o tarvok recusa de " +
+               "propósito um cabeçalho com o checksum errado, e continua recusando. A cópia de {name} que a " +
+               "página faz só difere do arquivo no byte em {at}: {calledFor} no lugar de {found}, o valor que " +
+               "o tarvok calculou; todos os outros bytes, e o tamanho, ficam como estão.",
+        offerLogoRight: "O logo é o que o GBA verifica, então o GBA passa a aceitar o cabeçalho.",
+        offerLogoWrong: "O logo não é o que o GBA verifica, então o GBA continua recusando a cópia corrigida: " +
+                        "prepare-a depois, e o tarvok grava o logo, o título e o código.",
+        offerLogoUnknown: "O GBA passa a aceitar o cabeçalho se o logo também estiver correto.",
+        button: "Corrigir só o checksum do cabeçalho",
+        done: "Corrigido pela página, não pelo tarvok: nesta cópia de {name}, o byte em {at} é {calledFor}, " +
+              "onde o arquivo tem {found}; todos os outros bytes, e o tamanho, são como no arquivo. Agora a " +
+              "página mostra a cópia como o arquivo escolhido.",
+        link: "Baixar {name} com o checksum do cabeçalho corrigido",
+    },
     download: {
         prepared: "Baixar {name} preparado",
         anyway: "Baixar {name} mesmo assim (cabeçalho inalterado)",
@@ -164,6 +193,8 @@ export default {
                 padded: "O tarvok apenas preencheu o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudou nada.",
             },
+            adviceRom: "Se {name} é uma ROM com patch ou traduzida, corrija só o checksum do cabeçalho, aqui " +
+                       "embaixo.",
             advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o byte de verificação " +
                     "correto para os valores provisórios que ele contém: com 0xA0 a 0xBC todos zerados, exceto o " +
                     "valor fixo 0x96 em 0xB2, esse byte é 0x51. Depois compile a imagem de novo e prepare-a.",

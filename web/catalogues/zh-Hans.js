@@ -63,6 +63,37 @@ export default {
         blank: "卡带头中的标题是空白的，而 TITLE 留空即视为未给出：程序会从文件名取得标题。TITLE 和 CODE 保持原样。",
         untypable: "卡带头在 {at} 处的字节 {byte} 无法在 TITLE 或 CODE 中输入，因此两者都保持原样。",
     },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        starts: "GBA 能直接启动 {name}：" +
+                "它的 Logo 正是 GBA 校验的那个，卡带头校验和也正确。",
+        noLogo: "GBA 不能直接启动 {name}：" +
+                "卡带头校验和虽然正确，但它的 Logo 不是 GBA 校验的那个。",
+        noCheck: "GBA 不能直接启动 {name}：" +
+                 "它的 Logo 虽是 GBA 校验的那个，但卡带头校验和（{at} 处的字节）不正确。",
+        neither: "GBA 不能直接启动 {name}：" +
+                 "它的 Logo 不是 GBA 校验的那个，卡带头校验和（{at} 处的字节）也不正确。",
+        noCheckLogoUnknown: "GBA 不能直接启动 {name}：" +
+                            "卡带头校验和（{at} 处的字节）不正确。",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "本页面可以自行修正这一点，作为它自己的一步：" +
+               "tarvok 有意拒绝校验和错误的卡带头，现在也仍然如此。" +
+               "本页面制作的 {name} 副本与文件只差 {at} 处的一个字节：" +
+               "以 tarvok 算出的 {calledFor} 代替 {found}；" +
+               "其余所有字节和大小都保持不变。",
+        offerLogoRight: "它的 Logo 正是 GBA 校验的那个，因此修正后 GBA 会接受这个卡带头。",
+        offerLogoWrong: "它的 Logo 不是 GBA 校验的那个，因此修正后的副本 GBA 仍会拒绝：" +
+                        "之后再处理它，tarvok 会写入 Logo、标题和代码。",
+        offerLogoUnknown: "如果 Logo 也正确，修正后 GBA 就会接受这个卡带头。",
+        button: "只修正卡带头校验和",
+        done: "由本页面而非 tarvok 修正：" +
+              "在这份 {name} 的副本中，{at} 处的字节是 {calledFor}，而文件中是 {found}；" +
+              "其余所有字节和大小都与文件相同。" +
+              "本页面现在把这份副本当作所选文件来显示。",
+        link: "下载卡带头校验和已修正的 {name}",
+    },
     download: {
         prepared: "下载处理后的 {name}",
         anyway: "仍然下载 {name}（卡带头未改动）",
@@ -147,6 +178,7 @@ export default {
                 padded: "tarvok 只用 {padByte} 填充了它，使其从 {from}增至 {to}。",
                 unpadded: "tarvok 没有做任何改动。",
             },
+            adviceRom: "如果 {name} 是打过补丁或汉化过的 ROM，请在下方只修正它的卡带头校验和。",
             advice: "如果卡带头是由你的启动文件（crt0.s）排布的，请给它填入与其中占位值相符的校验字节：0xA0 到 0xBC " +
                     "除 0xB2 处的固定值 0x96 外全为零时，校验字节是 0x51。然后重新构建映像，再进行处理。",
         },

@@ -16,8 +16,8 @@ const pageState = () => ({ detail: ["detail"], advice: ["advice"] });
 
 // Each kind: run, whether a run of the program has it (else it is a state of
 // the page's own: a file the browser would not read, or read again as
-// chosen, a download withdrawn, a program this browser cannot start, a folder
-// dropped); download, what its result offers: the prepared image, or the file
+// chosen, a download withdrawn, or withdrawn when pressed, a program this
+// browser cannot start, a folder dropped); download, what its result offers: the prepared image, or the file
 // as the program left it, its header unchanged ("anyway"); tone, the border's
 // colour; says, its sentences.
 export const KINDS = {
@@ -46,6 +46,7 @@ export const KINDS = {
     unreadable: { run: false, tone: "bad", says: pageState },
     changed: { run: false, tone: "bad", says: pageState },
     withdrawn: { run: false, tone: "bad", says: pageState },
+    "download-gone": { run: false, tone: "bad", says: pageState },
     unstartable: { run: false, tone: "bad", says: pageState },
     folder: { run: false, tone: "warn",
               says: (f) => ({ headline: f.several ? "headlineSeveral" : "headline", detail: [], advice: ["advice"] }) },

@@ -140,6 +140,10 @@ export const changedOnDisk = (name, error) =>
 // The download withdrawn: reading it for its SHA-256 failed.
 export const withdrawn = (name, error) =>
     ({ kind: "withdrawn", facts: { name: named(name) }, browser: browserText(error) });
+// The download withdrawn when pressed: the file it takes its bytes from
+// changed on disk after Prepare, and the browser no longer reads it.
+export const downloadGone = (name, error) =>
+    ({ kind: "download-gone", facts: { name: named(name) }, browser: browserText(error) });
 // The program that this browser cannot compile.
 export const unstartable = (error) => ({ kind: "unstartable", facts: {}, browser: browserText(error) });
 // Folders dropped alone, where one image was wanted: their NAMES.

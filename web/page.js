@@ -15,7 +15,7 @@ import { LANGUAGES, firstLanguage, language, storeChoice, storedChoice } from ".
 import { keptFields } from "./kept_fields.js";
 import { mendOf, mendedFile } from "./mend.js";
 import { imageParts } from "./memory_image.js";
-import { changedOnDisk, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
+import { changedOnDisk, downloadGone, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
 import { render } from "./render.js";
 import { HEAD_BYTES, loadProgram } from "./tarvok_run.js";
 
@@ -191,6 +191,41 @@ function dropped(transfer) {
     }
 }
 
+// A link to a copy made of slices of the file on disk (the download, the
+// mended copy): the browser cancels its download without a word where the
+// file changed since. So a press reads the file first; where it still reads
+// as it was, the download goes on; where not, the page says so and
+// withdraws the link.
+for (const id of ["download", "mended-link"]) {
+    $(id).addEventListener("click", async (event) => {
+        const link = event.currentTarget;
+        if (link.dataset.checked === "yes") {
+            delete link.dataset.checked;
+            return;
+        }
+        event.preventDefault();
+        const { file } = state;
+        const turn = state.turn;
+        try {
+            await file.slice(0, 1).arrayBuffer();
+        } catch (error) {
+            if (turn === state.turn) {
+                forget();
+                if (state.mended !== null) {
+                    URL.revokeObjectURL(state.mended.url);
+                    state.mended = null;
+                }
+                state.verdict = { outcome: downloadGone(file.name, error) };
+                show();
+            }
+            return;
+        }
+        if (turn === state.turn) {
+            link.dataset.checked = "yes";
+            link.click();
+        }
+    });
+}
 // The box is emptied after each choice, so that choosing the same file again
 // (rebuilt since) is a change, and it is read again; the line below the box
 // names the file.

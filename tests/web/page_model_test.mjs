@@ -24,8 +24,8 @@ import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
 import { keptFields } from "../../web/kept_fields.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
 import { KINDS, WARNINGS } from "../../web/kinds.js";
-import { changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable, unstartable, withdrawn }
-    from "../../web/outcome.js";
+import { changedOnDisk, downloadGone, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable, unstartable,
+         withdrawn } from "../../web/outcome.js";
 import { readLines } from "../../web/run_lines.js";
 import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
@@ -353,7 +353,7 @@ test("a browser's error is passed on apart from the page's own sentences", () =>
     const error = new DOMException("The requested file could not be read, typically due to permission problems " +
                                    "that have occurred after a reference to a file was acquired.", "NotReadableError");
     for (const words of [unreadable("g.gba", 100, error), changedOnDisk("g.gba", error), withdrawn("g.gba", error),
-                         unstartable(error)].map((outcome) => describeRead(outcome, undefined, english))) {
+                         downloadGone("g.gba", error), unstartable(error)].map((outcome) => describeRead(outcome, undefined, english))) {
         assert.equal(words.browser, error.message, words.kind);
         for (const field of ["headline", "detail", "advice"]) {
             assert.doesNotMatch(words[field], /typically|permission/, `${words.kind}: ${field}`);
@@ -568,6 +568,7 @@ function everyOutcome() {
         { what: "unreadable", outcome: unreadable("game.gba", 0x10000, error) },
         { what: "changed on disk", outcome: changedOnDisk("game.gba", error) },
         { what: "withdrawn", outcome: withdrawn("huge.gba", error) },
+        { what: "withdrawn when pressed", outcome: downloadGone("game.gba", error) },
         { what: "could not start", outcome: unstartable(new Error("WebAssembly.Module(): expected magic word")) },
         { what: "a folder", outcome: foldersDropped(["build"]) },
         { what: "folders", outcome: foldersDropped(["build", "src"]) },

@@ -333,6 +333,40 @@ test("a file changed on disk before Prepare is said to have changed; chosen agai
     assert.ok((await download()).bytes.equals(nativeRun("changing.gba", rebuilt).bytes));
 });
 
+// The file changed on disk after Prepare: the download, made of its bytes
+// on disk, would be cancelled by the browser without a word. Pressed, the
+// link says so and is withdrawn; the mended copy's link too.
+test("a file changed on disk after Prepare: the link pressed says so, and the download is withdrawn", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    for (const [name, bytes, link, press] of [
+        ["later.gba", image(0x10000), "#download", pressPrepare],
+        ["mendlater.gba", image(0x10000, { broken: true }), "#mended-link", () => page.click("#mend")],
+    ]) {
+        const file = onDisk(name, bytes);
+        await choose(name, file);
+        await press();
+        await page.waitForFunction((id) => !document.querySelector(id).hidden, link);
+        await new Promise((resolve) => setTimeout(resolve, 20)); // a later time stamp
+        onDisk(name, image(0x20000));
+        const downloads = [];
+        const noted = (d) => downloads.push(d);
+        page.on("download", noted);
+        await page.click(link);
+        await page.waitForFunction(() => document.getElementById("headline").textContent.startsWith("The download is"));
+        assert.equal(await text("#headline"), `The download is withdrawn: ${name} changed on disk after Prepare, ` +
+                                             "and the browser no longer reads it as it was.");
+        await browserSaid();
+        assert.equal(await visible(link), false, `${link}: withdrawn`);
+        assert.equal(await visible("#download"), false);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        page.off("download", noted);
+        assert.deepEqual(downloads, [], "nothing downloaded");
+    }
+    await shotsAtTwoWidths(page, "download-gone");
+    await accessible("a download withdrawn when pressed");
+});
+
 test("a download the browser cannot read for its SHA-256 is withdrawn, and said to be", async () => {
     // 2.6 GB, sparse, beginning as a GBA image: more than Chromium reads into memory.
     const huge = onDisk("huge.gba", image(0x10000));

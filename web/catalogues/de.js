@@ -252,6 +252,15 @@ export default {
                     "würde der Download nicht das vorbereitete Image enthalten.",
             advice: "Wählen Sie die Datei erneut aus – oder das Image, das Ihr Build erzeugt hat.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "Der Download ist zurückgezogen: {name} hat sich nach dem Vorbereiten auf der " +
+                      "Festplatte geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
+            detail: "Der Download nimmt die Bytes der Datei von der Festplatte, er enthielte also nicht das " +
+                    "vorbereitete Image; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +
+                    "gespeichert.",
+            advice: "Wählen Sie die Datei erneut und bereiten Sie sie so vor, wie sie jetzt ist.",
+        },
         unstartable: {
             headline: "Das Programm lässt sich in diesem Browser nicht starten, daher kann die Seite kein Image " +
                       "vorbereiten.",

@@ -258,6 +258,14 @@ export default {
                     "image.",
             advice: "Choose the file again, or the image your build made.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "The download is withdrawn: {name} changed on disk after Prepare, and the browser no " +
+                      "longer reads it as it was.",
+            detail: "The download takes the file's bytes from the disk, so it would not hold the prepared " +
+                    "image; the browser would have cancelled it without a word. Nothing was saved.",
+            advice: "Choose the file again, and prepare it as it is now.",
+        },
         unstartable: {
             headline: "The program cannot be started in this browser, so the page cannot prepare an image.",
             detail: "The browser could not compile the program's WebAssembly.",

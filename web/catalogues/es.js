@@ -239,6 +239,14 @@ export default {
                     "32\u00A0MiB), así que la descarga no contendría la imagen preparada.",
             advice: "Vuelve a elegir el archivo, o elige la imagen que generó tu compilación.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "La descarga se ha retirado: {name} cambió en el disco después de Preparar, y el " +
+                      "navegador ya no lo lee como estaba.",
+            detail: "La descarga toma los bytes del archivo del disco, así que no contendría la imagen " +
+                    "preparada; el navegador la habría cancelado sin decir nada. No se ha guardado nada.",
+            advice: "Vuelve a elegir el archivo y prepáralo tal como está ahora.",
+        },
         unstartable: {
             headline: "El programa no puede iniciarse en este navegador, así que la página no puede preparar ninguna " +
                       "imagen.",

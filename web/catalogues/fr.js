@@ -247,6 +247,15 @@ export default {
                     "32\u00A0Mio)\u202F; le téléchargement ne contiendrait donc pas l’image préparée.",
             advice: "Choisissez à nouveau le fichier, ou l’image produite par votre compilation.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "Le téléchargement est retiré\u202F: {name} a changé sur le disque après la " +
+                      "préparation, et le navigateur ne le lit plus tel qu’il était.",
+            detail: "Le téléchargement prend les octets du fichier sur le disque, il ne contiendrait donc pas " +
+                    "l’image préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +
+                    "enregistré.",
+            advice: "Choisissez de nouveau le fichier, et préparez-le tel qu’il est maintenant.",
+        },
         unstartable: {
             headline: "Le programme ne peut pas être lancé dans ce navigateur\u202F; la page ne peut donc préparer " +
                       "aucune image.",

@@ -243,6 +243,14 @@ export default {
                     "massimo di 32\u00A0MiB), quindi il download non conterrebbe l’immagine preparata.",
             advice: "Scegli di nuovo il file, o l’immagine prodotta dalla tua compilazione.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "Il download è ritirato: {name} è cambiato sul disco dopo Prepara, e il browser non lo " +
+                      "legge più com’era.",
+            detail: "Il download prende i byte del file dal disco, quindi non conterrebbe l’immagine " +
+                    "preparata; il browser l’avrebbe annullato senza dire nulla. Non è stato salvato nulla.",
+            advice: "Scegli di nuovo il file e preparalo così com’è ora.",
+        },
         unstartable: {
             headline: "Il programma non può essere avviato in questo browser, quindi la pagina non può preparare " +
                       "alcuna immagine.",

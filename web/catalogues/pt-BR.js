@@ -241,6 +241,14 @@ export default {
                     "download não conteria a imagem preparada.",
             advice: "Escolha o arquivo de novo, ou a imagem que a sua compilação gerou.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "O download foi retirado: {name} mudou no disco depois de Preparar, e o navegador não o " +
+                      "lê mais como estava.",
+            detail: "O download pega os bytes do arquivo no disco, então não teria a imagem preparada; o " +
+                    "navegador o teria cancelado sem avisar. Nada foi salvo.",
+            advice: "Escolha o arquivo de novo e prepare-o como ele está agora.",
+        },
         unstartable: {
             headline: "O programa não pode ser iniciado neste navegador, então a página não pode preparar uma imagem.",
             detail: "O navegador não conseguiu compilar o WebAssembly do programa.",

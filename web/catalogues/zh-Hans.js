@@ -221,6 +221,15 @@ export default {
                     "映像最大为 32 MiB），因此下载内容不会是处理后的映像。",
             advice: "请重新选择该文件，或选择构建生成的映像。",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "下载已撤回：" +
+                      "处理之后 {name} 在磁盘上发生了变化，浏览器已无法按原样读取它。",
+            detail: "下载内容要从磁盘读取文件的字节，因此不会是处理后的映像；" +
+                    "浏览器本会不声不响地取消下载。" +
+                    "没有保存任何内容。",
+            advice: "请重新选择该文件，按它现在的内容进行处理。",
+        },
         unstartable: {
             headline: "程序无法在这个浏览器中启动，因此本页面无法处理映像。",
             detail: "浏览器无法编译程序的 WebAssembly。",

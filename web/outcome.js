@@ -53,7 +53,7 @@ function fieldFacts(run) {
             // The title is empty because CODE came without a TITLE before it.
             codeFirst: given.codeGiven && given.title === "",
             titleGiven: given.titleGiven, codeGiven: given.codeGiven,
-            title: shownQuoted(shown), titleHex: bytesPart(hexBytes(shown)), code: shownQuoted(code),
+            title: shownQuoted(shown), code: shownQuoted(code),
             codeHex: bytesPart(hexBytes(code)), typed: shownQuoted(typed),
             cutOff: shownQuoted(typed.subarray(title.length)), typedCode: quoted(typedValue(given.code)),
             oldTitle: shownQuoted(withoutBlanks(oldTitle)), oldCode: shownQuoted(withoutBlanks(oldCode)),

@@ -102,7 +102,7 @@ function renderMend(state, words) {
         $("mended-link").href = mended.url;
         $("mended-link").download = mended.name;
     }
-    const said = before === null || busy ? null : verdictWords(language, before, verdict.name);
+    const said = before === null || busy ? null : verdictWords(language, before, verdict.name, verdict.run.sizeBefore);
     $("verdict").hidden = said === null;
     $("verdict").className = said === null ? "" : said.starts ? "good" : "bad";
     put($("verdict"), said?.words ?? []);

@@ -6,7 +6,7 @@
 
 import { byteValue, hexBytes, isBlank, shownBytes, shownText, withoutBlanks } from "./bytes_words.js";
 import { bytesPart, counted, fill, inQuotes, joined, listed, named, textOf } from "./fill.js";
-import { CHECK_BYTE } from "./header_layout.js";
+import { CARTRIDGE_SPACE, CHECK_BYTE } from "./header_layout.js";
 import { KINDS, WARNINGS } from "./kinds.js";
 
 // PARTS lists without the repeats, the first of each kept.
@@ -151,16 +151,22 @@ export const keptWords = (language, kept) => (kept.blank
 
 // Whether a GBA starts the image as it is, from its header as found BEFORE
 // (header_found.js): its logo and its check byte, each as the program says;
-// the image is NAME's. {starts, words}, or null where the program could not
-// say.
-export function verdictWords(language, before, name) {
+// the image is NAME's, of SIZE bytes, and one larger than a cartridge's 32 MiB
+// is said to be. {starts, words}, or null where the program could not say.
+export function verdictWords(language, before, name, size) {
     const words = language.catalogue.verdict;
-    const facts = { name: named(name), at: bytesPart(byteValue(CHECK_BYTE.at)) };
+    const facts = { name: named(name), at: bytesPart(byteValue(CHECK_BYTE.at)), size: counted(size, "size") };
     const logo = before.logoRight === null ? "unknown" : before.logoRight ? "right" : "wrong";
     const key = { right: { right: "starts", wrong: "noLogo", unknown: null },
                   wrong: { right: "noCheck", wrong: "neither", unknown: "noCheckLogoUnknown" } }[
         before.checkRight ? "right" : "wrong"][logo];
-    return key === null ? null : { starts: key === "starts", words: fill(language, words[key], facts) };
+    if (key === null) {
+        return null;
+    }
+    const over = size > CARTRIDGE_SPACE;
+    return { starts: key === "starts" && !over,
+             words: joined(language, [fill(language, words[key], facts), over ? fill(language, words.overSize, facts)
+                                                                              : []]) };
 }
 
 // The page's own mend of the check byte, MEND (mend.js), offered for the

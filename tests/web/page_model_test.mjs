@@ -17,7 +17,7 @@ import { test } from "node:test";
 import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
 import { commandLine } from "../../web/command_line.js";
-import { languageOf, textOf } from "../../web/fill.js";
+import { fill, languageOf, textOf } from "../../web/fill.js";
 import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
@@ -339,7 +339,8 @@ test("the words follow the bytes the program wrote, not a rule of the page's", (
     for (const [run, when, headline] of cases) {
         assert.equal(said(run, when).headline, headline);
     }
-    assert.match(said(cases[3][0], "preview").detail, /The title will be \u201CMYGAME\u201D, not \u201Cmygame\u201D as typed\./);
+    assert.match(said(cases[3][0], "preview").detail,
+                 /the title \u201CMYGAME\u201D .*The title will not be \u201Cmygame\u201D as typed\./);
     // The size is the one the run left, and the padding the bytes it wrote.
     const padded = { ...madeUp("G", "GAME", {}), sizeAfter: 0x30000,
                      image: { end: 0x10000, size: 0x30000, tail: new Uint8Array(0x20000).fill(0xa5) } };
@@ -401,6 +402,52 @@ test("names and typed values: each a part, unshowable characters as their bytes,
         }
     }
 });
+// A paragraph names the title the run wrote once: a long run of escaped
+// bytes said three times made a phone's column three times as long.
+test("no paragraph says the title more than once, in any language", () => {
+    const name = "\u602A\u7269\u30CF\u30F3\u30BF\u30FC.gba";
+    const cases = [
+        [name, image(0x10000), {}],
+        [name, prepared(name, image(0x10000), "MYGAME", "AMGE"), {}],
+        ["game.gba", image(0x10000), { title: "ABCDEFGHIJKLMN", code: "AMGE" }],
+        ["game.gba", image(0x10000), { title: "DRAG\u00C3O", code: "DRAG" }],
+    ];
+    for (const [file, bytes, typed] of cases) {
+        const examined = examine(program.module, inputOf(file, bytes, typed));
+        const title = textOf(examined.outcome.facts.title.quoted === undefined ? [] : [examined.outcome.facts.title.quoted]);
+        assert.notEqual(title, "", file);
+        for (const { code } of LANGUAGES) {
+            const lang = language(code);
+            const quotedTitle = textOf(fill(lang, lang.catalogue.quote, { text: title }));
+            for (const when of ["preview", "result"]) {
+                const words = describeRead(examined.outcome, when, lang);
+                for (const part of ["headline", "detail", "advice"]) {
+                    assert.ok(words[part].split(quotedTitle).length <= 2,
+                              `${code}, ${file} ${JSON.stringify(typed)}, ${when}, ${part}: ${words[part]}`);
+                }
+            }
+        }
+    }
+});
+
+// What a GBA cannot take, said before Prepare: an image over its 32 MiB of
+// cartridge space, and a TITLE typed with letters outside ASCII, as one
+// taken from the file name is.
+test("an image over 32 MiB and a typed TITLE outside ASCII are said before Prepare", () => {
+    for (const [size, over] of [[0x2000000, false], [0x2000001, true], [40 * 1024 * 1024, true]]) {
+        const bytes = prepared("big.gba", image(size), "BIG", "BIGG");
+        const examined = examine(program.module, inputOf("big.gba", bytes, { title: "BIG", code: "BIGG" }));
+        const verdict = verdictWords(english, examined.headers.before, "big.gba", size);
+        assert.equal(textOf(verdict.words).includes("larger than a GBA's cartridge space, 32\u00A0MiB"), over, `${size}`);
+        assert.equal(verdict.starts, !over, `${size}`);
+    }
+    const examined = examine(program.module, inputOf("game.gba", image(0x10000), { title: "DRAG\u00C3O", code: "DRAG" }));
+    const words = wordsOf(examined, "preview");
+    assert.equal(words.headline, "Prepare will make game.gba a cartridge image, but the title typed is not plain ASCII.");
+    assert.match(words.detail, /The title typed in TITLE will not be all plain ASCII, as a cartridge title is\./);
+    assert.equal(words.advice, "Type TITLE in plain ASCII: capitals, digits and spaces.");
+});
+
 // The header's layout stands twice, in the tool's C++ and in the page's
 // module: the two must say the same.
 test("the page's header layout is the tool's", () => {
@@ -481,6 +528,10 @@ test("the page's cases: their sentences before Prepare and after, and the link o
         if (c.noAdvice) {
             assert.doesNotMatch(`${result.detail} ${result.advice}`, c.noAdvice, c.id);
         }
+        if (c.verdict) {
+            assert.equal(textOf(verdictWords(english, examined.headers.before, c.name, c.bytes.length).words), c.verdict,
+                         `${c.id}: whether a GBA starts it`);
+        }
         const link = result.download === undefined ? null : downloadWords(english, result.download, c.name);
         assert.equal(link === null ? null : textOf(link), c.link, `${c.id}: the link`);
     }
@@ -549,6 +600,7 @@ function everyOutcome() {
              { title: "MYGAME", code: "AMGE" }),
         real("a name outside ASCII", "café.gba", image(0x10000)),
         real("CODE with digits", "game.gba", image(0x10000), { title: "MYGAME", code: "AB12" }),
+        real("TITLE outside ASCII", "game.gba", image(0x10000), { title: "DRAG\u00C3O", code: "DRAG" }),
         real("CODE without TITLE", "game.gba", image(0x10000), { code: "AMGE" }),
         real("TITLE of spaces", "game.gba", image(0x10000), { title: "   ", code: "AMGE" }),
         real("TITLE too long", "game.gba", image(0x10000), { title: "ABCDEFGHIJKLMN", code: "AMGE" }),
@@ -593,8 +645,10 @@ function everythingSaid(lang, outcomes) {
             const offered = outcome !== null && describe(outcome, when, lang).download !== undefined;
             const table = headerTable(headers, name, when, lang, offered);
             said.push([`${what}: the header's caption`, table.caption]);
-            const verdict = verdictWords(lang, headers.before, name);
-            said.push([`${what}: whether a GBA starts it`, verdict === null ? "" : verdict.words]);
+            for (const size of [0x10000, 40 * 1024 * 1024]) {
+                const verdict = verdictWords(lang, headers.before, name, size);
+                said.push([`${what}, ${size} bytes: whether a GBA starts it`, verdict === null ? "" : verdict.words]);
+            }
             table.columns.forEach((column, i) => said.push([`${what}, ${when}: the header's column ${i}`, column]));
             table.rows.forEach(([label, ...cells], row) => {
                 said.push([`${what}: the header's row ${row}`, label]);

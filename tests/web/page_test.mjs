@@ -37,7 +37,7 @@ import { textOf } from "../../web/fill.js";
 import { shownText } from "../../web/bytes_words.js";
 import { LANGUAGES, language } from "../../web/languages.js";
 import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
-import { choiceWords, commandWords, describe, downloadWords, pageWords, printedWords, statusWords }
+import { choiceWords, commandWords, describe, downloadWords, pageWords, printedWords, statusWords, verdictWords }
     from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
@@ -182,6 +182,9 @@ for (const c of cases) {
         await page.fill("#code", c.code ?? "");
         await choose(c.name, c.bytes);
         assert.equal(await text("#headline"), c.preview, "before Prepare");
+        if (c.verdict) {
+            assert.equal(await text("#verdict"), c.verdict, "whether a GBA starts it, before anything is pressed");
+        }
         await shot(`${c.id}-preview`);
         await accessible(`${c.id}, before Prepare`);
         await pressPrepare();
@@ -764,7 +767,7 @@ test("no stale result: an edit says anew what Prepare will do, and another file 
     assert.match(await text("#headline"), /^Prepare will make other\.gba /, "another file: said of it");
     await page.fill("#title", "ABCDEFGHIJKLMN");
     assert.equal(await text("#headline"), "Prepare will make other.gba a cartridge image, but TITLE will be cut.");
-    assert.match(await text("#detail"), /the title will be \u201CABCDEFGHIJKL\u201D, without \u201CMN\u201D\./);
+    assert.match(await text("#detail"), /the title \u201CABCDEFGHIJKL\u201D .*TITLE is longer than the header holds: \u201CMN\u201D will be left out\./);
     await page.fill("#title", "");
     await page.fill("#code", "");
 });
@@ -870,9 +873,11 @@ const examined = new Map(cases.filter((c) => c.core).map((c) => [c, examine(prog
     name: c.name, head: c.bytes.subarray(0, HEAD_BYTES), size: c.bytes.length, title: c.title ?? "", code: c.code ?? "",
 })]));
 function modelSays(c, when, lang) {
-    const { outcome, run } = examined.get(c);
+    const { outcome, run, headers } = examined.get(c);
     const words = describe(outcome, when, lang);
+    const verdict = headers === null ? null : verdictWords(lang, headers.before, c.name, c.bytes.length);
     return { headline: textOf(words.headline), detail: textOf(words.detail), advice: textOf(words.advice),
+             verdict: verdict === null ? "" : textOf(verdict.words),
              link: words.download === undefined ? null : textOf(downloadWords(lang, words.download, c.name)),
              command: textOf(commandWords(lang, commandLine(run.args))),
              status: statusWords(lang, run.status) };
@@ -955,9 +960,10 @@ for (const { code, name } of LANGUAGES) {
                     return said !== "" && said !== busy && (sha.hidden || sha.textContent !== shaPending);
                 }, [preparing, lang.catalogue.download.shaPending]);
                 const said = modelSays(c, "result", lang);
-                assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status"]
+                assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status", "verdict"]
                     .map((id) => document.getElementById(id).textContent)),
-                                 [said.headline, said.detail, said.advice, said.command, said.status], c.id);
+                                 [said.headline, said.detail, said.advice, said.command, said.status, said.verdict],
+                                 c.id);
                 assert.equal(await p.locator("#download").isVisible() ? await p.locator("#download").textContent()
                                                                       : null, said.link, `${c.id}: the link`);
                 await shotsAtTwoWidths(p, `${code}-${c.id}`);

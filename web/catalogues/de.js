@@ -25,10 +25,13 @@ export default {
     page: {
         title: "tarvok: ein GBA-ROM-Image vorbereiten",
         language: "Sprache",
-        intro: "Bereitet nach dem Build ein ROM-Image für den Game Boy Advance vor: trägt im Header den Logoblock, " +
-               "den Spieltitel und den Spielcode ein und füllt das Image auf ein Vielfaches von 64\u00A0KiB auf, " +
-               "wie es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
-               "Kommandozeilenwerkzeug und sagt, sobald Sie ein Image auswählen, was sie damit tun wird.",
+        intro: "Bereitet ein ROM-Image für den Game Boy Advance vor, frisch gebaut oder ein ROM, das Sie " +
+               "gepatcht oder übersetzt haben: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
+               "und die Header-Prüfsumme ein und füllt das Image auf ein Vielfaches von 64\u00A0KiB auf, wie " +
+               "es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
+               "Kommandozeilenwerkzeug. Sobald Sie ein Image auswählen, sagt sie, ob ein GBA es so startet " +
+               "und was das Programm tun wird; eine Header-Prüfsumme, die ein Patch beschädigt hat, kann sie " +
+               "allein reparieren.",
         privacyLead: "Ihr Image verlässt dieses Gerät nie:",
         privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
                  "untersagt sich selbst jede Anfrage. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
@@ -67,6 +70,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "Mit {size} ist es größer als der Cartridge-Speicher eines GBA, 32\u00A0MiB.",
         starts: "Ein GBA startet {name} so, wie es ist: Das Logo ist das vom GBA geprüfte, und die " +
                 "Header-Prüfsumme stimmt.",
         noLogo: "Ein GBA startet {name} so nicht: Das Logo ist nicht das vom GBA geprüfte, auch wenn die " +
@@ -288,16 +292,16 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE wird gekürzt",
-                       long: "TITLE ist länger, als der Header fasst: Der Titel wird {title} sein, ohne {cutOff}." },
+                       long: "TITLE ist länger, als der Header fasst: {cutOff} wird weggelassen." },
             result: { short: "TITLE wurde gekürzt",
-                      long: "TITLE ist länger, als der Header fasst: Der Titel ist {title}, ohne {cutOff}." },
+                      long: "TITLE ist länger, als der Header fasst: {cutOff} wurde weggelassen." },
             advice: "Geben Sie einen kürzeren TITLE an.",
         },
         titleOtherwise: {
             preview: { short: "der Titel wird nicht dem eingegebenen TITLE entsprechen",
-                       long: "Der Titel wird {title} sein, nicht {typed} wie eingegeben." },
+                       long: "Der Titel wird nicht {typed} sein wie eingegeben." },
             result: { short: "der Titel entspricht nicht dem eingegebenen TITLE",
-                      long: "Der Titel ist {title}, nicht {typed} wie eingegeben." },
+                      long: "Der Titel ist nicht {typed} wie eingegeben." },
         },
         titlePadding: {
             preview: { short: "das Übernehmen des Titels wird seine Bytes ändern",
@@ -311,20 +315,29 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
-                       long: "Der aus dem Dateinamen genommene Titel wird {title} sein, die Bytes {titleHex}: " +
-                             "Ein Cartridge-Titel ist reines ASCII, dieser nicht durchweg." },
+                       long: "Der aus dem Dateinamen genommene Titel wird nicht durchweg reines ASCII sein, " +
+                             "wie es ein Cartridge-Titel ist." },
             result: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
-                      long: "Der aus dem Dateinamen genommene Titel ist {title}, die Bytes {titleHex}: Ein " +
-                            "Cartridge-Titel ist reines ASCII, dieser nicht durchweg." },
+                      long: "Der aus dem Dateinamen genommene Titel ist nicht durchweg reines ASCII, wie es " +
+                            "ein Cartridge-Titel ist." },
             advice: "Geben Sie einen TITLE an.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "der eingegebene Titel ist nicht reines ASCII",
+                       long: "Der in TITLE eingegebene Titel wird nicht durchweg reines ASCII sein, wie es " +
+                             "ein Cartridge-Titel ist." },
+            result: { short: "der eingegebene Titel ist nicht reines ASCII",
+                      long: "Der in TITLE eingegebene Titel ist nicht durchweg reines ASCII, wie es ein " +
+                            "Cartridge-Titel ist." },
+            advice: "Geben Sie TITLE in reinem ASCII ein: Großbuchstaben, Ziffern und Leerzeichen.",
         },
         titleReplaced: {
             preview: { short: "der Titel {oldTitle}, den die Datei enthält, wird ersetzt",
-                       long: "{name} enthält den Titel {oldTitle}: Bei leerem TITLE schreibt Vorbereiten an seine " +
-                             "Stelle den aus dem Dateinamen genommenen Titel {title}." },
+                       long: "{name} enthält den Titel {oldTitle}: Bei leerem TITLE schreibt Vorbereiten an " +
+                             "seine Stelle den aus dem Dateinamen genommenen Titel." },
             result: { short: "der Titel {oldTitle}, den die Datei enthielt, wurde ersetzt",
-                      long: "{name} enthielt den Titel {oldTitle}: Bei leerem TITLE hat tarvok an seine Stelle den " +
-                            "aus dem Dateinamen genommenen Titel {title} geschrieben." },
+                      long: "{name} enthielt den Titel {oldTitle}: Bei leerem TITLE hat tarvok an seine " +
+                            "Stelle den aus dem Dateinamen genommenen Titel geschrieben." },
             advice: "Um {oldTitle} zu behalten, geben Sie ihn in TITLE ein.",
         },
         codeNotLetters: {

@@ -10,7 +10,7 @@
 // `counted.size`; {bytes}, {files}, {folders} counts, in their forms; {title},
 // {code}, {oldTitle}, {oldCode}, {typed}, {cutOff}, {typedCode}, {line} text
 // in the language's quotation marks; {padByte}, {at}, {offset}, {found},
-// {calledFor}, {byte} a byte or an offset, as 0xBD; {titleHex}, {codeHex}
+// {calledFor}, {byte} a byte or an offset, as 0xBD; {codeHex}, {oldFieldHex}, {fieldHex}
 // bytes, as "41 42 11 12"; {warnings}, {names} a list, as Intl.ListFormat
 // lists; {command}, {status}, {shell}, {sha} as the program and a shell give
 // them.
@@ -36,10 +36,12 @@ export default {
     page: {
         title: "tarvok: prepare a GBA cartridge image",
         language: "Language",
-        intro: "Prepares a Game Boy Advance cartridge image after the build: it fills in the header's logo block, " +
-               "game title and game code, and pads the image to a multiple of 64 KiB, as a GBA and an emulator " +
-               "need. This page runs the same program as the command-line tool, and says what it will do as soon " +
-               "as you choose an image.",
+        intro: "Prepares a Game Boy Advance cartridge image, a fresh build or a ROM you patched or " +
+               "translated: it fills in the header's logo block, game title, game code and header checksum, " +
+               "and pads the image to a multiple of 64\u00A0KiB, as a GBA and an emulator need. This page " +
+               "runs the same program as the command-line tool. As soon as you choose an image, it says " +
+               "whether a GBA starts it as it is and what the program will do; a header checksum that a patch " +
+               "broke, it can mend alone.",
         privacyLead: "Your image never leaves this machine:",
         privacy: "the program runs here in the browser, on a copy of the file's first bytes, and the page forbids " +
                  "itself every request. The file on your disk is never changed: the prepared image is a download, " +
@@ -81,6 +83,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "At {size}, it is larger than a GBA's cartridge space, 32\u00A0MiB.",
         starts: "A GBA starts {name} as it is: its logo is the one a GBA checks, and its header checksum is " +
                 "right.",
         noLogo: "A GBA does not start {name} as it is: its logo is not the one a GBA checks, though its " +
@@ -296,15 +299,15 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE will be cut",
-                       long: "TITLE is longer than the header holds: the title will be {title}, without {cutOff}." },
+                       long: "TITLE is longer than the header holds: {cutOff} will be left out." },
             result: { short: "TITLE was cut",
-                      long: "TITLE is longer than the header holds: the title is {title}, without {cutOff}." },
+                      long: "TITLE is longer than the header holds: {cutOff} was left out." },
             advice: "Give a shorter TITLE.",
         },
         titleOtherwise: {
             preview: { short: "the title will not be TITLE as typed",
-                       long: "The title will be {title}, not {typed} as typed." },
-            result: { short: "the title is not TITLE as typed", long: "The title is {title}, not {typed} as typed." },
+                       long: "The title will not be {typed} as typed." },
+            result: { short: "the title is not TITLE as typed", long: "The title is not {typed} as typed." },
         },
         titlePadding: {
             preview: { short: "keeping the title will change its bytes",
@@ -318,20 +321,27 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "the title taken from the file name is not plain ASCII",
-                       long: "The title, taken from the file name, will be {title}: the bytes {titleHex}, not all " +
-                             "plain ASCII, as a cartridge title is." },
+                       long: "The title, taken from the file name, will not be all plain ASCII, as a " +
+                             "cartridge title is." },
             result: { short: "the title taken from the file name is not plain ASCII",
-                      long: "The title, taken from the file name, is {title}: the bytes {titleHex}, not all plain " +
-                            "ASCII, as a cartridge title is." },
+                      long: "The title, taken from the file name, is not all plain ASCII, as a cartridge " +
+                            "title is." },
             advice: "Give a TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "the title typed is not plain ASCII",
+                       long: "The title typed in TITLE will not be all plain ASCII, as a cartridge title is." },
+            result: { short: "the title typed is not plain ASCII",
+                      long: "The title typed in TITLE is not all plain ASCII, as a cartridge title is." },
+            advice: "Type TITLE in plain ASCII: capitals, digits and spaces.",
         },
         titleReplaced: {
             preview: { short: "it will replace the title {oldTitle} that the file holds",
-                       long: "{name} holds the title {oldTitle}: with TITLE empty, Prepare writes the one taken " +
-                             "from the file name, {title}, in its place." },
+                       long: "{name} holds the title {oldTitle}: with TITLE empty, Prepare writes the one " +
+                             "taken from the file name in its place." },
             result: { short: "it replaced the title {oldTitle} that the file held",
-                      long: "{name} held the title {oldTitle}: with TITLE empty, tarvok wrote the one taken from " +
-                            "the file name, {title}, in its place." },
+                      long: "{name} held the title {oldTitle}: with TITLE empty, tarvok wrote the one taken " +
+                            "from the file name in its place." },
             advice: "To keep {oldTitle}, type it in TITLE.",
         },
         codeNotLetters: {

@@ -27,10 +27,13 @@ export default {
     page: {
         title: "tarvok: preparar una imagen de cartucho de GBA",
         language: "Idioma",
-        intro: "Prepara una imagen de cartucho de Game Boy Advance después de compilarla: escribe en la cabecera el " +
-               "bloque del logo, el título del juego y el código del juego, y rellena la imagen hasta un múltiplo " +
-               "de 64\u00A0KiB, como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo " +
-               "programa que la herramienta de línea de comandos y te dice lo que hará en cuanto elijas una imagen.",
+        intro: "Prepara una imagen de cartucho de Game Boy Advance, recién compilada o una ROM que parcheaste " +
+               "o tradujiste: escribe en la cabecera el bloque del logo, el título del juego, el código del " +
+               "juego y el checksum de la cabecera, y rellena la imagen hasta un múltiplo de 64\u00A0KiB, " +
+               "como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo programa que la " +
+               "herramienta de línea de comandos. En cuanto eliges una imagen, te dice si una GBA la arranca " +
+               "tal como está y lo que hará el programa; si un parche estropeó el checksum de la cabecera, " +
+               "puede arreglarlo por sí solo.",
         privacyLead: "Tu imagen nunca sale de este equipo:",
         privacy: "el programa se ejecuta aquí, en el navegador, sobre una copia de los primeros bytes del archivo, " +
                  "y la página se prohíbe a sí misma cualquier solicitud de red. El archivo de tu disco nunca se " +
@@ -68,6 +71,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "Con {size}, es más grande que el espacio de cartucho de una GBA, 32\u00A0MiB.",
         starts: "Una GBA arranca {name} tal como está: su logo es el que comprueba la GBA y el checksum de su " +
                 "cabecera es correcto.",
         noLogo: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, aunque el " +
@@ -279,16 +283,16 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE se recortará",
-                       long: "TITLE es más largo de lo que admite la cabecera: el título será {title}, sin {cutOff}." },
+                       long: "TITLE es más largo de lo que admite la cabecera: {cutOff} se quedará fuera." },
             result: { short: "TITLE se recortó",
-                      long: "TITLE es más largo de lo que admite la cabecera: el título es {title}, sin {cutOff}." },
+                      long: "TITLE es más largo de lo que admite la cabecera: {cutOff} se quedó fuera." },
             advice: "Indica un TITLE más corto.",
         },
         titleOtherwise: {
             preview: { short: "el título no será TITLE tal como lo escribiste",
-                       long: "El título será {title}, no {typed}, que es como lo escribiste." },
+                       long: "El título no será {typed}, que es como lo escribiste." },
             result: { short: "el título no es TITLE tal como lo escribiste",
-                      long: "El título es {title}, no {typed}, que es como lo escribiste." },
+                      long: "El título no es {typed}, que es como lo escribiste." },
         },
         titlePadding: {
             preview: { short: "conservar el título cambiará sus bytes",
@@ -302,20 +306,29 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                       long: "El título, tomado del nombre del archivo, será {title}: los bytes {titleHex}, que " +
-                             "no son todos ASCII simple, como sí lo es el título de un cartucho." },
+                       long: "El título, tomado del nombre del archivo, no será todo ASCII simple, como sí lo " +
+                             "es el título de un cartucho." },
             result: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                      long: "El título, tomado del nombre del archivo, es {title}: los bytes {titleHex}, que no " +
-                            "son todos ASCII simple, como sí lo es el título de un cartucho." },
+                      long: "El título, tomado del nombre del archivo, no es todo ASCII simple, como sí lo es " +
+                            "el título de un cartucho." },
             advice: "Indica un TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "el título escrito no es ASCII simple",
+                       long: "El título escrito en TITLE no será todo ASCII simple, como sí lo es el título " +
+                             "de un cartucho." },
+            result: { short: "el título escrito no es ASCII simple",
+                      long: "El título escrito en TITLE no es todo ASCII simple, como sí lo es el título de " +
+                            "un cartucho." },
+            advice: "Escribe TITLE en ASCII simple: mayúsculas, cifras y espacios.",
         },
         titleReplaced: {
             preview: { short: "se sustituirá el título {oldTitle} que hay en el archivo",
-                       long: "{name} contiene el título {oldTitle}: con TITLE vacío, Preparar escribe en su lugar " +
-                             "el título tomado del nombre del archivo, {title}." },
+                       long: "{name} contiene el título {oldTitle}: con TITLE vacío, Preparar escribe en su " +
+                             "lugar el título tomado del nombre del archivo." },
             result: { short: "se sustituyó el título {oldTitle} que había en el archivo",
-                      long: "{name} contenía el título {oldTitle}: con TITLE vacío, tarvok escribió en su lugar el " +
-                            "título tomado del nombre del archivo, {title}." },
+                      long: "{name} contenía el título {oldTitle}: con TITLE vacío, tarvok escribió en su " +
+                            "lugar el título tomado del nombre del archivo." },
             advice: "Para conservar {oldTitle}, escríbelo en TITLE.",
         },
         codeNotLetters: {

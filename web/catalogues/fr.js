@@ -25,11 +25,13 @@ export default {
     page: {
         title: "tarvok\u202F: préparer une image de cartouche GBA",
         language: "Langue",
-        intro: "Prépare une image de cartouche Game Boy Advance après la compilation\u202F: l’outil écrit dans " +
-               "l’en-tête le bloc du logo, le titre du jeu et le code du jeu, et complète l’image jusqu’à un " +
-               "multiple de 64\u00A0Kio, comme l’exigent une GBA et un émulateur. Cette page exécute le même " +
-               "programme que l’outil en ligne de commande, et indique ce qu’il fera dès que vous aurez choisi " +
-               "une image.",
+        intro: "Prépare une image de cartouche Game Boy Advance, fraîchement compilée ou une ROM que vous " +
+               "avez patchée ou traduite\u202F: l’outil écrit dans l’en-tête le bloc du logo, le titre du " +
+               "jeu, le code du jeu et le checksum de l’en-tête, et complète l’image jusqu’à un multiple de " +
+               "64\u00A0Kio, comme l’exigent une GBA et un émulateur. Cette page exécute le même programme " +
+               "que l’outil en ligne de commande. Dès que vous choisissez une image, elle indique si une GBA " +
+               "la démarre telle quelle et ce que fera le programme\u202F; un checksum d’en-tête qu’un patch " +
+               "a cassé, elle peut le corriger seul.",
         privacyLead: "Votre image ne quitte jamais cet ordinateur\u202F:",
         privacy: "le programme s’exécute ici, dans le navigateur, sur une copie des premiers octets du fichier, et " +
                  "la page s’interdit toute requête. Le fichier sur votre disque n’est jamais modifié\u202F: " +
@@ -68,6 +70,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "Avec {size}, elle dépasse l’espace de cartouche d’une GBA, 32\u00A0Mio.",
         starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
                 "checksum de son en-tête est correct.",
         noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
@@ -288,18 +291,18 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE sera tronqué",
-                       long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: le titre sera {title}, " +
-                             "sans {cutOff}." },
+                       long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: {cutOff} sera " +
+                             "laissé de côté." },
             result: { short: "TITLE a été tronqué",
-                      long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: le titre est {title}, " +
-                            "sans {cutOff}." },
+                      long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: {cutOff} a été " +
+                            "laissé de côté." },
             advice: "Indiquez un TITLE plus court.",
         },
         titleOtherwise: {
             preview: { short: "le titre ne sera pas TITLE tel que saisi",
-                       long: "Le titre sera {title}, et non {typed} tel que saisi." },
+                       long: "Le titre ne sera pas {typed} tel que saisi." },
             result: { short: "le titre n’est pas TITLE tel que saisi",
-                      long: "Le titre est {title}, et non {typed} tel que saisi." },
+                      long: "Le titre n’est pas {typed} tel que saisi." },
         },
         titlePadding: {
             preview: { short: "garder le titre changera ses octets",
@@ -313,20 +316,29 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                       long: "Le titre, tiré du nom du fichier, sera {title}\u202F: les octets {titleHex}, qui ne " +
-                             "sont pas tous en ASCII pur, alors qu’un titre de cartouche l’est." },
+                       long: "Le titre, tiré du nom du fichier, ne sera pas tout en ASCII pur, alors qu’un " +
+                             "titre de cartouche l’est." },
             result: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                      long: "Le titre, tiré du nom du fichier, est {title}\u202F: les octets {titleHex}, qui ne " +
-                            "sont pas tous en ASCII pur, alors qu’un titre de cartouche l’est." },
+                      long: "Le titre, tiré du nom du fichier, n’est pas tout en ASCII pur, alors qu’un titre " +
+                            "de cartouche l’est." },
             advice: "Indiquez un TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "le titre saisi n’est pas en ASCII pur",
+                       long: "Le titre saisi dans TITLE ne sera pas tout en ASCII pur, alors qu’un titre de " +
+                             "cartouche l’est." },
+            result: { short: "le titre saisi n’est pas en ASCII pur",
+                      long: "Le titre saisi dans TITLE n’est pas tout en ASCII pur, alors qu’un titre de " +
+                            "cartouche l’est." },
+            advice: "Saisissez TITLE en ASCII pur\u202F: majuscules, chiffres et espaces.",
         },
         titleReplaced: {
             preview: { short: "le titre {oldTitle} que contient le fichier sera remplacé",
-                       long: "{name} contient le titre {oldTitle}\u202F: avec TITLE vide, Préparer écrit à sa place " +
-                             "celui tiré du nom du fichier, {title}." },
+                       long: "{name} contient le titre {oldTitle}\u202F: avec TITLE vide, Préparer écrit à sa " +
+                             "place celui tiré du nom du fichier." },
             result: { short: "le titre {oldTitle} que contenait le fichier a été remplacé",
-                      long: "{name} contenait le titre {oldTitle}\u202F: avec TITLE vide, tarvok a écrit à sa place " +
-                            "celui tiré du nom du fichier, {title}." },
+                      long: "{name} contenait le titre {oldTitle}\u202F: avec TITLE vide, tarvok a écrit à sa " +
+                            "place celui tiré du nom du fichier." },
             advice: "Pour garder {oldTitle}, saisissez-le dans TITLE.",
         },
         codeNotLetters: {

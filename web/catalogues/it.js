@@ -23,10 +23,13 @@ export default {
     page: {
         title: "tarvok: preparare un’immagine di cartuccia GBA",
         language: "Lingua",
-        intro: "Prepara un’immagine di cartuccia Game Boy Advance dopo la compilazione: scrive nell’intestazione " +
-               "il blocco del logo, il titolo del gioco e il codice del gioco, e riempie l’immagine fino a un " +
-               "multiplo di 64\u00A0KiB, come richiedono un GBA e un emulatore. Questa pagina esegue lo stesso " +
-               "programma dello strumento da riga di comando, e ti dice cosa farà non appena scegli un’immagine.",
+        intro: "Prepara un’immagine di cartuccia Game Boy Advance, appena compilata o una ROM che hai " +
+               "patchato o tradotto: scrive nell’intestazione il blocco del logo, il titolo del gioco, il " +
+               "codice del gioco e il checksum dell’intestazione, e riempie l’immagine fino a un multiplo di " +
+               "64\u00A0KiB, come richiedono un GBA e un emulatore. Questa pagina esegue lo stesso programma " +
+               "dello strumento da riga di comando. Non appena scegli un’immagine, ti dice se il GBA la avvia " +
+               "così com’è e cosa farà il programma; un checksum dell’intestazione rovinato da una patch, può " +
+               "correggerlo da solo.",
         privacyLead: "La tua immagine non lascia mai questo computer:",
         privacy: "il programma viene eseguito qui nel browser, su una copia dei primi byte del file, e la pagina " +
                  "si vieta qualsiasi richiesta. Il file sul tuo disco non viene mai modificato: " +
@@ -65,6 +68,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "Con {size}, è più grande dello spazio di cartuccia del GBA, 32\u00A0MiB.",
         starts: "Il GBA avvia {name} così com’è: il logo è quello che il GBA verifica, e il checksum " +
                 "dell’intestazione è corretto.",
         noLogo: "Il GBA non avvia {name} così com’è: il logo non è quello che il GBA verifica, anche se il " +
@@ -284,18 +288,18 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE verrà troncato",
-                       long: "TITLE è più lungo di quanto l’intestazione possa contenere: il titolo sarà {title}, " +
-                             "senza {cutOff}." },
+                       long: "TITLE è più lungo di quanto l’intestazione possa contenere: {cutOff} resterà " +
+                             "fuori." },
             result: { short: "TITLE è stato troncato",
-                      long: "TITLE è più lungo di quanto l’intestazione possa contenere: il titolo è {title}, senza " +
-                            "{cutOff}." },
+                      long: "TITLE è più lungo di quanto l’intestazione possa contenere: {cutOff} è rimasto " +
+                            "fuori." },
             advice: "Indica un TITLE più corto.",
         },
         titleOtherwise: {
             preview: { short: "il titolo non sarà quello digitato in TITLE",
-                       long: "Il titolo sarà {title}, non {typed} come l’hai digitato." },
+                       long: "Il titolo non sarà {typed} come l’hai digitato." },
             result: { short: "il titolo non è quello digitato in TITLE",
-                      long: "Il titolo è {title}, non {typed} come l’hai digitato." },
+                      long: "Il titolo non è {typed} come l’hai digitato." },
         },
         titlePadding: {
             preview: { short: "mantenere il titolo ne cambierà i byte",
@@ -309,20 +313,29 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                       long: "Il titolo, preso dal nome del file, sarà {title}: i byte {titleHex}, non tutti in " +
-                             "ASCII puro, mentre un titolo di cartuccia è tutto in ASCII puro." },
+                       long: "Il titolo, preso dal nome del file, non sarà tutto in ASCII puro, mentre un " +
+                             "titolo di cartuccia lo è." },
             result: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                      long: "Il titolo, preso dal nome del file, è {title}: i byte {titleHex}, non tutti in ASCII " +
-                            "puro, mentre un titolo di cartuccia è tutto in ASCII puro." },
+                      long: "Il titolo, preso dal nome del file, non è tutto in ASCII puro, mentre un titolo " +
+                            "di cartuccia lo è." },
             advice: "Indica un TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "il titolo digitato non è in ASCII puro",
+                       long: "Il titolo digitato in TITLE non sarà tutto in ASCII puro, mentre un titolo di " +
+                             "cartuccia lo è." },
+            result: { short: "il titolo digitato non è in ASCII puro",
+                      long: "Il titolo digitato in TITLE non è tutto in ASCII puro, mentre un titolo di " +
+                            "cartuccia lo è." },
+            advice: "Digita TITLE in ASCII puro: maiuscole, cifre e spazi.",
         },
         titleReplaced: {
             preview: { short: "il titolo {oldTitle} presente nel file verrà sostituito",
-                       long: "{name} contiene il titolo {oldTitle}: con TITLE vuoto, Prepara scrive al suo posto " +
-                             "quello preso dal nome del file, {title}." },
+                       long: "{name} contiene il titolo {oldTitle}: con TITLE vuoto, Prepara scrive al suo " +
+                             "posto quello preso dal nome del file." },
             result: { short: "il titolo {oldTitle} che il file conteneva è stato sostituito",
-                      long: "{name} conteneva il titolo {oldTitle}: con TITLE vuoto, tarvok ha scritto al suo posto " +
-                            "quello preso dal nome del file, {title}." },
+                      long: "{name} conteneva il titolo {oldTitle}: con TITLE vuoto, tarvok ha scritto al suo " +
+                            "posto quello preso dal nome del file." },
             advice: "Per mantenere {oldTitle}, scrivilo in TITLE.",
         },
         codeNotLetters: {

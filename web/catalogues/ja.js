@@ -31,11 +31,12 @@ export default {
     page: {
         title: "tarvok：GBAカートリッジイメージを処理する",
         language: "言語",
-        intro: "ビルドしたGame Boy Advanceのカートリッジイメージを処理します。ヘッダーのロゴ領域、ゲームタイトル、" +
-               "ゲームコードを書き込み、GBA本体とエミュレーターが必要とするとおり、" +
-               "イメージの末尾を埋めて64KiBの倍数のサイズにします。" +
-               "このページはコマンドラインツールと同じプログラムを実行し、イメージを選ぶとすぐに、" +
-               "何をするかを示します。",
+        intro: "Game Boy Advanceのカートリッジイメージを処理します。" +
+               "ビルドしたばかりのイメージにも、パッチを当てたり翻訳したりしたROMにも使えます。" +
+               "ヘッダーのロゴ領域、ゲームタイトル、ゲームコード、ヘッダーチェックサムを書き込み、GBA本体とエミュレーターが必要とするとおり、イメージの末尾を埋めて64KiBの倍数のサイズにします。" +
+               "このページはコマンドラインツールと同じプログラムを実行します。" +
+               "イメージを選ぶとすぐに、GBAがそのまま起動するかどうかと、プログラムが何をするかを示します。" +
+               "パッチで壊れたヘッダーチェックサムは、それだけを修正することもできます。",
         privacyLead: "イメージがこのマシンの外に出ることはありません：",
         privacy: "プログラムはこのブラウザーの中で、ファイル先頭のバイトのコピーに対して実行され、" +
                  "ページは自らあらゆるリクエストを禁じています。ディスク上のファイルが変更されることはありません。" +
@@ -73,6 +74,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "サイズは{size}で、GBAのカートリッジ空間（32MiB）を超えています。",
         starts: "GBAは{name}をこのまま起動します。" +
                 "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",
         noLogo: "GBAは{name}をこのままでは起動しません。" +
@@ -290,16 +292,17 @@ export default {
         titleCut: {
             preview: { short: "TITLEが切り詰められること",
                        long: "TITLEがヘッダーに収まる長さを超えています。" +
-                             "タイトルは{cutOff}を除いた{title}になります。" },
+                             "{cutOff}は書き込まれません。" },
             result: { short: "TITLEが切り詰められたこと",
-                      long: "TITLEがヘッダーに収まる長さを超えています。タイトルは{cutOff}を除いた{title}です。" },
+                      long: "TITLEがヘッダーに収まる長さを超えています。" +
+                            "{cutOff}は書き込まれませんでした。" },
             advice: "もっと短いTITLEを指定してください。",
         },
         titleOtherwise: {
             preview: { short: "タイトルが入力したTITLEのとおりにならないこと",
-                       long: "タイトルは入力した{typed}ではなく、{title}になります。" },
+                       long: "タイトルは入力した{typed}のとおりにはなりません。" },
             result: { short: "タイトルが入力したTITLEのとおりでないこと",
-                      long: "タイトルは入力した{typed}ではなく、{title}です。" },
+                      long: "タイトルは入力した{typed}のとおりではありません。" },
         },
         titlePadding: {
             preview: { short: "タイトルをそのまま使ってもバイトが変わること",
@@ -311,20 +314,25 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                       long: "ファイル名から取ったタイトルは{title}になります。バイト列は{titleHex}で、" +
-                             "カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+                       long: "ファイル名から取ったタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけにはなりません。" },
             result: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                      long: "ファイル名から取ったタイトルは{title}です。バイト列は{titleHex}で、" +
-                            "カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+                      long: "ファイル名から取ったタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
             advice: "TITLEを指定してください。",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "入力したタイトルがASCII文字だけではないこと",
+                       long: "TITLEに入力したタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけにはなりません。" },
+            result: { short: "入力したタイトルがASCII文字だけではないこと",
+                      long: "TITLEに入力したタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+            advice: "TITLEはASCII文字（英大文字、数字、スペース）で入力してください。",
         },
         titleReplaced: {
             preview: { short: "ファイルにあるタイトル{oldTitle}が置き換えられること",
-                       long: "{name}にはタイトル{oldTitle}があります。TITLEが空なので、処理すると、" +
-                             "ファイル名から取ったタイトル{title}が代わりに書き込まれます。" },
+                       long: "{name}にはタイトル{oldTitle}があります。" +
+                             "TITLEが空なので、処理すると、ファイル名から取ったタイトルが代わりに書き込まれます。" },
             result: { short: "ファイルにあったタイトル{oldTitle}が置き換えられたこと",
-                      long: "{name}にはタイトル{oldTitle}がありました。TITLEが空なので、" +
-                            "tarvokはファイル名から取ったタイトル{title}を代わりに書き込みました。" },
+                      long: "{name}にはタイトル{oldTitle}がありました。" +
+                            "TITLEが空なので、tarvokはファイル名から取ったタイトルを代わりに書き込みました。" },
             advice: "{oldTitle}を残すには、TITLEに入力してください。",
         },
         codeNotLetters: {

@@ -29,10 +29,13 @@ export default {
     page: {
         title: "tarvok: preparar uma imagem de cartucho de GBA",
         language: "Idioma",
-        intro: "Prepara uma imagem de cartucho de Game Boy Advance depois da compilação: escreve no cabeçalho o " +
-               "bloco do logotipo, o título do jogo e o código do jogo, e preenche a imagem até um múltiplo de " +
-               "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa que a " +
-               "ferramenta de linha de comando e mostra o que ele vai fazer assim que você escolher uma imagem.",
+        intro: "Prepara uma imagem de cartucho de Game Boy Advance, recém-compilada ou uma ROM que você " +
+               "aplicou patch ou traduziu: escreve no cabeçalho o bloco do logotipo, o título do jogo, o " +
+               "código do jogo e o checksum do cabeçalho, e preenche a imagem até um múltiplo de 64\u00A0KiB, " +
+               "como exigem um console GBA e um emulador. Esta página executa o mesmo programa que a " +
+               "ferramenta de linha de comando. Assim que você escolhe uma imagem, ela diz se um GBA a inicia " +
+               "do jeito que está e o que o programa vai fazer; um checksum do cabeçalho que um patch " +
+               "quebrou, ela pode corrigir sozinho.",
         privacyLead: "Sua imagem nunca sai deste computador:",
         privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
                  "própria página se proíbe de fazer qualquer requisição de rede. O arquivo no seu disco nunca é " +
@@ -70,6 +73,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "Com {size}, ela é maior que o espaço de cartucho de um GBA, 32\u00A0MiB.",
         starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
                 "cabeçalho está correto.",
         noLogo: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
@@ -281,16 +285,16 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE será cortado",
-                       long: "TITLE é mais longo do que o cabeçalho comporta: o título será {title}, sem {cutOff}." },
+                       long: "TITLE é mais longo do que o cabeçalho comporta: {cutOff} vai ficar de fora." },
             result: { short: "TITLE foi cortado",
-                      long: "TITLE é mais longo do que o cabeçalho comporta: o título é {title}, sem {cutOff}." },
+                      long: "TITLE é mais longo do que o cabeçalho comporta: {cutOff} ficou de fora." },
             advice: "Informe um TITLE mais curto.",
         },
         titleOtherwise: {
             preview: { short: "o título não será TITLE como você o digitou",
-                       long: "O título será {title}, e não {typed}, que foi como você o digitou." },
+                       long: "O título não será {typed}, que foi como você o digitou." },
             result: { short: "o título não é TITLE como você o digitou",
-                      long: "O título é {title}, e não {typed}, que foi como você o digitou." },
+                      long: "O título não é {typed}, que foi como você o digitou." },
         },
         titlePadding: {
             preview: { short: "manter o título mudará os bytes dele",
@@ -304,20 +308,29 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                       long: "O título, tirado do nome do arquivo, será {title}: os bytes {titleHex}, que não são " +
-                             "todos ASCII simples, enquanto um título de cartucho é todo em ASCII simples." },
+                       long: "O título, tirado do nome do arquivo, não será todo em ASCII simples, enquanto " +
+                             "um título de cartucho é." },
             result: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                      long: "O título, tirado do nome do arquivo, é {title}: os bytes {titleHex}, que não são " +
-                            "todos ASCII simples, enquanto um título de cartucho é todo em ASCII simples." },
+                      long: "O título, tirado do nome do arquivo, não é todo em ASCII simples, enquanto um " +
+                            "título de cartucho é." },
             advice: "Informe um TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "o título digitado não é ASCII simples",
+                       long: "O título digitado em TITLE não será todo em ASCII simples, enquanto um título " +
+                             "de cartucho é." },
+            result: { short: "o título digitado não é ASCII simples",
+                      long: "O título digitado em TITLE não é todo em ASCII simples, enquanto um título de " +
+                            "cartucho é." },
+            advice: "Digite TITLE em ASCII simples: maiúsculas, algarismos e espaços.",
         },
         titleReplaced: {
             preview: { short: "o título {oldTitle} que o arquivo contém será substituído",
-                       long: "{name} contém o título {oldTitle}: com TITLE vazio, Preparar escreve no lugar dele o " +
-                             "título tirado do nome do arquivo, {title}." },
+                       long: "{name} contém o título {oldTitle}: com TITLE vazio, Preparar escreve no lugar " +
+                             "dele o título tirado do nome do arquivo." },
             result: { short: "o título {oldTitle} que o arquivo continha foi substituído",
-                      long: "{name} continha o título {oldTitle}: com TITLE vazio, o tarvok escreveu no lugar dele " +
-                            "o título tirado do nome do arquivo, {title}." },
+                      long: "{name} continha o título {oldTitle}: com TITLE vazio, o tarvok escreveu no lugar " +
+                            "dele o título tirado do nome do arquivo." },
             advice: "Para manter {oldTitle}, digite-o em TITLE.",
         },
         codeNotLetters: {

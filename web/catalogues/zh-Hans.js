@@ -30,9 +30,11 @@ export default {
     page: {
         title: "tarvok：处理 GBA 卡带映像",
         language: "语言",
-        intro: "在构建之后处理 Game Boy Advance 卡带映像：填写卡带头中的 Logo 区、游戏标题和游戏代码，并把映像填充到 " +
-               "64 KiB 的整数倍，这是 GBA 主机和模拟器所要求的。本页面运行的程序与命令行工具相同，你一选择映像，" +
-               "它就会说明将要做什么。",
+        intro: "处理 Game Boy Advance 卡带映像，无论是刚构建的映像，还是你打过补丁或汉化过的 ROM：" +
+               "填写卡带头中的 Logo 区、游戏标题、游戏代码和卡带头校验和，并把映像填充到 64 KiB 的整数倍，这是 GBA 主机和模拟器所要求的。" +
+               "本页面运行的程序与命令行工具相同。" +
+               "你一选择映像，它就会说明 GBA 能否直接启动它，以及程序将要做什么；" +
+               "被补丁弄坏的卡带头校验和，它也可以单独修正。",
         privacyLead: "你的映像不会离开这台计算机：",
         privacy: "程序就在这个浏览器中运行，处理的是文件开头若干字节的副本，而且页面禁止自己发出任何请求。" +
                  "磁盘上的文件永远不会被修改：处理后的映像以下载的形式提供，" +
@@ -65,6 +67,7 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        overSize: "它的大小是 {size}，超出了 GBA 的卡带空间（32 MiB）。",
         starts: "GBA 能直接启动 {name}：" +
                 "它的 Logo 正是 GBA 校验的那个，卡带头校验和也正确。",
         noLogo: "GBA 不能直接启动 {name}：" +
@@ -254,15 +257,17 @@ export default {
         },
         titleCut: {
             preview: { short: "截去 TITLE 的末尾",
-                       long: "TITLE 超出了卡带头能容纳的长度：标题将为{title}，不含{cutOff}。" },
+                       long: "TITLE 超出了卡带头能容纳的长度：" +
+                             "{cutOff}将被舍去。" },
             result: { short: "截去了 TITLE 的末尾",
-                      long: "TITLE 超出了卡带头能容纳的长度：标题为{title}，不含{cutOff}。" },
+                      long: "TITLE 超出了卡带头能容纳的长度：" +
+                            "{cutOff}被舍去了。" },
             advice: "请填写更短的 TITLE。",
         },
         titleOtherwise: {
             preview: { short: "使标题与输入的 TITLE 不同",
-                       long: "标题将为{title}，而不是输入的{typed}。" },
-            result: { short: "使标题与输入的 TITLE 不同", long: "标题为{title}，而不是输入的{typed}。" },
+                       long: "标题将不是输入的{typed}。" },
+            result: { short: "使标题与输入的 TITLE 不同", long: "标题不是输入的{typed}。" },
         },
         titlePadding: {
             preview: { short: "使保留的标题字节发生变化",
@@ -274,18 +279,25 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "采用取自文件名的非纯 ASCII 标题",
-                       long: "取自文件名的标题将为{title}：它的字节是 {titleHex}，不像卡带标题那样全是纯 ASCII。" },
+                       long: "取自文件名的标题将不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
             result: { short: "采用了取自文件名的非纯 ASCII 标题",
-                      long: "取自文件名的标题为{title}：它的字节是 {titleHex}，不像卡带标题那样全是纯 ASCII。" },
+                      long: "取自文件名的标题不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
             advice: "请填写 TITLE。",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "采用非纯 ASCII 的输入标题",
+                       long: "输入的 TITLE 将不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
+            result: { short: "采用了非纯 ASCII 的输入标题",
+                      long: "输入的 TITLE 不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
+            advice: "请用纯 ASCII（大写字母、数字和空格）填写 TITLE。",
         },
         titleReplaced: {
             preview: { short: "替换文件中原有的标题{oldTitle}",
-                       long: "{name} 中原有标题{oldTitle}：由于 TITLE 留空，" +
-                             "处理会写入取自文件名的标题{title}来代替它。" },
+                       long: "{name} 中原有标题{oldTitle}：" +
+                             "由于 TITLE 留空，处理会写入取自文件名的标题来代替它。" },
             result: { short: "替换了文件中原有的标题{oldTitle}",
-                      long: "{name} 中原有标题{oldTitle}：由于 TITLE 留空，tarvok " +
-                            "写入了取自文件名的标题{title}来代替它。" },
+                      long: "{name} 中原有标题{oldTitle}：" +
+                            "由于 TITLE 留空，tarvok 写入了取自文件名的标题来代替它。" },
             advice: "要保留{oldTitle}，请在 TITLE 中输入它。",
         },
         codeNotLetters: {

@@ -34,16 +34,16 @@ import { imageParts } from "../../web/memory_image.js";
 import { looksLikeGbaProgram } from "../../web/outcome.js";
 import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
-import { argText, beforeNul, fileName, holds, imageBytes, imageShape, preparedBefore } from "./generated.mjs";
+import { argText, beforeNul, broughtBefore, broughtImage, fileName, holds, imageBytes } from "./generated.mjs";
 import { checkByteOf } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 // Each property's count in CI: together a few seconds.
 const RUNS = 200;
-const arbitraries = [imageShape, fileName, argText, argText, preparedBefore];
+const arbitraries = [broughtImage, fileName, argText, argText, broughtBefore];
 
-// The case's image: made from what imageShape drew, then prepared once by the
+// The case's image: made from what broughtImage drew, then prepared once by the
 // native tool where BEFORE says so.
 function imageOf(drawn, name, title, code, before) {
     const bytes = imageBytes(drawn);
@@ -98,10 +98,14 @@ function pageSays(page, name, when) {
 
 test("the download holds the native tool's bytes; none is offered where the tool changed nothing", async () => {
     const kinds = {}; // how often each outcome came up, said at the end
+    let written = 0; // GBA programs whose header the program wrote
     const runs = await holds("page_download", arbitraries, async (drawn, name, title, code, before) => {
         const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
         const { words } = pageSays(page, name, "result");
         kinds[words.kind] = (kinds[words.kind] ?? 0) + 1;
+        if (words.download === "prepared" && looksLikeGbaProgram(bytes)) {
+            ++written;
+        }
         assert.equal(page.run.fault, null, "no fault of the page's");
         assert.deepEqual({ out: page.run.out, err: page.run.err, status: page.run.status },
                          { out: native.out, err: native.err, status: native.status }, "the lines and the status");
@@ -118,7 +122,11 @@ test("the download holds the native tool's bytes; none is offered where the tool
         const got = Buffer.from(await new Blob(imageParts(page.run.image, new Blob([bytes]))).arrayBuffer());
         assert.ok(got.equals(native.bytes), `${words.kind}: the download's bytes`);
     }, RUNS);
-    console.log(`page_download: ${runs} cases, their outcomes: ${JSON.stringify(kinds)}`);
+    const share = (n) => `${Math.round((100 * n) / runs)}%`;
+    console.log(`page_download: ${runs} cases, their outcomes: ${JSON.stringify(kinds)}; ` +
+                `GBA programs whose header was written: ${written} (${share(written)}), ` +
+                `not GBA programs: ${kinds["not-gba"] ?? 0} (${share(kinds["not-gba"] ?? 0)}), ` +
+                `prepared without a warning: ${kinds.prepared ?? 0}`);
 });
 
 // The header's cells as this test reads them from an image's bytes. The logo

@@ -715,6 +715,37 @@ test("a NUL pasted into CODE: the command shown is what the program got", async 
     await page.fill("#code", "");
 });
 
+// Generated names, TITLE and CODE, as they are pasted: direction controls,
+// control characters, runs of spaces, combining marks, CJK. The page holds
+// no direction control but as \xHH, and the command as copied, run by bash
+// with the native tool, leaves the bytes of the download.
+test("generated names, TITLE and CODE: nothing turned around, and the command copied makes the download", async () => {
+    const { fc, imageBytes } = await import("./generated.mjs");
+    const piece = fc.constantFrom("\u202E", "\u2067", "\u200F", "\u061C", "\x01", "\x1B", "\x7F", "\t", " ", "   ",
+                                  "\u65E5\u672C", "\u30B2\u30FC\u30E0", "'", "$", "\\", "\u0301", "\u00E9", "A", "Z",
+                                  "7", "-", ".");
+    const text = (min, max) => fc.array(piece, { minLength: min, maxLength: max }).map((a) => a.join(""));
+    const cases = fc.sample(fc.tuple(text(1, 6).map((stem) => `${stem}.gba`), text(0, 5), text(0, 3),
+                                     fc.integer({ min: 0, max: 0x7fffffff })), { seed: 20270104, numRuns: 12 });
+    for (const [name, title, code, seed] of cases) {
+        const bytes = imageBytes({ size: 0x2000 + (seed % 0x3000), seed, branch: true, check: "right", off: 1 });
+        await page.fill("#title", title);
+        await page.fill("#code", code);
+        await choose(name, bytes);
+        await pageHoldsNoDirectionControl(`${JSON.stringify(name)}, before Prepare`);
+        await pressPrepare();
+        await pageHoldsNoDirectionControl(`${JSON.stringify([name, title, code])}, after Prepare`);
+        const command = await copiedCommand();
+        assert.doesNotMatch(command, directionControl, command);
+        const got = await download();
+        assert.ok(got.bytes.equals(ranByBash(command, name, bytes)), `${JSON.stringify([name, title, code])}: ${command}`);
+    }
+    await foldPrinted();
+    await shotsAtTwoWidths(page, "generated-names");
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+});
+
 // Prepare pressed from the keyboard: the focus stays on it while the first
 // bytes are read again (slowly here, so that the run is seen under way) and
 // after the verdict, which the status region reads out; pressed again while

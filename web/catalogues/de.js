@@ -31,7 +31,7 @@ export default {
                "es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
                "Kommandozeilenwerkzeug. Sobald Sie ein Image auswählen, sagt sie, ob ein GBA es so startet " +
                "und was das Programm tun wird; eine Header-Prüfsumme, die ein Patch beschädigt hat, kann sie " +
-               "allein reparieren.",
+               "auch reparieren, indem sie nur dieses Byte ändert.",
         privacyLead: "Ihr Image verlässt dieses Gerät nie:",
         privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
                  "untersagt sich selbst jede Anfrage. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +

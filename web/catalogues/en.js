@@ -40,8 +40,8 @@ export default {
                "translated: it fills in the header's logo block, game title, game code and header checksum, " +
                "and pads the image to a multiple of 64\u00A0KiB, as a GBA and an emulator need. This page " +
                "runs the same program as the command-line tool. As soon as you choose an image, it says " +
-               "whether a GBA starts it as it is and what the program will do; a header checksum that a patch " +
-               "broke, it can mend alone.",
+               "whether a GBA starts it as it is and what the program will do; it can also mend a header " +
+               "checksum that a patch broke, changing that byte alone.",
         privacyLead: "Your image never leaves this machine:",
         privacy: "the program runs here in the browser, on a copy of the file's first bytes, and the page forbids " +
                  "itself every request. The file on your disk is never changed: the prepared image is a download, " +

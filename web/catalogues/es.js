@@ -32,8 +32,8 @@ export default {
                "juego y el checksum de la cabecera, y rellena la imagen hasta un múltiplo de 64\u00A0KiB, " +
                "como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo programa que la " +
                "herramienta de línea de comandos. En cuanto eliges una imagen, te dice si una GBA la arranca " +
-               "tal como está y lo que hará el programa; si un parche estropeó el checksum de la cabecera, " +
-               "puede arreglarlo por sí solo.",
+               "tal como está y lo que hará el programa; también puede arreglar un checksum de la cabecera " +
+               "que un parche estropeó, cambiando solo ese byte.",
         privacyLead: "Tu imagen nunca sale de este equipo:",
         privacy: "el programa se ejecuta aquí, en el navegador, sobre una copia de los primeros bytes del archivo, " +
                  "y la página se prohíbe a sí misma cualquier solicitud de red. El archivo de tu disco nunca se " +

@@ -30,8 +30,8 @@ export default {
                "jeu, le code du jeu et le checksum de l’en-tête, et complète l’image jusqu’à un multiple de " +
                "64\u00A0Kio, comme l’exigent une GBA et un émulateur. Cette page exécute le même programme " +
                "que l’outil en ligne de commande. Dès que vous choisissez une image, elle indique si une GBA " +
-               "la démarre telle quelle et ce que fera le programme\u202F; un checksum d’en-tête qu’un patch " +
-               "a cassé, elle peut le corriger seul.",
+               "la démarre telle quelle et ce que fera le programme\u202F; elle peut aussi corriger un " +
+               "checksum d’en-tête qu’un patch a cassé, en ne changeant que cet octet.",
         privacyLead: "Votre image ne quitte jamais cet ordinateur\u202F:",
         privacy: "le programme s’exécute ici, dans le navigateur, sur une copie des premiers octets du fichier, et " +
                  "la page s’interdit toute requête. Le fichier sur votre disque n’est jamais modifié\u202F: " +

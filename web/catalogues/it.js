@@ -28,8 +28,8 @@ export default {
                "codice del gioco e il checksum dell’intestazione, e riempie l’immagine fino a un multiplo di " +
                "64\u00A0KiB, come richiedono un GBA e un emulatore. Questa pagina esegue lo stesso programma " +
                "dello strumento da riga di comando. Non appena scegli un’immagine, ti dice se il GBA la avvia " +
-               "così com’è e cosa farà il programma; un checksum dell’intestazione rovinato da una patch, può " +
-               "correggerlo da solo.",
+               "così com’è e cosa farà il programma; può anche correggere un checksum dell’intestazione " +
+               "rovinato da una patch, cambiando solo quel byte.",
         privacyLead: "La tua immagine non lascia mai questo computer:",
         privacy: "il programma viene eseguito qui nel browser, su una copia dei primi byte del file, e la pagina " +
                  "si vieta qualsiasi richiesta. Il file sul tuo disco non viene mai modificato: " +

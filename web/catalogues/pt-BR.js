@@ -30,12 +30,12 @@ export default {
         title: "tarvok: preparar uma imagem de cartucho de GBA",
         language: "Idioma",
         intro: "Prepara uma imagem de cartucho de Game Boy Advance, recém-compilada ou uma ROM que você " +
-               "aplicou patch ou traduziu: escreve no cabeçalho o bloco do logotipo, o título do jogo, o " +
-               "código do jogo e o checksum do cabeçalho, e preenche a imagem até um múltiplo de 64\u00A0KiB, " +
-               "como exigem um console GBA e um emulador. Esta página executa o mesmo programa que a " +
-               "ferramenta de linha de comando. Assim que você escolhe uma imagem, ela diz se um GBA a inicia " +
-               "do jeito que está e o que o programa vai fazer; um checksum do cabeçalho que um patch " +
-               "quebrou, ela pode corrigir sozinho.",
+               "modificou com um patch ou traduziu: escreve no cabeçalho o bloco do logotipo, o título do " +
+               "jogo, o código do jogo e o checksum do cabeçalho, e preenche a imagem até um múltiplo de " +
+               "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa " +
+               "que a ferramenta de linha de comando. Assim que você escolhe uma imagem, ela diz se um GBA a " +
+               "inicia do jeito que está e o que o programa vai fazer; ela também pode corrigir um checksum " +
+               "do cabeçalho que um patch quebrou, mudando só esse byte.",
         privacyLead: "Sua imagem nunca sai deste computador:",
         privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
                  "própria página se proíbe de fazer qualquer requisição de rede. O arquivo no seu disco nunca é " +

@@ -163,10 +163,12 @@ export function verdictWords(language, before, name, size) {
     if (key === null) {
         return null;
     }
+    // A header a GBA accepts, of an image no cartridge holds, is said as one.
     const over = size > CARTRIDGE_SPACE;
-    return { starts: key === "starts" && !over,
-             words: joined(language, [fill(language, words[key], facts), over ? fill(language, words.overSize, facts)
-                                                                              : []]) };
+    const said = over && key === "starts" ? "accepts" : key;
+    return { starts: said === "starts",
+             words: joined(language, [fill(language, words[said], facts), over ? fill(language, words.overSize, facts)
+                                                                               : []]) };
 }
 
 // The page's own mend of the check byte, MEND (mend.js), offered for the

@@ -525,7 +525,7 @@ test("keeping the title and code as found", async () => {
                                          "will change its bytes.");
     assert.deepEqual((await headerShown()).rows.Title, ["\u201CDRAGAO FOGO\u201D, padded with 0x00",
                                                         "\u201CDRAGAO FOGO\u201D, padded with spaces"]);
-    await shot("kept");
+    await shotsAtTwoWidths(page, "kept");
     await page.fill("#title", "MINE");
     await choose("odd.gba", image(0x10000, { fields: "AB\0CD" }));
     await page.click("#keep");
@@ -535,6 +535,22 @@ test("keeping the title and code as found", async () => {
     await accessible("a byte that cannot be typed");
     await page.fill("#title", "");
     assert.equal(await text("#keep-said"), "", "said until the next edit");
+    await page.fill("#code", "");
+});
+
+// An image larger than a GBA's 32 MiB of cartridge space: said as soon as it
+// is chosen, before Prepare.
+test("an image over 32 MiB is said to be, before Prepare", async () => {
+    await page.fill("#title", "BIG");
+    await page.fill("#code", "BIGG");
+    const big = image(40 * 1024 * 1024);
+    await choose("big.gba", onDisk("big.gba", nativeRun("big.gba", big, "BIG", "BIGG").bytes));
+    assert.equal(await text("#verdict"), "A GBA accepts the header of big.gba: its logo is the one a GBA checks, and " +
+                                        "its header checksum is right. At 41,943,040 bytes (0x2800000), it is larger " +
+                                        "than a GBA's cartridge space, 32\u00A0MiB.");
+    assert.equal(await page.locator("#verdict").getAttribute("class"), "bad");
+    await shotsAtTwoWidths(page, "over-32-mib");
+    await page.fill("#title", "");
     await page.fill("#code", "");
 });
 

@@ -70,6 +70,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo ist das vom GBA geprüfte, und die " +
+                 "Header-Prüfsumme stimmt.",
         overSize: "Mit {size} ist es größer als der Cartridge-Speicher eines GBA, 32\u00A0MiB.",
         starts: "Ein GBA startet {name} so, wie es ist: Das Logo ist das vom GBA geprüfte, und die " +
                 "Header-Prüfsumme stimmt.",

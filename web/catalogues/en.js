@@ -83,6 +83,9 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        // A header a GBA accepts, of an image larger than a cartridge holds.
+        accepts: "A GBA accepts the header of {name}: its logo is the one a GBA checks, and its header " +
+                 "checksum is right.",
         overSize: "At {size}, it is larger than a GBA's cartridge space, 32\u00A0MiB.",
         starts: "A GBA starts {name} as it is: its logo is the one a GBA checks, and its header checksum is " +
                 "right.",

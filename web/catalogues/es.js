@@ -71,6 +71,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "Una GBA acepta la cabecera de {name}: su logo es el que comprueba la GBA y el checksum de " +
+                 "su cabecera es correcto.",
         overSize: "Con {size}, es más grande que el espacio de cartucho de una GBA, 32\u00A0MiB.",
         starts: "Una GBA arranca {name} tal como está: su logo es el que comprueba la GBA y el checksum de su " +
                 "cabecera es correcto.",

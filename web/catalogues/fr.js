@@ -70,6 +70,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie une GBA, et le " +
+                 "checksum de son en-tête est correct.",
         overSize: "Avec {size}, elle dépasse l’espace de cartouche d’une GBA, 32\u00A0Mio.",
         starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
                 "checksum de son en-tête est correct.",

@@ -68,6 +68,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "Il GBA accetta l’intestazione di {name}: il logo è quello che il GBA verifica, e il " +
+                 "checksum dell’intestazione è corretto.",
         overSize: "Con {size}, è più grande dello spazio di cartuccia del GBA, 32\u00A0MiB.",
         starts: "Il GBA avvia {name} così com’è: il logo è quello che il GBA verifica, e il checksum " +
                 "dell’intestazione è corretto.",

@@ -74,6 +74,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "GBAは{name}のヘッダーを受け付けます。" +
+                 "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",
         overSize: "サイズは{size}で、GBAのカートリッジ空間（32MiB）を超えています。",
         starts: "GBAは{name}をこのまま起動します。" +
                 "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",

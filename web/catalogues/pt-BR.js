@@ -73,6 +73,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "Um GBA aceita o cabeçalho de {name}: o logo é o que o GBA verifica, e o checksum do " +
+                 "cabeçalho está correto.",
         overSize: "Com {size}, ela é maior que o espaço de cartucho de um GBA, 32\u00A0MiB.",
         starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
                 "cabeçalho está correto.",

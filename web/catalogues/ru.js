@@ -74,6 +74,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "GBA примет заголовок файла {name}: логотип тот, что проверяет GBA, и контрольная сумма " +
+                 "заголовка верна.",
         overSize: "Его размер\u00A0— {size}, больше, чем пространство картриджа GBA (32\u00A0МиБ).",
         starts: "GBA запустит {name} как есть: логотип тот, что проверяет GBA, и контрольная сумма заголовка " +
                 "верна.",

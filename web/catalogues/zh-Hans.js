@@ -67,6 +67,8 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
+        accepts: "GBA 会接受 {name} 的卡带头：" +
+                 "它的 Logo 正是 GBA 校验的那个，卡带头校验和也正确。",
         overSize: "它的大小是 {size}，超出了 GBA 的卡带空间（32 MiB）。",
         starts: "GBA 能直接启动 {name}：" +
                 "它的 Logo 正是 GBA 校验的那个，卡带头校验和也正确。",

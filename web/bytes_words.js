@@ -67,6 +67,8 @@ export function characters(text) {
 export const escapedChar = (char) => Array.from(encoder.encode(char), (b) => `\\x${hexByte(b)}`).join("");
 
 // A name or a typed value as the page shows it: each character that cannot
-// be shown as a glyph as the \xHH of its bytes; the rest, whitespace too, as
-// it is.
-export const shownText = (text) => characters(text).map((c) => (c.unshowable ? escapedChar(c.char) : c.char)).join("");
+// be shown as a glyph as the \xHH of its bytes, and the backslash as \x5C,
+// so that a typed "\x01" does not read as the byte; the rest, whitespace
+// too, as it is.
+export const shownText = (text) => characters(text).map((c) => (c.unshowable || c.char === "\\"
+    ? escapedChar(c.char) : c.char)).join("");

@@ -89,9 +89,9 @@ export const pageCases = [
       preview: "Prepare will make game.gba a cartridge image, but the title will be empty.",
       result: "Prepared, but the title is empty.",
       detail: /CODE is given and TITLE is empty/, advice: /^Give a TITLE\.$/, link: "Download the prepared game.gba" },
-    // A translated 16 MiB ROM, its title and code kept as found: the title's
+    // A translated 4 MiB ROM, its title and code kept as found: the title's
     // padding goes from zero bytes to spaces, and the page says so.
-    { id: "rom-kept", core: true, name: "dragao.gba", bytes: rom(0x1000000), title: "DRAGAO FOGO", code: "DRFG",
+    { id: "rom-kept", core: true, name: "dragao.gba", bytes: rom(0x400000), title: "DRAGAO FOGO", code: "DRFG",
       preview: "Prepare will make dragao.gba a cartridge image, but keeping the title will change its bytes.",
       result: "Prepared, but keeping the title changed its bytes.",
       detail: /It holds the title \u201CDRAGAO FOGO\u201D and the game code \u201CDRFG\u201D\..*its bytes changed from 44 52 41 47 41 4F 20 46 4F 47 4F 00 to 44 52 41 47 41 4F 20 46 4F 47 4F 20/,

@@ -386,6 +386,8 @@ test("names and typed values: each a part, unshowable characters as their bytes,
         ["g.gba", "MYGAME", "\x01\x02\x03\x04", "g.gba", "tarvok g.gba MYGAME $'\\x01\\x02\\x03\\x04'",
          "from CODE \u201C\\x01\\x02\\x03\\x04\u201D"],
         ["g.gba", "\u0301it's", "\tAB", "g.gba", "tarvok g.gba $'\\xCC\\x81it\\'s' '\tAB'", null],
+        ["back\\slash.gba", "MYGAME", "\\x01", "back\\x5Cslash.gba", "tarvok 'back\\slash.gba' MYGAME '\\x01'",
+         "from CODE \u201C\\x5Cx01\u201D"],
     ]) {
         const examined = examine(program.module, inputOf(name, bytes, { title, code }));
         const words = describe(examined.outcome, "preview", english);

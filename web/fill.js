@@ -6,13 +6,49 @@
 // marks, sentences joined as the catalogue joins them. Bytes and hexadecimal
 // values come as text, the same in every language. A placeholder without a
 // fact is a fault of the page's, not a blank: it throws.
+//
+// What is filled in is a list of parts, for the render step to put each in an
+// element of its own: text, and the parts a sentence only carries, {part,
+// text}, where part is "name" (a file name), "typed" (a value typed in TITLE or
+// CODE), "bytes" (bytes or hexadecimal values, as the program shows them) or
+// "command" (a command line, {part, parts}, its own parts inside).
+
+import { shownText } from "./bytes_words.js";
 
 // A count of UNIT (a key of the catalogue's `counted`: "size", "bytes",
 // "files", "folders"), said in the form for its plural category.
 export const counted = (count, unit) => ({ count, unit });
 
-// TEXT between the catalogue's quotation marks.
-export const quoted = (text) => ({ quoted: text });
+// FACTS as a list, as Intl.ListFormat lists.
+export const listed = (facts) => ({ list: facts });
+
+// FACT between the catalogue's quotation marks.
+export const quoted = (fact) => ({ quoted: fact });
+
+// TEXT as a part of its own: a file name or a typed value, each character
+// that cannot be shown as a glyph as its bytes (bytes_words.js); bytes.
+export const named = (text) => ({ part: "name", text: shownText(text) });
+export const typedValue = (text) => ({ part: "typed", text: shownText(text) });
+export const bytesPart = (text) => ({ part: "bytes", text });
+
+// PARTS with neighbouring texts joined, and no empty text.
+function merged(parts) {
+    const out = [];
+    for (const part of parts) {
+        if (typeof part !== "string") {
+            out.push(part);
+        } else if (part !== "" && typeof out.at(-1) === "string") {
+            out[out.length - 1] += part;
+        } else if (part !== "") {
+            out.push(part);
+        }
+    }
+    return out;
+}
+
+// PARTS as a person reads them: their text, one after another.
+export const textOf = (parts) => (typeof parts === "string" ? parts
+    : parts.map((part) => (typeof part === "string" ? part : part.text ?? textOf(part.parts))).join(""));
 
 // The language of CODE (BCP 47) with its CATALOGUE, and Intl's formats for
 // it, made once.
@@ -26,33 +62,55 @@ export function languageOf(code, catalogue) {
     };
 }
 
-// MESSAGE with each {placeholder} replaced by its fact, as LANGUAGE writes it.
+// MESSAGE with each {placeholder} replaced by its fact, as LANGUAGE writes
+// it: a list of parts.
 export function fill(language, message, facts = {}) {
     if (typeof message !== "string") {
         throw new Error(`no sentence in ${language.code}: ${JSON.stringify(message)}`);
     }
-    return message.replace(/\{(\w+)\}/g, (_, key) => {
-        if (facts[key] === undefined || facts[key] === null) {
-            throw new Error(`no fact for {${key}} in ${language.code}: "${message}"`);
+    return merged(message.split(/\{(\w+)\}/).flatMap((piece, i) => {
+        if (i % 2 === 0) {
+            return [piece];
         }
-        return shown(language, facts[key]);
-    });
+        if (facts[piece] === undefined || facts[piece] === null) {
+            throw new Error(`no fact for {${piece}} in ${language.code}: "${message}"`);
+        }
+        return shown(language, facts[piece]);
+    }));
 }
 
 // TEXT between LANGUAGE's quotation marks, as its catalogue writes them.
 export const inQuotes = (language, text) => fill(language, language.catalogue.quote, { text });
 
-// A fact as text: a number as the language writes it, a list as it lists,
-// a count or a quotation in the catalogue's words; text as it is.
+// A list of facts as LANGUAGE lists them, each item's parts in its place:
+// Intl lays the list out around one letter an item, from the Private Use
+// Area, which no sentence holds.
+function listItems(language, facts) {
+    const items = facts.map((fact) => shown(language, fact));
+    const places = items.map((_, i) => String.fromCodePoint(0xe000 + i));
+    let next = 0;
+    return language.lists.formatToParts(places).flatMap((piece) =>
+        (piece.type === "element" ? items[next++] : [piece.value]));
+}
+
+// A fact as parts: a number as the language writes it, a list as it lists,
+// a count or a quotation in the catalogue's words; text, a part and a list
+// of parts as they are.
 function shown(language, fact) {
     if (typeof fact === "string") {
-        return fact;
+        return [fact];
     }
     if (typeof fact === "number") {
-        return language.numbers.format(fact);
+        return [language.numbers.format(fact)];
     }
     if (Array.isArray(fact)) {
-        return language.lists.format(fact.map((item) => shown(language, item)));
+        return fact;
+    }
+    if (fact.list !== undefined) {
+        return listItems(language, fact.list);
+    }
+    if (fact.part !== undefined) {
+        return [fact];
     }
     if (fact.quoted !== undefined) {
         return inQuotes(language, fact.quoted);
@@ -65,5 +123,7 @@ function shown(language, fact) {
     return fill(language, form, { count: fact.count, hex: `0x${fact.count.toString(16).toUpperCase()}` });
 }
 
-// SENTENCES, those that say something, as one paragraph of LANGUAGE's.
-export const joined = (language, sentences) => sentences.filter((s) => s !== "").join(language.catalogue.join);
+// SENTENCES (each a list of parts), those that say something, as one
+// paragraph of LANGUAGE's.
+export const joined = (language, sentences) => merged(sentences.filter((s) => s.length > 0)
+    .flatMap((s, i) => (i === 0 ? s : [language.catalogue.join, ...s])));

@@ -8,7 +8,7 @@ import { CHECK_BYTE, GAME_CODE, HEADER_SIZE, LOGO, MAKER_CODE, TITLE, VERSION, f
     from "./header_layout.js";
 import { sameBytes } from "./bytes_words.js";
 import { heldStart } from "./memory_image.js";
-import { HEAD_BYTES, checkByteLine, finished, runTarvok } from "./tarvok_run.js";
+import { HEAD_BYTES, finished, runTarvok } from "./tarvok_run.js";
 
 const logoKept = (run) => sameBytes(fieldOf(run.headerBefore, LOGO), fieldOf(run.headerAfter, LOGO));
 
@@ -24,11 +24,11 @@ export function headerAsFound(module, input, run) {
         return null;
     }
     const header = input.head.subarray(0, HEADER_SIZE);
-    const line = checkByteLine(run.out);
+    const line = run.lines.checkByte;
     let logoRight = logoKept(run);
     if (line !== null) {
         const mended = runTarvok(module, { ...input, head: withByte(input.head, CHECK_BYTE, line.calledFor) });
-        logoRight = finished(mended) && checkByteLine(mended.out) === null ? logoKept(mended) : null;
+        logoRight = finished(mended) && mended.lines.checkByte === null ? logoKept(mended) : null;
     }
     return {
         title: fieldOf(header, TITLE), code: fieldOf(header, GAME_CODE), maker: fieldOf(header, MAKER_CODE),

@@ -3,6 +3,9 @@
 // (header/header_image.hpp, whose offsets a test holds these to). The page
 // reads fields here by name, never by a bare offset.
 
+// What a GBA maps of a cartridge: 32 MiB, the most an image can hold.
+export const CARTRIDGE_SPACE = 32 * 1024 * 1024;
+
 // The header: the first 192 bytes of every cartridge image.
 export const HEADER_SIZE = 0xc0;
 

@@ -12,8 +12,10 @@
 import programBase64 from "./tarvok.wasm";
 import { examine } from "./examine.js";
 import { LANGUAGES, firstLanguage, language, storeChoice, storedChoice } from "./languages.js";
+import { keptFields } from "./kept_fields.js";
+import { mendOf, mendedFile } from "./mend.js";
 import { imageParts } from "./memory_image.js";
-import { changedOnDisk, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
+import { changedOnDisk, downloadGone, foldersDropped, unreadable, unstartable, withdrawn } from "./outcome.js";
 import { render } from "./render.js";
 import { HEAD_BYTES, loadProgram } from "./tarvok_run.js";
 
@@ -30,6 +32,10 @@ const state = {
     // the page's own (outcome.js)
     verdict: null,
     download: null, // {url, name, what, sha}: sha null until worked out, then {hex}
+    kept: null, // why the press to keep the title and code as found filled neither (kept_fields.js)
+    // The check byte the page mended in the file chosen, {at, found,
+    // calledFor, name, url} (mend.js), or null where the file is one chosen
+    mended: null,
     language: firstLanguage(storedChoice(), navigator.languages ?? [navigator.language]),
     turn: 0, // bumped by every choice, edit and Prepare, so that a late answer to an earlier one is dropped
 };
@@ -39,6 +45,7 @@ function forget() {
     ++state.turn;
     state.busy = false;
     state.verdict = null;
+    state.kept = null;
     if (state.download !== null) {
         URL.revokeObjectURL(state.download.url);
         state.download = null;
@@ -66,10 +73,14 @@ function preview() {
 
 const readHead = async (file) => new Uint8Array(await file.slice(0, HEAD_BYTES).arrayBuffer());
 
-// A file chosen (or none): its first bytes read, then previewed. An edit
-// while they are read is previewed when they arrive.
-async function choose(file, dropped = { files: 1, folders: 0 }) {
+// A file chosen (or none), or MENDED by the page: its first bytes read, then
+// previewed. An edit while they are read is previewed when they arrive.
+async function choose(file, dropped = { files: 1, folders: 0 }, mended = null) {
     forget();
+    if (state.mended !== null) {
+        URL.revokeObjectURL(state.mended.url);
+    }
+    state.mended = mended;
     state.file = file;
     state.head = null;
     state.dropped = dropped;
@@ -174,14 +185,47 @@ function dropped(transfer) {
     if (files.length > 0) {
         choose(files[0].file, { files: files.length, folders: entries.length - files.length });
     } else if (entries.length > 0) {
-        forget();
-        state.file = null;
-        state.head = null;
+        choose(null);
         state.verdict = { outcome: foldersDropped(entries.map((entry) => entry.name)) };
         show();
     }
 }
 
+// A link to a copy made of slices of the file on disk (the download, the
+// mended copy): the browser cancels its download without a word where the
+// file changed since. So a press reads the file first; where it still reads
+// as it was, the download goes on; where not, the page says so and
+// withdraws the link.
+for (const id of ["download", "mended-link"]) {
+    $(id).addEventListener("click", async (event) => {
+        const link = event.currentTarget;
+        if (link.dataset.checked === "yes") {
+            delete link.dataset.checked;
+            return;
+        }
+        event.preventDefault();
+        const { file } = state;
+        const turn = state.turn;
+        try {
+            await file.slice(0, 1).arrayBuffer();
+        } catch (error) {
+            if (turn === state.turn) {
+                forget();
+                if (state.mended !== null) {
+                    URL.revokeObjectURL(state.mended.url);
+                    state.mended = null;
+                }
+                state.verdict = { outcome: downloadGone(file.name, error) };
+                show();
+            }
+            return;
+        }
+        if (turn === state.turn) {
+            link.dataset.checked = "yes";
+            link.click();
+        }
+    });
+}
 // The box is emptied after each choice, so that choosing the same file again
 // (rebuilt since) is a change, and it is read again; the line below the box
 // names the file.
@@ -199,6 +243,28 @@ $("form").addEventListener("submit", (event) => {
 for (const id of ["title", "code"]) {
     $(id).addEventListener("input", preview);
 }
+// The check byte mended by the page, alone: the copy is offered, and shown
+// as a file newly chosen.
+$("mend").addEventListener("click", () => {
+    const mend = mendOf(state.verdict, state.head);
+    if (mend === null || state.busy) {
+        return;
+    }
+    const file = mendedFile(state.file, mend);
+    choose(file, { files: 1, folders: 0 }, { ...mend, name: file.name, url: URL.createObjectURL(file) });
+});
+// TITLE and CODE filled with what the header holds, or neither, and why.
+$("keep").addEventListener("click", () => {
+    const kept = keptFields(state.head);
+    if (kept.title === undefined) {
+        state.kept = kept;
+        show();
+        return;
+    }
+    $("title").value = kept.title;
+    $("code").value = kept.code;
+    preview();
+});
 // The menu names each language in itself; a choice made there is kept for
 // the next visit, and everything shown is said again in it.
 $("language").replaceChildren(...LANGUAGES.map(({ code, name }) => {

@@ -2,34 +2,36 @@
 // document, every element set from it on every change, so that nothing shown
 // outlives what it says, in the state's language: the page's own text, the
 // outcome's and the header's words (words.js), <html lang> and the
-// document's title. File names, which come marked in the words
-// (bytes_words.js), go into <bdi> elements of their own.
+// document's title. The words come in parts (fill.js), each put in an
+// element of its own: a file name or a typed value in a <bdi>, which isolates
+// its direction from the text around it, bytes in a <span>, a command in a
+// <code>.
 
-import { NAME_MARK } from "./bytes_words.js";
-import { commandLine } from "./tarvok_run.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
-    from "./words.js";
+import { KINDS } from "./kinds.js";
+import { commandLine } from "./command_line.js";
+import { HEADER_SIZE } from "./header_layout.js";
+import { mendOf } from "./mend.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, mendOfferWords, mendedWords,
+         pageWords, printedWords, shaWords, statusWords, verdictWords } from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
-// Sets ELEMENT's text to TEXT, each marked name in a <bdi>.
-function put(element, text) {
-    element.replaceChildren(...text.split(NAME_MARK).map((part, i) => {
-        if (i % 2 === 0) {
-            return document.createTextNode(part);
-        }
-        const name = document.createElement("bdi");
-        name.textContent = part;
-        return name;
-    }));
-}
+// The element each part stands in, by the part's name.
+const ELEMENTS = { name: "bdi", typed: "bdi", bytes: "span", command: "code" };
 
-// Each kind of outcome (outcome.js's KINDS) as the border's colour says it.
-export const TONES = {
-    prepared: "good", "prepared-but": "warn", unchanged: "plain", "left-alone": "warn", "not-gba": "warn",
-    "too-short": "warn", folder: "warn", failed: "bad", trapped: "bad", "page-fault": "bad", unreadable: "bad",
-    changed: "bad", withdrawn: "bad", unstartable: "bad",
-};
+// PARTS (or a text) as nodes.
+const nodes = (parts) => (typeof parts === "string" ? [document.createTextNode(parts)] : parts.map((part) => {
+    if (typeof part === "string") {
+        return document.createTextNode(part);
+    }
+    const element = document.createElement(ELEMENTS[part.part]);
+    element.className = part.part;
+    element.append(...(part.parts === undefined ? [part.text] : nodes(part.parts)));
+    return element;
+}));
+
+// Sets ELEMENT's content to PARTS.
+const put = (element, parts) => element.replaceChildren(...nodes(parts));
 
 function renderHeader(table) {
     $("header").hidden = table === null;
@@ -50,7 +52,7 @@ function renderHeader(table) {
         th.textContent = label;
         tr.append(th, ...values.map((value) => {
             const td = document.createElement("td");
-            td.textContent = value;
+            put(td, value);
             return td;
         }));
         return tr;
@@ -73,9 +75,37 @@ function renderPage(language) {
     $("privacy").textContent = words.privacy;
     $("file-label").textContent = words.file;
     $("fields-help").textContent = words.fieldsHelp;
+    $("keep").textContent = words.keep;
     $("run").textContent = words.prepare;
     $("browser-summary").textContent = words.browserSaid;
     $("printed-summary").textContent = words.printed;
+}
+
+// The page's own mend of the check byte: offered where the run calls for
+// one, and, once made, what changed and its copy; and whether a GBA starts
+// the image chosen as it is, before anything is pressed.
+function renderMend(state, words) {
+    const { verdict, head, busy, mended, language } = state;
+    const before = verdict?.headers?.before ?? null;
+    const mend = busy || words === undefined ? null : mendOf(verdict, head);
+    $("mend-offer").hidden = mend === null;
+    if (mend !== null) {
+        const offer = mendOfferWords(language, mend, verdict.name, before?.logoRight ?? null);
+        put($("mend-said"), offer.said);
+        $("mend").textContent = offer.button;
+    }
+    $("mended").hidden = mended === null;
+    if (mended !== null) {
+        const done = mendedWords(language, mended);
+        put($("mended-said"), done.said);
+        put($("mended-link"), done.link);
+        $("mended-link").href = mended.url;
+        $("mended-link").download = mended.name;
+    }
+    const said = before === null || busy ? null : verdictWords(language, before, verdict.name, verdict.run.sizeBefore);
+    $("verdict").hidden = said === null;
+    $("verdict").className = said === null ? "" : said.starts ? "good" : "bad";
+    put($("verdict"), said?.words ?? []);
 }
 
 export function render(state) {
@@ -92,17 +122,20 @@ export function render(state) {
         $("run").removeAttribute("aria-disabled");
     }
     put($("chosen"), choiceWords(language, file, file !== null && head === null && verdict === null, dropped));
+    $("keep").disabled = head === null || head.length < HEADER_SIZE || busy;
+    put($("keep-said"), state.kept === null ? [] : keptWords(language, state.kept));
 
     const words = verdict === null ? undefined : describe(verdict.outcome, verdict.when, language);
-    $("outcome").className = words === undefined ? "" : TONES[words.kind];
+    $("outcome").className = words === undefined ? "" : KINDS[words.kind].tone;
     put($("headline"), busy ? pageWords(language).preparing : words?.headline ?? "");
     $("more").hidden = busy || words === undefined;
-    put($("detail"), words?.detail ?? "");
-    $("detail").hidden = !words?.detail;
-    put($("advice"), words?.advice ?? "");
-    $("advice").hidden = !words?.advice;
+    put($("detail"), words?.detail ?? []);
+    $("detail").hidden = !words?.detail.length;
+    put($("advice"), words?.advice ?? []);
+    $("advice").hidden = !words?.advice.length;
     $("browser").hidden = !words?.browser;
     $("browser-said").textContent = words?.browser ?? "";
+    renderMend(state, words);
     const headers = busy ? null : verdict?.headers ?? null;
     renderHeader(headers === null ? null
                                   : headerTable(headers, verdict.name, verdict.when, language, words.download !== undefined));
@@ -121,8 +154,8 @@ export function render(state) {
     $("printed").hidden = run === undefined || run.status === null;
     if (run !== undefined && run.status !== null) {
         put($("command"), commandWords(language, commandLine(run.args)));
-        $("stdout").textContent = run.out;
-        $("stderr").textContent = run.err;
+        $("stdout").textContent = printedWords(run.out);
+        $("stderr").textContent = printedWords(run.err);
         $("stderr").hidden = run.err === "";
         $("status").textContent = statusWords(language, run.status);
     }

@@ -4,60 +4,21 @@
 // table; and the page's own lines around a run. No word of any language is
 // here: the sentences are the catalogue's, whole.
 
-import { byteValue, isBlank, isolated, shownBytes, withoutBlanks } from "./bytes_words.js";
-import { counted, fill, inQuotes, joined } from "./fill.js";
+import { byteValue, hexBytes, isBlank, shownBytes, shownText, withoutBlanks } from "./bytes_words.js";
+import { bytesPart, counted, fill, inQuotes, joined, listed, named, textOf } from "./fill.js";
+import { CARTRIDGE_SPACE, CHECK_BYTE } from "./header_layout.js";
+import { KINDS, WARNINGS } from "./kinds.js";
 
-// Each kind's sentences, by their keys in the catalogue: for a run, from
-// `outcomes[kind][when]` and the shared `said[when]`, chosen by the facts F;
-// for a page's own state, from `outcomes[kind]`. Each gives {headline,
-// detail: [...], advice: [...]}; a key that is false says nothing.
-const inResult = (when, ...keys) => (when === "result" ? keys : []);
-const padding = (f) => (f.grown ? "padded" : "unpadded");
-const filledIn = (f) => (f.grown ? "filledPadded" : "filledSized");
-const notGba = (f) => !f.gba && "notGba";
-const unloaded = (f) => f.unloaded !== undefined && (f.unloaded === "read" ? "unloadedRead" : "unloadedWrote");
-const outlines = {
-    trapped: (f, when) => ({ detail: ["nothing", ...inResult(when, "untouched")], advice: ["advice"] }),
-    "page-fault": (f, when) => ({ detail: [unloaded(f), "nothing", ...inResult(when, "untouched")],
-                                  advice: ["advice"] }),
-    "too-short": () => ({ detail: ["nothing"], advice: ["advice"] }),
-    failed: () => ({ detail: ["nothing"], advice: [] }),
-    "not-gba": (f, when) => ({ headline: "notGba",
-                               detail: [padding(f), f.grown && "noDownload", ...inResult(when, "untouched")],
-                               advice: ["advice"] }),
-    "left-alone": (f, when) => ({ detail: ["checkByte", padding(f), ...inResult(when, "untouched")],
-                                  advice: ["advice"] }),
-    unchanged: (f, when) => ({ detail: inResult(when, "nothing"), advice: [] }),
-    prepared: (f, when) => ({ detail: [filledIn(f), notGba(f), ...inResult(when, "preparedCopy", "untouched")],
-                              advice: [] }),
-    "prepared-but": (f, when) => ({ detail: [f.titleEmpty ? "holdsEmpty" : "holds", filledIn(f), "warnings", notGba(f),
-                                             ...inResult(when, "preparedCopy", "untouched")],
-                                    advice: ["warnings"] }),
-    unreadable: () => ({ detail: ["detail"], advice: ["advice"] }),
-    changed: () => ({ detail: ["detail"], advice: ["advice"] }),
-    withdrawn: () => ({ detail: ["detail"], advice: ["advice"] }),
-    unstartable: () => ({ detail: ["detail"], advice: ["advice"] }),
-    folder: (f) => ({ headline: f.several ? "headlineSeveral" : "headline", detail: [], advice: ["advice"] }),
-};
-
-// Each warning's sentence for the detail, and its advice, by their keys in
-// the catalogue's `warnings[name]`, chosen by the facts F.
-const warningKeys = {
-    titleEmpty: (f) => ({ long: f.codeFirst ? "longCodeFirst" : "long", advice: "advice" }),
-    titleCut: () => ({ long: "long", advice: "advice" }),
-    titleOtherwise: () => ({ long: "long" }),
-    titleNotAscii: () => ({ long: "long", advice: "advice" }),
-    titleReplaced: () => ({ long: "long", advice: "advice" }),
-    codeNotLetters: (f) => ({ long: f.codeGiven ? "longFromCode" : "longFromTitle", advice: "advice" }),
-    codeReplaced: (f) => ({ long: "long", advice: f.titleGiven ? "advice" : "adviceNoTitle" }),
-};
+// PARTS lists without the repeats, the first of each kept.
+const once = (parts) => parts.filter((p, i) => parts.findIndex((q) => textOf(q) === textOf(p)) === i);
 
 // The outcome in words: {kind, headline, detail, advice, download, browser}:
 // headline the one sentence a person reads first, detail says more, advice
-// what to do, download what the result offers ("prepared", "anyway" or
-// undefined), browser the browser's own text for an error (shown apart, in
-// its own language). WHEN is "preview" or "result"; the page's own states
-// have no tense. File names come marked (bytes_words.js).
+// what to do, each a list of parts (fill.js); download what the result
+// offers ("prepared", "anyway" or undefined), browser the browser's own text
+// for an error (shown apart, in its own language). WHEN is "preview" or
+// "result"; the page's own states have no tense. Which sentences each kind
+// and warning says is its row's (kinds.js).
 export function describe(outcome, when, language) {
     const { catalogue } = language;
     const { kind, facts } = outcome;
@@ -66,22 +27,22 @@ export function describe(outcome, when, language) {
     // a page's state's, its kind's.
     const ran = when !== undefined && own[when] !== undefined;
     const message = (key) => (ran ? own[when][key] ?? catalogue.said[when][key] : own[key]);
-    const outline = outlines[kind](facts, when);
+    const outline = KINDS[kind].says(facts, when);
     const say = (key) => fill(language, message(key), facts);
 
-    const warnings = (outcome.warnings ?? []).map((name) => ({ name, keys: warningKeys[name](facts) }));
+    const warnings = (outcome.warnings ?? []).map((name) => ({ name, keys: WARNINGS[name].says(facts) }));
     const warned = (part) => warnings.map(({ name, keys }) => {
         const key = part === "short" ? "short" : keys[part];
         const texts = part === "advice" ? catalogue.warnings[name] : catalogue.warnings[name][when];
-        return key === undefined ? "" : fill(language, texts[key], facts);
+        return key === undefined ? [] : fill(language, texts[key], facts);
     });
-    const sentence = (key) => (key === "warnings" ? warned("long") : [key === false ? "" : say(key)]);
-    const advice = outline.advice.flatMap((key) => (key === "warnings" ? [...new Set(warned("advice"))]
+    const sentence = (key) => (key === "warnings" ? warned("long") : [key === false ? [] : say(key)]);
+    const advice = outline.advice.flatMap((key) => (key === "warnings" ? once(warned("advice"))
                                                                        : [fill(language, own[key], facts)]));
     return {
         kind,
         headline: fill(language, message(outline.headline ?? "headline"),
-                       warnings.length === 0 ? facts : { ...facts, warnings: warned("short") }),
+                       warnings.length === 0 ? facts : { ...facts, warnings: listed(warned("short")) }),
         detail: joined(language, outline.detail.flatMap(sentence)),
         advice: joined(language, advice),
         download: when === "result" ? outcome.download : undefined,
@@ -90,19 +51,31 @@ export function describe(outcome, when, language) {
 }
 
 // The header as found (header_found.js) as a table: a caption, the heads of
-// its columns, and a row for each field, in words. NAME is the file's;
-// OFFERED, whether the result offers a download.
+// its columns, and a row for each field, in words, each cell a list of parts;
+// NAME is the file's, OFFERED whether the result offers a download. Cells
+// whose bytes differ read differently: a title is shown without its blanks,
+// and then what pads it; a code, whose every byte counts, whole.
 export function headerTable(headers, name, when, language, offered) {
     const words = language.catalogue.header;
-    const quotedBytes = (bytes) => inQuotes(language, shownBytes(bytes));
-    // A title padded with blanks shown without them; a code, whose every
-    // byte counts, shown whole.
-    const title = (bytes) => (isBlank(bytes) ? words.blank : quotedBytes(withoutBlanks(bytes)));
-    const code = (bytes) => (isBlank(bytes) ? words.blank : quotedBytes(bytes));
+    const quotedBytes = (bytes) => inQuotes(language, bytesPart(shownBytes(bytes)));
+    const paddingOf = (pad) => (pad.every((b) => b === 0x00) ? "zeros" : pad.every((b) => b === 0x20) ? "spaces"
+                                                                                                    : "mixed");
+    const blank = (bytes) => fill(language, words.blank[paddingOf(bytes)], { bytes: bytesPart(hexBytes(bytes)) });
+    const title = (bytes) => {
+        const body = withoutBlanks(bytes);
+        const pad = bytes.subarray(body.length);
+        if (body.length === 0) {
+            return blank(bytes);
+        }
+        return pad.length === 0 ? quotedBytes(body) : fill(language, words.padded[paddingOf(pad)],
+                                                           { text: quotedBytes(body), bytes: bytesPart(hexBytes(pad)) });
+    };
+    const code = (bytes) => (isBlank(bytes) ? blank(bytes) : quotedBytes(bytes));
     const logo = (right) => (right === null ? words.unknown : right ? words.logoRight : words.logoWrong);
+    const byte = (b) => bytesPart(byteValue(b));
     const check = (h) => (h.checkRight
-        ? fill(language, words.checkRight, { byte: byteValue(h.check) })
-        : fill(language, words.checkWrong, { byte: byteValue(h.check), calledFor: byteValue(h.checkCalledFor) }));
+        ? fill(language, words.checkRight, { byte: byte(h.check) })
+        : fill(language, words.checkWrong, { byte: byte(h.check), calledFor: byte(h.checkCalledFor) }));
     const rows = [
         ["title", (h) => title(h.title)],
         ["code", (h) => code(h.code)],
@@ -112,7 +85,7 @@ export function headerTable(headers, name, when, language, offered) {
         ["check", check],
     ];
     return {
-        caption: fill(language, words.caption, { name: isolated(name) }),
+        caption: fill(language, words.caption, { name: named(name) }),
         // After a run that offers no download, the image as the program left it
         // is in no download: its column is headed as before Prepare.
         columns: [words.field, words[when].before, when === "result" && !offered ? words.preview.after
@@ -132,21 +105,22 @@ export const pageWords = (language) => language.catalogue.page;
 export function choiceWords(language, file, reading, dropped) {
     const words = language.catalogue.choice;
     if (file === null) {
-        return words.none;
+        return [words.none];
     }
-    const facts = { name: isolated(file.name), size: counted(file.size, "size"),
+    const facts = { name: named(file.name), size: counted(file.size, "size"),
                     files: counted(dropped.files, "files"), folders: counted(dropped.folders, "folders") };
     if (reading) {
         return fill(language, words.reading, facts);
     }
     const drop = dropped.folders > 0 ? words.droppedMixed : dropped.files > 1 ? words.droppedFiles : null;
-    return joined(language, [fill(language, words.chosen, facts), drop === null ? "" : fill(language, drop, facts)]);
+    return joined(language, [fill(language, words.chosen, facts), drop === null ? [] : fill(language, drop, facts)]);
 }
 
-// The program's run: the command line (tarvok_run.js's commandLine) and the
+// The program's run: the command line (command_line.js's commandLine) and the
 // status it ended with, which a shell sees as its low 8 bits.
-export const commandWords = (language, command) => fill(language, language.catalogue.run.command, { command });
-export const statusWords = (language, status) => (status === 0
+export const commandWords = (language, command) =>
+    fill(language, language.catalogue.run.command, { command: { part: "command", parts: command } });
+export const statusWords = (language, status) => textOf(status === 0
     ? fill(language, language.catalogue.run.status, { status: String(status) })
     : fill(language, language.catalogue.run.statusShell, { status: String(status), shell: String(status & 0xff) }));
 
@@ -154,11 +128,66 @@ export const statusWords = (language, status) => (status === 0
 // is null while it is worked out, {hex} once it is, hex null where the
 // browser gives the page no Web Crypto.
 export const downloadWords = (language, what, name) =>
-    fill(language, language.catalogue.download[what], { name: isolated(name) });
+    fill(language, language.catalogue.download[what], { name: named(name) });
 export function shaWords(language, sha) {
     const words = language.catalogue.download;
     if (sha === null) {
         return words.shaPending;
     }
-    return sha.hex === null ? words.shaUnavailable : fill(language, words.sha, { sha: sha.hex });
+    return sha.hex === null ? words.shaUnavailable : textOf(fill(language, words.sha, { sha: sha.hex }));
+}
+
+// What the program printed, as the page shows it: each line as a name is
+// shown (a direction control in a file name the program echoes turns
+// nothing around), the lines as they are.
+export const printedWords = (text) => text.split("\n").map(shownText).join("\n");
+
+// Why the press to keep the title and code as found filled neither: KEPT,
+// kept_fields.js's {blank} or {at, byte}.
+export const keptWords = (language, kept) => (kept.blank
+    ? fill(language, language.catalogue.keep.blank)
+    : fill(language, language.catalogue.keep.untypable, { at: bytesPart(byteValue(kept.at)),
+                                                          byte: bytesPart(byteValue(kept.byte)) }));
+
+// Whether a GBA starts the image as it is, from its header as found BEFORE
+// (header_found.js): its logo and its check byte, each as the program says;
+// the image is NAME's, of SIZE bytes, and one larger than a cartridge's 32 MiB
+// is said to be. {starts, words}, or null where the program could not say.
+export function verdictWords(language, before, name, size) {
+    const words = language.catalogue.verdict;
+    const facts = { name: named(name), at: bytesPart(byteValue(CHECK_BYTE.at)), size: counted(size, "size") };
+    const logo = before.logoRight === null ? "unknown" : before.logoRight ? "right" : "wrong";
+    const key = { right: { right: "starts", wrong: "noLogo", unknown: null },
+                  wrong: { right: "noCheck", wrong: "neither", unknown: "noCheckLogoUnknown" } }[
+        before.checkRight ? "right" : "wrong"][logo];
+    if (key === null) {
+        return null;
+    }
+    // A header a GBA accepts, of an image no cartridge holds, is said as one.
+    const over = size > CARTRIDGE_SPACE;
+    const said = over && key === "starts" ? "accepts" : key;
+    return { starts: said === "starts",
+             words: joined(language, [fill(language, words[said], facts), over ? fill(language, words.overSize, facts)
+                                                                               : []]) };
+}
+
+// The page's own mend of the check byte, MEND (mend.js), offered for the
+// file NAME, and what a GBA then does with it, by LOGORIGHT (true, false, or
+// null where the program could not say).
+export function mendOfferWords(language, mend, name, logoRight) {
+    const words = language.catalogue.mend;
+    const facts = { name: named(name), at: bytesPart(byteValue(mend.at)), found: bytesPart(byteValue(mend.found)),
+                    calledFor: bytesPart(byteValue(mend.calledFor)) };
+    const logo = logoRight === null ? "offerLogoUnknown" : logoRight ? "offerLogoRight" : "offerLogoWrong";
+    return { said: joined(language, [fill(language, words.offer, facts), fill(language, words[logo], facts)]),
+             button: words.button };
+}
+
+// The mend made, MENDED ({at, found, calledFor, name}): what changed, and
+// the link to its copy.
+export function mendedWords(language, mended) {
+    const words = language.catalogue.mend;
+    const facts = { name: named(mended.name), at: bytesPart(byteValue(mended.at)),
+                    found: bytesPart(byteValue(mended.found)), calledFor: bytesPart(byteValue(mended.calledFor)) };
+    return { said: fill(language, words.done, facts), link: fill(language, words.link, facts) };
 }

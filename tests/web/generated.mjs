@@ -45,6 +45,30 @@ export const imageShape = fc.record({
     off: fc.integer({ min: 1, max: 255 }),
 });
 
+// An image as people bring one to the page, in imageShape's terms: most of
+// them a GBA program with a header the program writes (a build's output, a
+// patched or translated ROM), a few with a check byte a patch broke, some
+// other files (a text, an archive: no branch, bytes as they come), and
+// seldom one shorter than a header.
+export const broughtImage = fc.oneof(
+    { weight: 14, arbitrary: fc.record({
+        size: fc.oneof(
+            { weight: 6, arbitrary: fc.integer({ min: 0xc0, max: 4 * KIB }) },
+            { weight: 3, arbitrary: fc.tuple(fc.integer({ min: 1, max: 3 }), fc.integer({ min: -256, max: 256 }))
+                .map(([banks, off]) => Math.max(0xc0, banks * BANK + off)) },
+            { weight: 1, arbitrary: fc.integer({ min: 0xc0, max: 200 * KIB }) }),
+        seed: fc.integer({ min: 0, max: 0x7fffffff }),
+        branch: fc.constant(true),
+        check: fc.oneof({ weight: 7, arbitrary: fc.constant("right") }, { weight: 1, arbitrary: fc.constant("wrong") }),
+        off: fc.integer({ min: 1, max: 255 }) }) },
+    { weight: 6, arbitrary: fc.record({
+        size: fc.integer({ min: 0xc0, max: 200 * KIB }),
+        seed: fc.integer({ min: 0, max: 0x7fffffff }),
+        branch: fc.constant(false),
+        check: fc.constant("random"),
+        off: fc.integer({ min: 1, max: 255 }) }) },
+    { weight: 1, arbitrary: imageShape.map((shape) => ({ ...shape, size: shape.size % 0xc0 })) });
+
 // The bytes of an image described by imageShape.
 export function imageBytes({ size, seed, branch, check, off }) {
     const bytes = Buffer.alloc(size);
@@ -85,6 +109,13 @@ export const argText = fc.oneof(
 // test prepares it, with the tool it holds the others to.
 export const preparedBefore = fc.oneof(
     { weight: 2, arbitrary: fc.constant(null) },
+    { weight: 1, arbitrary: fc.constant("same") },
+    { weight: 1, arbitrary: fc.record({ title: argText, code: argText }) });
+
+// Whether an image brought to the page was prepared once already: most were
+// not; some with their own name, TITLE and CODE; some with others.
+export const broughtBefore = fc.oneof(
+    { weight: 6, arbitrary: fc.constant(null) },
     { weight: 1, arbitrary: fc.constant("same") },
     { weight: 1, arbitrary: fc.record({ title: argText, code: argText }) });
 

@@ -6,10 +6,23 @@
 // test also has the page say in every language of its table. The bytes are
 // made here, and an image prepared already by the native tool (TARVOK_TOOL).
 
-import { image } from "./images.mjs";
+import { checkByteOf, image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 
 const letter = Buffer.from("Dear Ann,\n\nthe cartridge came today. ".repeat(20));
+
+// A ROM as people who patch or translate one bring it: the logo a GBA
+// checks (as the native tool writes it), a title padded with zero bytes, as
+// most commercial headers are, a game code, a maker code and a version; its
+// check byte right, or off where a patch changed the title and left it.
+function rom(size, { broken = false } = {}) {
+    const bytes = nativeRun("rom.gba", image(size)).bytes;
+    bytes.fill(0, 0xa0, 0xb2);
+    bytes.write("DRAGAO FOGO\0DRFG01", 0xa0, "latin1");
+    bytes[0xbc] = 1;
+    bytes[0xbd] = (checkByteOf(bytes) + (broken ? 0x20 : 0)) & 0xff;
+    return bytes;
+}
 
 export const pageCases = [
     { id: "good", core: true, name: "game.gba", bytes: image(0x3a123),
@@ -56,7 +69,7 @@ export const pageCases = [
                "ASCII and the game code will be the bytes 43 41 46 C3, not four letters.",
       result: "Prepared, but the title taken from the file name is not plain ASCII and the game code is the bytes " +
               "43 41 46 C3, not four letters.",
-      detail: /the title \u201Ccaf\\xC3\\xA9\u201D .*the bytes 63 61 66 C3 A9, not all plain ASCII/,
+      detail: /the title \u201Ccaf\\xC3\\xA9\u201D .*The title, taken from the file name, is not all plain ASCII/,
       advice: /^Give a TITLE\. Give CODE four letters\.$/, link: "Download the prepared café.gba" },
     { id: "code-AB12", name: "game.gba", bytes: image(0x10000), title: "MYGAME", code: "AB12",
       preview: "Prepare will make game.gba a cartridge image, but the game code will be the bytes 41 42 11 12, not " +
@@ -76,6 +89,37 @@ export const pageCases = [
       preview: "Prepare will make game.gba a cartridge image, but the title will be empty.",
       result: "Prepared, but the title is empty.",
       detail: /CODE is given and TITLE is empty/, advice: /^Give a TITLE\.$/, link: "Download the prepared game.gba" },
+    // A translated 4 MiB ROM, its title and code kept as found: the title's
+    // padding goes from zero bytes to spaces, and the page says so.
+    { id: "rom-kept", core: true, name: "dragao.gba", bytes: rom(0x400000), title: "DRAGAO FOGO", code: "DRFG",
+      preview: "Prepare will make dragao.gba a cartridge image, but keeping the title will change its bytes.",
+      result: "Prepared, but keeping the title changed its bytes.",
+      detail: /It holds the title \u201CDRAGAO FOGO\u201D and the game code \u201CDRFG\u201D\..*its bytes changed from 44 52 41 47 41 4F 20 46 4F 47 4F 00 to 44 52 41 47 41 4F 20 46 4F 47 4F 20/,
+      verdict: "A GBA starts dragao.gba as it is: its logo is the one a GBA checks, and its header checksum is right.",
+      link: "Download the prepared dragao.gba" },
+    // The same ROM with the check byte its patch broke: the program leaves the
+    // header; the page offers to mend the check byte alone.
+    { id: "rom-broken", core: true, name: "dragao.gba", bytes: rom(0x40000, { broken: true }),
+      title: "DRAGAO FOGO", code: "DRFG",
+      preview: "Prepare would leave the header of dragao.gba alone: it fails the check that tarvok makes before it " +
+               "writes one.",
+      result: "Not prepared: the header of dragao.gba failed the check that tarvok makes before it writes one, so " +
+              "tarvok left it as it was.",
+      advice: /^If dragao\.gba is a patched or translated ROM, mend its header checksum alone, below\. If your start-up file \(crt0\.s\)/,
+      verdict: "A GBA does not start dragao.gba as it is: its header checksum, the byte at 0xBD, is wrong, though its " +
+               "logo is the one a GBA checks.",
+      link: "Download dragao.gba anyway (header unchanged)" },
+    // A Japanese file name, as a fan translation's release may carry: its
+    // title, escaped bytes, is said once a paragraph and breaks inside a
+    // phone's column.
+    { id: "cjk-name", core: true, name: "\u602A\u7269\u30CF\u30F3\u30BF\u30FC.gba", bytes: image(0x10000),
+      preview: "Prepare will make \u602A\u7269\u30CF\u30F3\u30BF\u30FC.gba a cartridge image, but the title taken " +
+               "from the file name is not plain ASCII and the game code will be the bytes C6 80 8A C7, not four " +
+               "letters.",
+      result: "Prepared, but the title taken from the file name is not plain ASCII and the game code is the bytes C6 " +
+              "80 8A C7, not four letters.",
+      detail: /^It holds the title \u201C\\xE6\\x80\\xAA\\xE7\\x89\\xA9\\xE3\\x83\\x8F\\xE3\\x83\\xB3\u201D/,
+      link: "Download the prepared \u602A\u7269\u30CF\u30F3\u30BF\u30FC.gba" },
 ];
 
 // Two files dropped at once: the first is taken, and the line under the file

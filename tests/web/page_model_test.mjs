@@ -16,18 +16,21 @@ import { test } from "node:test";
 
 import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
-import { languageOf } from "../../web/fill.js";
+import { commandLine } from "../../web/command_line.js";
+import { fill, languageOf, textOf } from "../../web/fill.js";
 import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
+import { keptFields } from "../../web/kept_fields.js";
 import { imageParts, memoryImage } from "../../web/memory_image.js";
-import { KINDS, PAGE_KINDS, RUN_KINDS, WARNINGS, changedOnDisk, foldersDropped, looksLikeGbaProgram, outcomeOfRun,
-         unreadable, unstartable, withdrawn } from "../../web/outcome.js";
-import { TONES } from "../../web/render.js";
-import { HEAD_BYTES, commandLine, loadProgram, runTarvok } from "../../web/tarvok_run.js";
+import { KINDS, WARNINGS } from "../../web/kinds.js";
+import { changedOnDisk, downloadGone, foldersDropped, looksLikeGbaProgram, outcomeOfRun, unreadable, unstartable,
+         withdrawn } from "../../web/outcome.js";
+import { readLines } from "../../web/run_lines.js";
+import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, pageWords, shaWords, statusWords }
-    from "../../web/words.js";
+import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, mendOfferWords, mendedWords,
+         pageWords, shaWords, statusWords, verdictWords } from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -37,8 +40,8 @@ const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 const english = language("en");
 // What the page says of RUN on the file NAME whose first bytes are HEAD, in
 // the tense WHEN, in English.
-const describeRun = (run, { name, head, when }) => describe(outcomeOfRun(run, { name, head }), when, english);
-const wordsOf = (examined, when) => describe(examined.outcome, when, english);
+const describeRun = (run, { name, head, when }) => describeRead(outcomeOfRun(run, { name, head }), when, english);
+const wordsOf = (examined, when) => describeRead(examined.outcome, when, english);
 const tableOf = (examined, name, when) => (examined.headers === null ? null
     : headerTable(examined.headers, name, when, english, wordsOf(examined, when).download !== undefined));
 const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, HEAD_BYTES) } = {}) =>
@@ -46,9 +49,11 @@ const inputOf = (name, bytes, { title = "", code = "", head = bytes.subarray(0, 
 // The download the page would offer: the bytes the run left, over the file.
 const downloaded = async (run, bytes) => Buffer.from(await new Blob(imageParts(run.image, new Blob([bytes])))
     .arrayBuffer());
-// Names come marked for the page's <bdi>; the tests read them as a person does.
-const plain = (words) => Object.fromEntries(Object.entries(words).map(([k, v]) => [k, typeof v === "string"
-    ? v.replaceAll("\u0000", "") : v]));
+// The words come in parts (a name, a typed value, bytes); the tests read
+// them as a person does, as text.
+const read = (words) => Object.fromEntries(Object.entries(words).map(([k, v]) => [k, Array.isArray(v) ? textOf(v)
+                                                                                                   : v]));
+const describeRead = (...args) => read(describe(...args));
 
 const prepared = (name, bytes, title, code) => nativeRun(name, bytes, title, code).bytes;
 const files = [
@@ -116,14 +121,14 @@ test("a trap inside the program is the program's fault; the engine's message com
     const bytes = image(0x10000);
     const got = runTarvok(trapping.module, inputOf("game.gba", bytes));
     assert.equal(got.trapped, true);
-    const words = plain(describeRun(got, { name: "game.gba", head: bytes, when: "result" }));
+    const words = read(describeRun(got, { name: "game.gba", head: bytes, when: "result" }));
     assert.equal(words.kind, "trapped");
     assert.match(words.headline, /^The program stopped on a fault of its own/);
     assert.equal(words.detail, "Nothing was written, and there is nothing to download. The file on your disk is " +
                                "unchanged.");
     assert.match(words.browser, /unreachable/);
     const faulty = runTarvok(loadProgram(faultyProgram()).module, inputOf("game.gba", bytes));
-    const host = plain(describeRun(faulty, { name: "game.gba", head: bytes, when: "preview" }));
+    const host = read(describeRun(faulty, { name: "game.gba", head: bytes, when: "preview" }));
     assert.equal(host.kind, "page-fault");
     assert.equal(host.browser, String(faulty.fault.message));
     for (const said of [words, host]) {
@@ -138,24 +143,40 @@ test("a trap inside the program is the program's fault; the engine's message com
 // program says when it runs on a copy with the check byte it calls for.
 const titled = prepared("game-prepared.gba", image(0x10000), "MYGAME", "AMGE");
 const titledBroken = Buffer.from(withByte(titled, CHECK_BYTE, titled[CHECK_BYTE.at] ^ 1));
-const rowsOf = (table) => Object.fromEntries(table.rows.map(([label, ...values]) => [label, values]));
+const rowsOf = (table) => Object.fromEntries(table.rows.map(([label, ...values]) => [label, values.map(textOf)]));
 const headerCases = [
     { what: "a build's output: blank fields, no logo", name: "game.gba", bytes: image(0x10000, { fields: "" }),
-      rows: { Title: ["blank", "\u201Cgame\u201D"], "Game code": ["blank", "\u201CGAME\u201D"],
-              "Maker code": ["blank", "blank"], Logo: ["not the one a GBA checks", "right"] } },
+      rows: { Title: ["blank, all 0x00", "\u201Cgame\u201D, padded with spaces"],
+              "Game code": ["blank, all 0x00", "\u201CGAME\u201D"], "Maker code": ["blank, all 0x00", "blank, all 0x00"],
+              Logo: ["not the one a GBA checks", "right"] } },
     { what: "prepared already", name: "game-prepared.gba", bytes: titled,
-      rows: { Title: ["\u201CMYGAME\u201D", "\u201Cgame-prepare\u201D"], "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"],
-              Logo: ["right", "right"] } },
+      rows: { Title: ["\u201CMYGAME\u201D, padded with spaces", "\u201Cgame-prepare\u201D"],
+              "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"], Logo: ["right", "right"] } },
     { what: "prepared, then its check byte changed", name: "game-prepared.gba", bytes: titledBroken,
-      rows: { Title: ["\u201CMYGAME\u201D", "\u201CMYGAME\u201D"], Logo: ["right", "right"],
+      rows: { Title: ["\u201CMYGAME\u201D, padded with spaces", "\u201CMYGAME\u201D, padded with spaces"],
+              Logo: ["right", "right"],
               "Check byte": [`0x${titledBroken[0xbd].toString(16).toUpperCase().padStart(2, "0")}: the program ` +
                              `says 0x${titled[0xbd].toString(16).toUpperCase().padStart(2, "0")}`] } },
     { what: "a broken check byte, no logo", name: "broken.gba", bytes: image(0x8000, { broken: true }),
       rows: { Logo: ["not the one a GBA checks", "not the one a GBA checks"] } },
     { what: "unprintable bytes, a maker code and a version", name: "odd.gba",
       bytes: image(0x10000, { fields: "AB\x01\xffCD\x00\x00\x00\x00\x00\x00\xe9XYZ01" }),
-      rows: { Title: ["\u201CAB\\x01\\xFFCD\u201D", "\u201Codd\u201D"], "Game code": ["\u201C\\xE9XYZ\u201D", "\u201CODD\\x00\u201D"],
+      rows: { Title: ["\u201CAB\\x01\\xFFCD\u201D, padded with 0x00", "\u201Codd\u201D, padded with spaces"], "Game code": ["\u201C\\xE9XYZ\u201D", "\u201CODD\\x00\u201D"],
               "Maker code": ["\u201C01\u201D", "\u201C01\u201D"], Version: [String(image(0x10000)[0xbc]), String(image(0x10000)[0xbc])] } },
+    // Titles and codes whose bytes differ read differently: padded with zero
+    // bytes, with spaces, with both; blank in each way; a backslash, which
+    // the escapes of other bytes begin with.
+    { what: "a title padded with zeros", name: "DRAGAO FOGO.gba", bytes: image(0x10000, { fields: "DRAGAO FOGO\0" }),
+      rows: { Title: ["\u201CDRAGAO FOGO\u201D, padded with 0x00", "\u201CDRAGAO FOGO\u201D, padded with spaces"] } },
+    { what: "padded with both, runs of spaces, a tab", name: "game.gba",
+      bytes: image(0x10000, { fields: "A  B\tC \0 \0\0 \0\0  \0\0" }),
+      rows: { Title: ["\u201CA  B\\x09C\u201D, padded with the bytes 20 00 20 00 00 20", "\u201Cgame\u201D, padded with spaces"],
+              "Game code": ["blank: the bytes 00 00 20 20", "\u201CGAME\u201D"] } },
+    { what: "blank, all spaces", name: "game.gba", bytes: image(0x10000, { fields: " ".repeat(18) }),
+      rows: { Title: ["blank, all spaces", "\u201Cgame\u201D, padded with spaces"],
+              "Maker code": ["blank, all spaces", "blank, all spaces"] } },
+    { what: "a backslash", name: "game.gba", bytes: image(0x10000, { fields: "A\\x01\x01" }),
+      rows: { Title: ["\u201CA\\x5Cx01\\x01\u201D, padded with 0x00", "\u201Cgame\u201D, padded with spaces"] } },
 ];
 
 test("the header as found, before Prepare and after, each field in words, the logo as the program says", () => {
@@ -196,7 +217,7 @@ test("the header after Prepare of an image smaller than the first read is read, 
         const check = nativeRun("game.gba", bytes).bytes[0xbd].toString(16).toUpperCase().padStart(2, "0");
         const rows = rowsOf(tableOf(examine(program.module, inputOf("game.gba", bytes)), "game.gba", "result"));
         assert.deepEqual([rows.Title[1], rows.Logo[1], rows["Check byte"][1]],
-                         ["\u201Cgame\u201D", "right", `0x${check}, right`], `${size} bytes`);
+                         ["\u201Cgame\u201D, padded with spaces", "right", `0x${check}, right`], `${size} bytes`);
     }
 });
 
@@ -226,13 +247,44 @@ const replaceCases = [
 test("Prepare that would replace a title or code the header holds says so, and how to keep them", () => {
     for (const c of replaceCases) {
         const words = wordsOf(examine(program.module, inputOf(c.name, c.bytes, c)), "preview");
-        assert.equal(plain(words).headline, c.headline, c.what);
+        assert.equal(read(words).headline, c.headline, c.what);
         if (c.advice) {
             assert.equal(words.advice, c.advice, c.what);
         }
     }
     const words = wordsOf(examine(program.module, inputOf("game-prepared.gba", titled)), "result");
-    assert.match(plain(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
+    assert.match(read(words).headline, /^Prepared, but it replaced the title \u201CMYGAME\u201D that the file held/);
+});
+
+// The press that keeps the title and code as found: what it types, or the
+// byte it cannot, and what Prepare then says of the bytes.
+test("keeping the title and code as found: typed as the header holds them, or neither, and why", () => {
+    const header = (fields) => image(0x10000, { fields });
+    for (const [what, fields, kept] of [
+        ["padded with zeros", "DRAGAO FOGO\0DRFG01", { title: "DRAGAO FOGO", code: "DRFG" }],
+        ["padded with spaces", "MY GAME     AMGE", { title: "MY GAME", code: "AMGE" }],
+        ["a blank code", "MYGAME", { title: "MYGAME", code: "" }],
+        ["UTF-8 letters", "DRAG\xc3\x83O\0\0\0\0\0DRFG", { title: "DRAG\u00C3O", code: "DRFG" }],
+        ["a 0x00 before the title's end", "AB\0CD", { at: 0xa2, byte: 0x00 }],
+        ["a byte that begins no UTF-8 character", "ABC\xff", { at: 0xa3, byte: 0xff }],
+        ["a cut UTF-8 character in the code", "MYGAME\0\0\0\0\0\0AB\xc3", { at: 0xae, byte: 0xc3 }],
+        ["an encoded surrogate", "A\xed\xa0\x80", { at: 0xa1, byte: 0xed }],
+        ["a blank title", "\0".repeat(12) + "AMGE", { blank: true }],
+    ]) {
+        assert.deepEqual(keptFields(header(fields)), kept, what);
+    }
+    // Kept from a title padded with zeros: the headline says that its bytes
+    // change, and the table shows the two paddings apart.
+    const bytes = header("DRAGAO FOGO\0DRFG01");
+    const examined = examine(program.module, inputOf("dragao.gba", bytes, keptFields(bytes)));
+    assert.equal(wordsOf(examined, "preview").headline, "Prepare will make dragao.gba a cartridge image, but keeping " +
+                                                      "the title will change its bytes.");
+    assert.match(wordsOf(examined, "preview").detail, /its bytes change from 44 52 41 47 41 4F 20 46 4F 47 4F 00 to 44 52 41 47 41 4F 20 46 4F 47 4F 20:/);
+    assert.deepEqual(rowsOf(tableOf(examined, "dragao.gba", "preview")).Title,
+                     ["\u201CDRAGAO FOGO\u201D, padded with 0x00", "\u201CDRAGAO FOGO\u201D, padded with spaces"]);
+    // Kept from a header the program wrote: nothing changes.
+    const written = prepared("g.gba", image(0x10000), "MY GAME", "AMGE");
+    assert.equal(examine(program.module, inputOf("g.gba", written, keptFields(written))).outcome.kind, "unchanged");
 });
 
 // A command line passes no NUL: the page passes TITLE and CODE up to their
@@ -249,8 +301,8 @@ test("a NUL pasted into TITLE or CODE: what the page runs, shows and says ends t
         const words = wordsOf(examined, "preview");
         const native = nativeRun("n.gba", bytes, ...command.split(" ").slice(2).map((a) => (a === "''" ? "" : a)));
         assert.equal(run.out, native.out, command);
-        assert.equal(commandWords(english, commandLine(run.args)).replaceAll("\u0000", ""), `The page ran: ${command}`);
-        assert.match(`${words.headline} ${words.detail}`.replaceAll("\u0000", ""), said, command);
+        assert.equal(textOf(commandWords(english, commandLine(run.args))), `The page ran: ${command}`);
+        assert.match(`${words.headline} ${words.detail}`, said, command);
     }
 });
 
@@ -258,14 +310,15 @@ test("a NUL pasted into TITLE or CODE: what the page runs, shows and says ends t
 function madeUp(title, code, given) {
     const header = new Uint8Array(0xc0);
     header.set(Buffer.concat([Buffer.from(title.padEnd(12)), Buffer.from(code, "latin1")]), 0xa0);
-    return { status: 0, fault: null, trapped: false, out: "argv=4\nfile open:'g.gba'\ndone\n", err: "",
+    const out = "argv=4\nfile open:'g.gba'\ndone\n";
+    return { status: 0, fault: null, trapped: false, out, lines: readLines(out), err: "",
              sizeBefore: 0x10000, sizeAfter: 0x10000, changed: true, headerBefore: new Uint8Array(0xc0),
              headerAfter: header,
              given: { title: given.title ?? "", code: given.code ?? "", titleGiven: given.title !== undefined,
                       codeGiven: given.code !== undefined } };
 }
 const head = image(0x100);
-const said = (run, when) => plain(describeRun(run, { name: "g.gba", head, when }));
+const said = (run, when) => read(describeRun(run, { name: "g.gba", head, when }));
 
 test("the words follow the bytes the program wrote, not a rule of the page's", () => {
     const cases = [
@@ -286,7 +339,8 @@ test("the words follow the bytes the program wrote, not a rule of the page's", (
     for (const [run, when, headline] of cases) {
         assert.equal(said(run, when).headline, headline);
     }
-    assert.match(said(cases[3][0], "preview").detail, /The title will be \u201CMYGAME\u201D, not \u201Cmygame\u201D as typed\./);
+    assert.match(said(cases[3][0], "preview").detail,
+                 /the title \u201CMYGAME\u201D .*The title will not be \u201Cmygame\u201D as typed\./);
     // The size is the one the run left, and the padding the bytes it wrote.
     const padded = { ...madeUp("G", "GAME", {}), sizeAfter: 0x30000,
                      image: { end: 0x10000, size: 0x30000, tail: new Uint8Array(0x20000).fill(0xa5) } };
@@ -300,7 +354,7 @@ test("a browser's error is passed on apart from the page's own sentences", () =>
     const error = new DOMException("The requested file could not be read, typically due to permission problems " +
                                    "that have occurred after a reference to a file was acquired.", "NotReadableError");
     for (const words of [unreadable("g.gba", 100, error), changedOnDisk("g.gba", error), withdrawn("g.gba", error),
-                         unstartable(error)].map((outcome) => describe(outcome, undefined, english))) {
+                         downloadGone("g.gba", error), unstartable(error)].map((outcome) => describeRead(outcome, undefined, english))) {
         assert.equal(words.browser, error.message, words.kind);
         for (const field of ["headline", "detail", "advice"]) {
             assert.doesNotMatch(words[field], /typically|permission/, `${words.kind}: ${field}`);
@@ -316,12 +370,84 @@ test("bytes that are not printable show in hexadecimal, never as a glyph", () =>
                         /\uFFFD/);
 });
 
-test("a file name comes marked in every sentence that names it, for the page to isolate", () => {
-    const name = "\u202Eabc.gba";
-    const examined = examine(program.module, inputOf(name, image(0x10000)));
+// A name or a typed value stands as a part of its own, for the page to
+// isolate its direction; a character no font shows as a glyph stands as the
+// \xHH of its bytes, whitespace as it is; and the command is the one bash
+// takes, each such character written so that bash gives its bytes.
+test("names and typed values: each a part, unshowable characters as their bytes, the command as bash takes it",
+     () => {
+    const bytes = image(0x10000);
+    for (const [name, title, code, shownName, command, said] of [
+        ["\u202Eabc.gba", "", "", "\\xE2\\x80\\xAEabc.gba", "tarvok $'\\xE2\\x80\\xAEabc.gba'", null],
+        ["\u05DE\u05E9\u05D7\u05E7.gba", "", "", "\u05DE\u05E9\u05D7\u05E7.gba", "tarvok '\u05DE\u05E9\u05D7\u05E7.gba'", null],
+        ["two  spaces.gba", "MY   GAME", "", "two  spaces.gba", "tarvok 'two  spaces.gba' 'MY   GAME'", null],
+        ["g.gba", "MYGAME", "AB\u202E1", "g.gba", "tarvok g.gba MYGAME $'AB\\xE2\\x80\\xAE1'",
+         "from CODE \u201CAB\\xE2\\x80\\xAE1\u201D"],
+        ["g.gba", "MYGAME", "\x01\x02\x03\x04", "g.gba", "tarvok g.gba MYGAME $'\\x01\\x02\\x03\\x04'",
+         "from CODE \u201C\\x01\\x02\\x03\\x04\u201D"],
+        ["g.gba", "\u0301it's", "\tAB", "g.gba", "tarvok g.gba $'\\xCC\\x81it\\'s' '\tAB'", null],
+        ["back\\slash.gba", "MYGAME", "\\x01", "back\\x5Cslash.gba", "tarvok 'back\\slash.gba' MYGAME '\\x01'",
+         "from CODE \u201C\\x5Cx01\u201D"],
+    ]) {
+        const examined = examine(program.module, inputOf(name, bytes, { title, code }));
+        const words = describe(examined.outcome, "preview", english);
+        assert.deepEqual(words.headline.filter((part) => part.part === "name"), [{ part: "name", text: shownName }]);
+        assert.deepEqual(headerTable(examined.headers, name, "preview", english, false).caption,
+                         ["The header of ", { part: "name", text: shownName }]);
+        const line = commandLine(examined.run.args);
+        assert.equal(textOf(line), command);
+        assert.deepEqual(line.filter((part) => typeof part !== "string").map((part) => part.part),
+                         ["name", ...examined.run.args.slice(2).map(() => "typed")], command);
+        if (said !== null) {
+            assert.ok(textOf(words.detail).includes(said), textOf(words.detail));
+            assert.ok(words.detail.some((part) => part.part === "typed"), "CODE as a part of its own");
+        }
+    }
+});
+// A paragraph names the title the run wrote once: a long run of escaped
+// bytes said three times made a phone's column three times as long.
+test("no paragraph says the title more than once, in any language", () => {
+    const name = "\u602A\u7269\u30CF\u30F3\u30BF\u30FC.gba";
+    const cases = [
+        [name, image(0x10000), {}],
+        [name, prepared(name, image(0x10000), "MYGAME", "AMGE"), {}],
+        ["game.gba", image(0x10000), { title: "ABCDEFGHIJKLMN", code: "AMGE" }],
+        ["game.gba", image(0x10000), { title: "DRAG\u00C3O", code: "DRAG" }],
+    ];
+    for (const [file, bytes, typed] of cases) {
+        const examined = examine(program.module, inputOf(file, bytes, typed));
+        const title = textOf(examined.outcome.facts.title.quoted === undefined ? [] : [examined.outcome.facts.title.quoted]);
+        assert.notEqual(title, "", file);
+        for (const { code } of LANGUAGES) {
+            const lang = language(code);
+            const quotedTitle = textOf(fill(lang, lang.catalogue.quote, { text: title }));
+            for (const when of ["preview", "result"]) {
+                const words = describeRead(examined.outcome, when, lang);
+                for (const part of ["headline", "detail", "advice"]) {
+                    assert.ok(words[part].split(quotedTitle).length <= 2,
+                              `${code}, ${file} ${JSON.stringify(typed)}, ${when}, ${part}: ${words[part]}`);
+                }
+            }
+        }
+    }
+});
+
+// What a GBA cannot take, said before Prepare: an image over its 32 MiB of
+// cartridge space, and a TITLE typed with letters outside ASCII, as one
+// taken from the file name is.
+test("an image over 32 MiB and a typed TITLE outside ASCII are said before Prepare", () => {
+    for (const [size, over] of [[0x2000000, false], [0x2000001, true], [40 * 1024 * 1024, true]]) {
+        const bytes = prepared("big.gba", image(size), "BIG", "BIGG");
+        const examined = examine(program.module, inputOf("big.gba", bytes, { title: "BIG", code: "BIGG" }));
+        const verdict = verdictWords(english, examined.headers.before, "big.gba", size);
+        assert.equal(textOf(verdict.words).includes("larger than a GBA's cartridge space, 32\u00A0MiB"), over, `${size}`);
+        assert.equal(verdict.starts, !over, `${size}`);
+    }
+    const examined = examine(program.module, inputOf("game.gba", image(0x10000), { title: "DRAG\u00C3O", code: "DRAG" }));
     const words = wordsOf(examined, "preview");
-    assert.ok(words.headline.includes(`\u0000${name}\u0000`), words.headline);
-    assert.equal(tableOf(examined, name, "preview").caption, `The header of \u0000${name}\u0000`);
+    assert.equal(words.headline, "Prepare will make game.gba a cartridge image, but the title typed is not plain ASCII.");
+    assert.match(words.detail, /The title typed in TITLE will not be all plain ASCII, as a cartridge title is\./);
+    assert.equal(words.advice, "Type TITLE in plain ASCII: capitals, digits and spaces.");
 });
 
 // The header's layout stands twice, in the tool's C++ and in the page's
@@ -392,7 +518,7 @@ test("the in-memory file system honours the flags and the rights, as the host pr
 test("the page's cases: their sentences before Prepare and after, and the link offered", () => {
     for (const c of pageCases) {
         const examined = examine(program.module, inputOf(c.name, c.bytes, c));
-        const [preview, result] = ["preview", "result"].map((when) => plain(wordsOf(examined, when)));
+        const [preview, result] = ["preview", "result"].map((when) => read(wordsOf(examined, when)));
         assert.equal(preview.headline, c.preview, `${c.id}: before Prepare`);
         assert.equal(result.headline, c.result, `${c.id}: after Prepare`);
         if (c.detail) {
@@ -404,16 +530,20 @@ test("the page's cases: their sentences before Prepare and after, and the link o
         if (c.noAdvice) {
             assert.doesNotMatch(`${result.detail} ${result.advice}`, c.noAdvice, c.id);
         }
+        if (c.verdict) {
+            assert.equal(textOf(verdictWords(english, examined.headers.before, c.name, c.bytes.length).words), c.verdict,
+                         `${c.id}: whether a GBA starts it`);
+        }
         const link = result.download === undefined ? null : downloadWords(english, result.download, c.name);
-        assert.equal(link?.replaceAll("\0", "") ?? null, c.link, `${c.id}: the link`);
+        assert.equal(link === null ? null : textOf(link), c.link, `${c.id}: the link`);
     }
     const [name, bytes] = twoFiles.files[0];
     const chosen = choiceWords(english, { name, size: bytes.length }, false, { files: 2, folders: 0 });
-    assert.equal(chosen.replaceAll("\0", ""), twoFiles.chosen);
+    assert.equal(textOf(chosen), twoFiles.chosen);
 });
 
 test("folders dropped alone: each named, as a folder", () => {
-    const said = (names) => plain(describe(foldersDropped(names), undefined, english));
+    const said = (names) => describeRead(foldersDropped(names), undefined, english);
     assert.equal(said(["build"]).headline, "build is a folder: the page prepares one image file at a time.");
     assert.equal(said(["build", "src", "assets"]).headline, "build, src, and assets are folders: the page prepares " +
                                                             "one image file at a time.");
@@ -424,7 +554,7 @@ test("folders dropped alone: each named, as a folder", () => {
         [{ files: 3, folders: 2 }, "The drop held 2 folders and 3 files; the page prepares one image file at a " +
                                    "time, and took game.gba."],
     ]) {
-        assert.equal(choiceWords(english, { name: "game.gba", size: 0x10000 }, false, dropped).replaceAll("\0", ""),
+        assert.equal(textOf(choiceWords(english, { name: "game.gba", size: 0x10000 }, false, dropped)),
                      `Chosen: game.gba, 65,536 bytes (0x10000). ${line}`);
     }
 });
@@ -472,33 +602,41 @@ function everyOutcome() {
              { title: "MYGAME", code: "AMGE" }),
         real("a name outside ASCII", "café.gba", image(0x10000)),
         real("CODE with digits", "game.gba", image(0x10000), { title: "MYGAME", code: "AB12" }),
+        real("TITLE outside ASCII", "game.gba", image(0x10000), { title: "DRAG\u00C3O", code: "DRAG" }),
         real("CODE without TITLE", "game.gba", image(0x10000), { code: "AMGE" }),
         real("TITLE of spaces", "game.gba", image(0x10000), { title: "   ", code: "AMGE" }),
         real("TITLE too long", "game.gba", image(0x10000), { title: "ABCDEFGHIJKLMN", code: "AMGE" }),
         real("title and code replaced", "game-prepared.gba", titled),
+        real("a title padded with zeros, kept", "dragao.gba", image(0x10000, { fields: "DRAGAO FOGO\0DRFG" }),
+             { title: "DRAGAO FOGO", code: "DRFG" }),
+        real("fields padded with zeros and spaces", "game.gba", image(0x10000, { fields: "A  B\tC \0 \0\0 \0\0  " })),
         real("code replaced", "game-prepared.gba", titled, { title: "MYGAME" }),
         { what: "a title written otherwise", name: "g.gba", headers: null,
           outcome: outcomeOfRun(madeUp("MYGAME", "ABCD", { title: "mygame", code: "ABCD" }), { name: "g.gba", head }) },
         { what: "the header after not known", name: "game-prepared.gba", outcome: null,
           headers: { before: { ...titledHeaders.before, logoRight: null }, after: null } },
+        { what: "a wrong check byte, the logo not known", name: "game-prepared.gba", outcome: null,
+          headers: { before: { ...titledHeaders.before, checkRight: false, logoRight: null }, after: null } },
+        real("a patched ROM, its check byte broken", "game-prepared.gba", titledBroken),
         { what: "unreadable, 1 byte", outcome: unreadable("one.gba", 1, error) },
         { what: "unreadable", outcome: unreadable("game.gba", 0x10000, error) },
         { what: "changed on disk", outcome: changedOnDisk("game.gba", error) },
         { what: "withdrawn", outcome: withdrawn("huge.gba", error) },
+        { what: "withdrawn when pressed", outcome: downloadGone("game.gba", error) },
         { what: "could not start", outcome: unstartable(new Error("WebAssembly.Module(): expected magic word")) },
         { what: "a folder", outcome: foldersDropped(["build"]) },
         { what: "folders", outcome: foldersDropped(["build", "src"]) },
     ];
 }
 
-// Everything the page says in LANGUAGE, as [where, text]: each of OUTCOMES
+// Everything the page says in LANGUAGE, as [where, text, parts]: each of OUTCOMES
 // (everyOutcome's) in each tense its kind has, its header table, the page's
 // own text, the line under the file box for each drop, the program's command
 // and statuses, the links.
 function everythingSaid(lang, outcomes) {
     const said = [];
     for (const { what, name, outcome, headers } of outcomes) {
-        const tenses = outcome === null ? [] : RUN_KINDS.includes(outcome.kind) ? ["preview", "result"] : [undefined];
+        const tenses = outcome === null ? [] : KINDS[outcome.kind].run ? ["preview", "result"] : [undefined];
         for (const when of tenses) {
             const words = describe(outcome, when, lang);
             for (const part of ["headline", "detail", "advice"]) {
@@ -509,6 +647,10 @@ function everythingSaid(lang, outcomes) {
             const offered = outcome !== null && describe(outcome, when, lang).download !== undefined;
             const table = headerTable(headers, name, when, lang, offered);
             said.push([`${what}: the header's caption`, table.caption]);
+            for (const size of [0x10000, 40 * 1024 * 1024]) {
+                const verdict = verdictWords(lang, headers.before, name, size);
+                said.push([`${what}, ${size} bytes: whether a GBA starts it`, verdict === null ? "" : verdict.words]);
+            }
             table.columns.forEach((column, i) => said.push([`${what}, ${when}: the header's column ${i}`, column]));
             table.rows.forEach(([label, ...cells], row) => {
                 said.push([`${what}: the header's row ${row}`, label]);
@@ -531,13 +673,22 @@ function everythingSaid(lang, outcomes) {
     }
     said.push(["the command", commandWords(lang, commandLine(["tarvok", "game.gba", "MYGAME", "AMGE"]))]);
     said.push(["status 0", statusWords(lang, 0)], ["status -1", statusWords(lang, -1)]);
+    const mend = { at: 0xbd, found: 0x12, calledFor: 0xdb };
+    for (const logo of [true, false, null]) {
+        const offer = mendOfferWords(lang, mend, "patched.gba", logo);
+        said.push([`the mend offered, the logo ${logo}`, offer.said], ["the mend's button", offer.button]);
+    }
+    const mended = mendedWords(lang, { ...mend, name: "patched.gba" });
+    said.push(["the mend made", mended.said], ["the mend's link", mended.link]);
+    said.push(["kept: a blank title", keptWords(lang, { blank: true })],
+              ["kept: a byte that cannot be typed", keptWords(lang, { at: 0xa3, byte: 0x00 })]);
     said.push(["the link", downloadWords(lang, "prepared", "game.gba")],
               ["the link, anyway", downloadWords(lang, "anyway", "broken.gba")]);
     for (const [what, sha] of [["being worked out", null], ["not available", { hex: null }],
                                ["shown", { hex: "ab" }]]) {
         said.push([`the SHA-256, ${what}`, shaWords(lang, sha)]);
     }
-    return said;
+    return said.map(([where, parts]) => [where, textOf(parts), parts]);
 }
 
 // A catalogue's sentences by their paths ("outcomes.folder.headline"), the
@@ -572,17 +723,18 @@ test("every kind, tense and language: each sentence filled, none empty, none lef
     const outcomes = everyOutcome();
     const seen = everythingSaid(languageOf("en", noting(LANGUAGES[0].catalogue, read)), outcomes);
     const kinds = new Set(outcomes.filter((o) => o.outcome !== null).map((o) => o.outcome.kind));
-    assert.deepEqual([...kinds].sort(), [...KINDS].sort(), "a case of every kind");
+    assert.deepEqual([...kinds].sort(), Object.keys(KINDS).sort(), "a case of every kind");
     const unread = leaves(LANGUAGES[0].catalogue).map(([at]) => at).filter((at) => !read.has(at));
     assert.deepEqual(unread, [], "every sentence of the English catalogue said by a case");
     for (const { code } of LANGUAGES) {
         const said = everythingSaid(language(code), outcomes);
         assert.deepEqual(said.map(([where]) => where), seen.map(([where]) => where), code);
-        said.forEach(([where, text], i) => {
+        said.forEach(([where, text, parts], i) => {
             const inEnglish = seen[i][1];
             assert.doesNotMatch(text, /\{\w+\}|\[object|undefined|NaN/, `${code}, ${where}: every placeholder filled`);
             assert.equal(text === "", inEnglish === "", `${code}, ${where}: said where English says it`);
-            assert.equal(text.split("\0").length % 2, 1, `${code}, ${where}: each name marked at both ends`);
+            assert.ok(typeof parts === "string" || parts.every((part) => typeof part === "string" ||
+                      ["name", "typed", "bytes", "command"].includes(part.part)), `${code}, ${where}: its parts`);
             // Bytes, numbers and quoted fields are the same in every language.
             if (code !== "en" && text !== "" && !/^(0x|\d|\u201C)/.test(inEnglish)) {
                 assert.ok(text !== inEnglish || sameInEveryLanguage.has(text),
@@ -612,16 +764,14 @@ test("every catalogue: every sentence English has, none empty, a form of each co
         assert.match(catalogue.quote, /^[^{}]*\{text\}[^{}]*$/, `${code}: quotation marks around {text}`);
         assert.equal(typeof catalogue.join, "string", `${code}: what joins two sentences`);
     }
-    assert.deepEqual(WARNINGS.filter((w) => LANGUAGES[0].catalogue.warnings[w] === undefined), [],
+    assert.deepEqual(Object.keys(WARNINGS).filter((w) => LANGUAGES[0].catalogue.warnings[w] === undefined), [],
                      "every warning in the catalogue");
 });
 
-test("every kind has a tone, and nothing else does", () => {
-    assert.deepEqual(Object.keys(TONES).sort(), [...KINDS].sort());
-    for (const [kind, tone] of Object.entries(TONES)) {
+test("every kind has a tone", () => {
+    for (const [kind, { tone }] of Object.entries(KINDS)) {
         assert.ok(["good", "warn", "bad", "plain"].includes(tone), `${kind}: ${tone}`);
     }
-    assert.deepEqual(PAGE_KINDS.filter((kind) => RUN_KINDS.includes(kind)), []);
 });
 
 // The README names the page's languages, which the table holds: the two

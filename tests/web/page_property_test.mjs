@@ -3,14 +3,16 @@
 // images of every size up to 200 KiB, some prepared once already, under names
 // and with TITLE and CODE as people type or paste them (generated.mjs). Where
 // a TITLE or CODE holds a NUL, the native tool is given the bytes before it,
-// as a shell passes them. Three properties, each with its kept cases in
+// as a shell passes them. Four properties, each with its kept cases in
 // regressions/<property>/:
 //   - the download's bytes are the native tool's, and where the page offers
 //     none, the native tool changed nothing, or the page said that the file
 //     does not look like a GBA image;
 //   - every cell of the header table, before and after, says what this test
 //     reads itself from the image and from the native tool's result;
-//   - the command the page shows, run through a shell with the native tool
+//   - the page's mend of a wrong check byte changes that byte alone, and the
+//     native tool then finds the header right;
+//   - the command the page shows, run through bash with the native tool
 //     as `tarvok`, leaves the same bytes and prints the same lines.
 //
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok [TARVOK_CASES=N] [TARVOK_SEED=S] \
@@ -23,22 +25,25 @@ import os from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
 
-import { NAME_MARK } from "../../web/bytes_words.js";
+import { commandLine } from "../../web/command_line.js";
 import { examine } from "../../web/examine.js";
+import { textOf } from "../../web/fill.js";
 import { language } from "../../web/languages.js";
+import { mendOf, mendedFile } from "../../web/mend.js";
 import { imageParts } from "../../web/memory_image.js";
-import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
+import { looksLikeGbaProgram } from "../../web/outcome.js";
+import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
-import { argText, beforeNul, fileName, holds, imageBytes, imageShape, preparedBefore } from "./generated.mjs";
+import { argText, beforeNul, broughtBefore, broughtImage, fileName, holds, imageBytes } from "./generated.mjs";
 import { checkByteOf } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 // Each property's count in CI: together a few seconds.
 const RUNS = 200;
-const arbitraries = [imageShape, fileName, argText, argText, preparedBefore];
+const arbitraries = [broughtImage, fileName, argText, argText, broughtBefore];
 
-// The case's image: made from what imageShape drew, then prepared once by the
+// The case's image: made from what broughtImage drew, then prepared once by the
 // native tool where BEFORE says so.
 function imageOf(drawn, name, title, code, before) {
     const bytes = imageBytes(drawn);
@@ -79,21 +84,28 @@ function bothRuns(drawn, name, title, code, before) {
 }
 
 // What the page says of PAGE (bothRuns') on the file NAME, in English in the
-// tense WHEN: {words, header}.
+// tense WHEN, as text: {words, header}.
 const english = language("en");
 function pageSays(page, name, when) {
-    const words = describe(page.outcome, when, english);
-    const header = page.headers === null ? null
-                                         : headerTable(page.headers, name, when, english, words.download !== undefined);
+    const said = describe(page.outcome, when, english);
+    const words = { ...said, headline: textOf(said.headline), detail: textOf(said.detail), advice: textOf(said.advice) };
+    const table = page.headers === null ? null
+                                        : headerTable(page.headers, name, when, english, words.download !== undefined);
+    const header = table === null ? null
+        : { columns: table.columns, rows: table.rows.map(([label, ...cells]) => [label, ...cells.map(textOf)]) };
     return { words, header };
 }
 
 test("the download holds the native tool's bytes; none is offered where the tool changed nothing", async () => {
     const kinds = {}; // how often each outcome came up, said at the end
+    let written = 0; // GBA programs whose header the program wrote
     const runs = await holds("page_download", arbitraries, async (drawn, name, title, code, before) => {
         const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
         const { words } = pageSays(page, name, "result");
         kinds[words.kind] = (kinds[words.kind] ?? 0) + 1;
+        if (words.download === "prepared" && looksLikeGbaProgram(bytes)) {
+            ++written;
+        }
         assert.equal(page.run.fault, null, "no fault of the page's");
         assert.deepEqual({ out: page.run.out, err: page.run.err, status: page.run.status },
                          { out: native.out, err: native.err, status: native.status }, "the lines and the status");
@@ -110,7 +122,11 @@ test("the download holds the native tool's bytes; none is offered where the tool
         const got = Buffer.from(await new Blob(imageParts(page.run.image, new Blob([bytes]))).arrayBuffer());
         assert.ok(got.equals(native.bytes), `${words.kind}: the download's bytes`);
     }, RUNS);
-    console.log(`page_download: ${runs} cases, their outcomes: ${JSON.stringify(kinds)}`);
+    const share = (n) => `${Math.round((100 * n) / runs)}%`;
+    console.log(`page_download: ${runs} cases, their outcomes: ${JSON.stringify(kinds)}; ` +
+                `GBA programs whose header was written: ${written} (${share(written)}), ` +
+                `not GBA programs: ${kinds["not-gba"] ?? 0} (${share(kinds["not-gba"] ?? 0)}), ` +
+                `prepared without a warning: ${kinds.prepared ?? 0}`);
 });
 
 // The header's cells as this test reads them from an image's bytes. The logo
@@ -118,22 +134,34 @@ test("the download holds the native tool's bytes; none is offered where the tool
 const logo = nativeRun("logo.gba", imageBytes({ size: 0xc0, seed: 1, branch: true, check: "right", off: 1 }))
     .bytes.subarray(0x04, 0xa0);
 const hex = (b) => b.toString(16).toUpperCase().padStart(2, "0");
-const shown = (bytes) => Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e ? String.fromCharCode(b) : `\\x${hex(b)}`))
-    .join("");
+const shown = (bytes) => Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e && b !== 0x5c ? String.fromCharCode(b)
+                                                                                      : `\\x${hex(b)}`)).join("");
 const blank = (b) => b === 0x00 || b === 0x20;
+const hexOf = (bytes) => Array.from(bytes, hex).join(" ");
+// What pads a field, as the table says it.
+const padding = (pad) => (pad.every((b) => b === 0) ? "0x00" : pad.every((b) => b === 0x20) ? "spaces"
+                                                                                           : `the bytes ${hexOf(pad)}`);
+const blankCell = (field) => {
+    const said = padding(field);
+    return said.startsWith("the bytes") ? `blank: ${said}` : `blank, all ${said}`;
+};
 function cellsOf(bytes) {
     let titleEnd = 0xac;
     while (titleEnd > 0xa0 && blank(bytes[titleEnd - 1])) {
         --titleEnd;
     }
+    const titlePad = bytes.subarray(titleEnd, 0xac);
+    const title = titleEnd === 0xa0 ? blankCell(titlePad)
+        : `\u201C${shown(bytes.subarray(0xa0, titleEnd))}\u201D${titlePad.length === 0 ? ""
+                                                                 : `, padded with ${padding(titlePad)}`}`;
     // A code shown whole, every byte of it, unless all of it is blank.
     const code = ({ at, size }) => {
         const field = bytes.subarray(at, at + size);
-        return field.every(blank) ? "blank" : `\u201C${shown(field)}\u201D`;
+        return field.every(blank) ? blankCell(field) : `\u201C${shown(field)}\u201D`;
     };
     const check = checkByteOf(bytes);
     return {
-        Title: titleEnd === 0xa0 ? "blank" : `\u201C${shown(bytes.subarray(0xa0, titleEnd))}\u201D`,
+        Title: title,
         "Game code": code({ at: 0xac, size: 4 }),
         "Maker code": code({ at: 0xb0, size: 2 }),
         Version: String(bytes[0xbc]),
@@ -166,6 +194,33 @@ test("every cell of the header table, before and after, says what the image and 
     console.log(`page_header_table: ${runs} cases`);
 });
 
+// The page's own mend of a check byte the program found wrong: offered only
+// for a file that begins as a GBA program does, it changes the one byte at
+// 0xBD and nothing else, the size neither, and the native tool then finds the
+// header right and writes it.
+test("the mend changes the check byte alone, and the native tool then takes the header", async () => {
+    let mended = 0;
+    const runs = await holds("page_mend", arbitraries, async (drawn, name, title, code, before) => {
+        const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
+        const mend = mendOf(page, bytes);
+        const wrong = native.out.includes("cheksum error");
+        assert.equal(mend !== null, wrong && looksLikeGbaProgram(bytes) && native.status === 0,
+                     "offered where the tool found the check byte wrong in a GBA program");
+        if (mend === null) {
+            return;
+        }
+        ++mended;
+        const copy = Buffer.from(await mendedFile(new File([bytes], name), mend).arrayBuffer());
+        assert.equal(copy.length, bytes.length, "the size");
+        const changed = [...copy.keys()].filter((i) => copy[i] !== bytes[i]);
+        assert.deepEqual(changed, [0xbd], "the check byte alone");
+        const after = nativeRun(name, copy, beforeNul(title), beforeNul(code));
+        assert.doesNotMatch(after.out, /cheksum error/, "the tool finds the mended header right");
+        assert.equal(after.status, 0);
+    }, RUNS);
+    console.log(`page_mend: ${runs} cases, ${mended} of them mended`);
+});
+
 // A folder on the PATH in which `tarvok` is the native tool.
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-page-property-"));
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
@@ -173,21 +228,21 @@ const bin = path.join(scratch, "bin");
 fs.mkdirSync(bin);
 fs.symlinkSync(path.resolve(process.env.TARVOK_TOOL), path.join(bin, "tarvok"));
 
-test("the command the page shows, run through a shell, does what the page's run did", async () => {
+test("the command the page shows, run through bash, does what the page's run did", async () => {
     const runs = await holds("page_command", arbitraries, async (drawn, name, title, code, before) => {
         const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
-        const words = commandLine(page.run.args);
-        const pieces = words.split(NAME_MARK);
-        assert.equal(pieces.length, 3, `one name marked, and nothing else: ${JSON.stringify(words)}`);
+        const parts = commandLine(page.run.args);
+        assert.equal(parts.filter((part) => part.part === "name").length, 1, "the file name a part of its own");
+        const command = textOf(parts);
         const dir = fs.mkdtempSync(path.join(scratch, "run-"));
         try {
             fs.writeFileSync(path.join(dir, name), bytes);
-            const shell = spawnSync("sh", ["-c", pieces.join("")], {
+            const shell = spawnSync("bash", ["-c", command], {
                 cwd: dir, env: { ...process.env, PATH: `${bin}:${process.env.PATH}` } });
             assert.deepEqual({ out: shell.stdout.toString(), err: shell.stderr.toString(), status: shell.status },
                              { out: native.out, err: native.err, status: native.status & 0xff },
-                             `the lines and the status of: ${pieces.join("")}`);
-            assert.ok(fs.readFileSync(path.join(dir, name)).equals(native.bytes), `the bytes after: ${pieces.join("")}`);
+                             `the lines and the status of: ${command}`);
+            assert.ok(fs.readFileSync(path.join(dir, name)).equals(native.bytes), `the bytes after: ${command}`);
         } finally {
             fs.rmSync(dir, { recursive: true, force: true });
         }

@@ -31,10 +31,14 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
+import { commandLine } from "../../web/command_line.js";
 import { examine } from "../../web/examine.js";
+import { textOf } from "../../web/fill.js";
+import { shownText } from "../../web/bytes_words.js";
 import { LANGUAGES, language } from "../../web/languages.js";
-import { HEAD_BYTES, commandLine, loadProgram } from "../../web/tarvok_run.js";
-import { choiceWords, commandWords, describe, downloadWords, pageWords, statusWords } from "../../web/words.js";
+import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
+import { choiceWords, commandWords, describe, downloadWords, pageWords, printedWords, statusWords, verdictWords }
+    from "../../web/words.js";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -85,7 +89,8 @@ async function choose(name, bytes) {
     await page.setInputFiles("#file", typeof bytes === "string" ? bytes
                                       : { name, mimeType: "application/octet-stream", buffer: bytes });
     await page.waitForFunction((n) => document.getElementById("chosen").textContent.startsWith(`Chosen: ${n},`) ||
-                                      document.getElementById("headline").textContent.includes("cannot read"), name);
+                                      document.getElementById("headline").textContent.includes("cannot read"),
+                               shownText(name));
 }
 
 // Presses Prepare (or Enter) and waits for the page's verdict, and for the
@@ -116,8 +121,10 @@ async function download(keyboard = false) {
 // The program's lines and status that the page shows, against the native run.
 async function sameRunAsNative(native) {
     assert.equal(await page.locator("#printed").evaluate((d) => d.open), false, "the lines are folded away");
-    assert.equal(await text("#stdout"), native.out);
-    assert.equal(await text("#stderr"), native.err);
+    // Its lines as the page shows them: a control byte or a direction control
+    // in them as its \xHH.
+    assert.equal(await text("#stdout"), printedWords(native.out));
+    assert.equal(await text("#stderr"), printedWords(native.err));
     assert.equal(await page.locator("#stderr").evaluate((e) => e.hidden), native.err === "",
                  "the error lines show only where there are some");
     assert.match(await text("#status"), new RegExp(`^It ended with status ${native.status}\\b`));
@@ -175,6 +182,9 @@ for (const c of cases) {
         await page.fill("#code", c.code ?? "");
         await choose(c.name, c.bytes);
         assert.equal(await text("#headline"), c.preview, "before Prepare");
+        if (c.verdict) {
+            assert.equal(await text("#verdict"), c.verdict, "whether a GBA starts it, before anything is pressed");
+        }
         await shot(`${c.id}-preview`);
         await accessible(`${c.id}, before Prepare`);
         await pressPrepare();
@@ -259,8 +269,9 @@ test("the header as found, before Prepare and after, as a table in words", async
     const after = nativeRun("game-prepared.gba", bytes).bytes;
     const expected = (columns, last) => ({
         caption: "The header of game-prepared.gba", columns,
-        rows: { Title: ["\u201CMYGAME\u201D", "\u201Cgame-prepare\u201D"],
-                "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"], "Maker code": ["blank", "blank"],
+        rows: { Title: ["\u201CMYGAME\u201D, padded with spaces", "\u201Cgame-prepare\u201D"],
+                "Game code": ["\u201CAMGE\u201D", "\u201CGAME\u201D"],
+                "Maker code": ["blank, all 0x00", "blank, all 0x00"],
                 Version: [String(bytes[0xbc]), String(bytes[0xbc])], Logo: ["right", "right"],
                 "Check byte": [`${check(bytes[0xbd])}, right`, `${check(last[0xbd])}, right`] },
     });
@@ -300,7 +311,8 @@ test("the same file rebuilt and chosen again is read again: its new size and hea
     onDisk("game.gba", nativeRun("game.gba", image(0x20000), "MYGAME", "AMGE").bytes); // rebuilt
     await choose("game.gba", file);
     assert.match(await text("#chosen"), /^Chosen: game\.gba, 131,072 bytes \(0x20000\)\.$/);
-    assert.deepEqual((await headerShown()).rows.Title, ["\u201CMYGAME\u201D", "\u201Cgame\u201D"]);
+    assert.deepEqual((await headerShown()).rows.Title, ["\u201CMYGAME\u201D, padded with spaces",
+                                                        "\u201Cgame\u201D, padded with spaces"]);
 });
 
 test("a file changed on disk before Prepare is said to have changed; chosen again, it is prepared", async () => {
@@ -322,6 +334,40 @@ test("a file changed on disk before Prepare is said to have changed; chosen agai
     await choose("changing.gba", file);
     await pressPrepare();
     assert.ok((await download()).bytes.equals(nativeRun("changing.gba", rebuilt).bytes));
+});
+
+// The file changed on disk after Prepare: the download, made of its bytes
+// on disk, would be cancelled by the browser without a word. Pressed, the
+// link says so and is withdrawn; the mended copy's link too.
+test("a file changed on disk after Prepare: the link pressed says so, and the download is withdrawn", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    for (const [name, bytes, link, press] of [
+        ["later.gba", image(0x10000), "#download", pressPrepare],
+        ["mendlater.gba", image(0x10000, { broken: true }), "#mended-link", () => page.click("#mend")],
+    ]) {
+        const file = onDisk(name, bytes);
+        await choose(name, file);
+        await press();
+        await page.waitForFunction((id) => !document.querySelector(id).hidden, link);
+        await new Promise((resolve) => setTimeout(resolve, 20)); // a later time stamp
+        onDisk(name, image(0x20000));
+        const downloads = [];
+        const noted = (d) => downloads.push(d);
+        page.on("download", noted);
+        await page.click(link);
+        await page.waitForFunction(() => document.getElementById("headline").textContent.startsWith("The download is"));
+        assert.equal(await text("#headline"), `The download is withdrawn: ${name} changed on disk after Prepare, ` +
+                                             "and the browser no longer reads it as it was.");
+        await browserSaid();
+        assert.equal(await visible(link), false, `${link}: withdrawn`);
+        assert.equal(await visible("#download"), false);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        page.off("download", noted);
+        assert.deepEqual(downloads, [], "nothing downloaded");
+    }
+    await shotsAtTwoWidths(page, "download-gone");
+    await accessible("a download withdrawn when pressed");
 });
 
 test("a download the browser cannot read for its SHA-256 is withdrawn, and said to be", async () => {
@@ -394,15 +440,166 @@ test("a file the browser cannot read at all: said when it is chosen, Prepare off
     }
 });
 
+// The direction controls the page must never hold but as \xHH.
+const directionControl = /[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/;
+const pageHoldsNoDirectionControl = async (what) =>
+    assert.doesNotMatch(await page.evaluate(() => document.body.textContent), directionControl, what);
+
 test("a name in a right-to-left script or with direction controls turns nothing around it", async () => {
-    for (const name of ["\u202Eexe.gba", "\u05DE\u05E9\u05D7\u05E7 (1).gba"]) {
+    for (const [name, shown] of [["\u202Eexe.gba", "\\xE2\\x80\\xAEexe.gba"],
+                                 ["\u05DE\u05E9\u05D7\u05E7 (1).gba", "\u05DE\u05E9\u05D7\u05E7 (1).gba"]]) {
         await choose(name, image(0x10000));
         const isolated = await page.evaluate(() => ["chosen", "headline", "header-caption"].map((id) =>
             [...document.getElementById(id).querySelectorAll("bdi")].map((b) => b.textContent)));
-        assert.deepEqual(isolated, [[name], [name], [name]], name);
-        assert.equal(await text("#chosen"), `Chosen: ${name}, 65,536 bytes (0x10000).`);
+        assert.deepEqual(isolated, [[shown], [shown], [shown]], name);
+        assert.equal(await text("#chosen"), `Chosen: ${shown}, 65,536 bytes (0x10000).`);
+        await pageHoldsNoDirectionControl(name);
     }
     await shot("right-to-left");
+});
+
+// The command as a person selects and copies it from the page: its text as
+// the selection gives it, spaces and all.
+const copiedCommand = () => page.evaluate(() => {
+    document.getElementById("printed").open = true;
+    const selection = getSelection();
+    selection.selectAllChildren(document.querySelector("#command code"));
+    const copied = selection.toString();
+    selection.removeAllRanges();
+    return copied;
+});
+const foldPrinted = () => page.evaluate(() => {
+    document.getElementById("printed").open = false;
+});
+
+// Runs COMMAND through bash in a folder that holds the file NAME of BYTES,
+// with the native tool as `tarvok`: the file's bytes after.
+function ranByBash(command, name, bytes) {
+    const dir = fs.mkdtempSync(path.join(scratch, "bash-"));
+    const bin = path.join(dir, "bin");
+    fs.mkdirSync(bin);
+    fs.symlinkSync(path.resolve(process.env.TARVOK_TOOL), path.join(bin, "tarvok"));
+    fs.writeFileSync(path.join(dir, name), bytes);
+    const run = spawnSync("bash", ["-c", command], { cwd: dir, env: { ...process.env, PATH: `${bin}:${process.env.PATH}` } });
+    assert.equal(run.status, 0, `${command}: ${run.stdout}${run.stderr}`);
+    return fs.readFileSync(path.join(dir, name));
+}
+
+// What the page shows, selected and copied, is the command it ran: runs of
+// spaces kept, a direction control or a control character written as bash
+// gives its bytes, and nothing on the page turned around.
+test("the command as copied from the page, run by bash, makes the download's bytes", async () => {
+    for (const [name, title, code, command] of [
+        ["two  spaces.gba", "MY   GAME", "", "tarvok 'two  spaces.gba' 'MY   GAME'"],
+        ["g.gba", "MYGAME", "AB\u202E1", "tarvok g.gba MYGAME $'AB\\xE2\\x80\\xAE1'"],
+        ["g.gba", "\u202EMY", "\x01\x02\x03\x04", "tarvok g.gba $'\\xE2\\x80\\xAEMY' $'\\x01\\x02\\x03\\x04'"],
+    ]) {
+        const bytes = image(0x10000);
+        await page.fill("#title", title);
+        await page.fill("#code", code);
+        await choose(name, bytes);
+        await pressPrepare();
+        assert.equal(await copiedCommand(), command);
+        await pageHoldsNoDirectionControl(command);
+        assert.ok((await download()).bytes.equals(ranByBash(command, name, bytes)), command);
+    }
+    await shot("command-as-run");
+    await foldPrinted();
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+});
+
+// One press keeps the title and code as the header holds them: TITLE and
+// CODE filled, and the headline says where keeping the title changes its
+// bytes; where a byte cannot be typed, neither is filled, and the page says
+// which byte.
+test("keeping the title and code as found", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    assert.equal(await page.locator("#keep").isDisabled(), false);
+    const bytes = image(0x10000, { fields: "DRAGAO FOGO\0DRFG01" });
+    await choose("dragao.gba", bytes);
+    await page.click("#keep");
+    assert.deepEqual([await page.inputValue("#title"), await page.inputValue("#code")], ["DRAGAO FOGO", "DRFG"]);
+    assert.equal(await text("#headline"), "Prepare will make dragao.gba a cartridge image, but keeping the title " +
+                                         "will change its bytes.");
+    assert.deepEqual((await headerShown()).rows.Title, ["\u201CDRAGAO FOGO\u201D, padded with 0x00",
+                                                        "\u201CDRAGAO FOGO\u201D, padded with spaces"]);
+    await shotsAtTwoWidths(page, "kept");
+    await page.fill("#title", "MINE");
+    await choose("odd.gba", image(0x10000, { fields: "AB\0CD" }));
+    await page.click("#keep");
+    assert.equal(await page.inputValue("#title"), "MINE", "TITLE left as it was");
+    assert.equal(await text("#keep-said"), "The header holds the byte 0x00 at 0xA2, which cannot be typed in TITLE " +
+                                          "or CODE, so both are left as they were.");
+    await accessible("a byte that cannot be typed");
+    await page.fill("#title", "");
+    assert.equal(await text("#keep-said"), "", "said until the next edit");
+    await page.fill("#code", "");
+});
+
+// An image larger than a GBA's 32 MiB of cartridge space: said as soon as it
+// is chosen, before Prepare.
+test("an image over 32 MiB is said to be, before Prepare", async () => {
+    await page.fill("#title", "BIG");
+    await page.fill("#code", "BIGG");
+    const big = image(40 * 1024 * 1024);
+    await choose("big.gba", onDisk("big.gba", nativeRun("big.gba", big, "BIG", "BIGG").bytes));
+    assert.equal(await text("#verdict"), "A GBA accepts the header of big.gba: its logo is the one a GBA checks, and " +
+                                        "its header checksum is right. At 41,943,040 bytes (0x2800000), it is larger " +
+                                        "than a GBA's cartridge space, 32\u00A0MiB.");
+    assert.equal(await page.locator("#verdict").getAttribute("class"), "bad");
+    await shotsAtTwoWidths(page, "over-32-mib");
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+});
+
+// A patched ROM whose check byte its patch broke: the page says before
+// anything is pressed that a GBA does not start it, and why; offers to mend
+// the check byte alone, as its own step; and once mended, offers the copy,
+// which differs in that byte alone, and shows it as a file newly chosen.
+test("a check byte a patch broke: the verdict, the mend alone, and the mended copy as chosen", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    const good = nativeRun("patched.gba", image(0x10000, { fields: "DRAGAO FOGO\0DRFG01" }), "DRAGAO FOGO", "DRFG")
+        .bytes;
+    const broken = Buffer.from(good);
+    broken[0xbd] ^= 0x60;
+    const hex = (b) => `0x${b.toString(16).toUpperCase().padStart(2, "0")}`;
+    await choose("patched.gba", broken);
+    assert.equal(await text("#verdict"), "A GBA does not start patched.gba as it is: its header checksum, the byte at " +
+                                        "0xBD, is wrong, though its logo is the one a GBA checks.");
+    assert.equal(await visible("#mend-offer"), true);
+    assert.match(await text("#mend-said"), new RegExp(`differs from the file in the byte at 0xBD alone, ` +
+                                                      `${hex(good[0xbd])} in place of ${hex(broken[0xbd])}.*` +
+                                                      "so a GBA then accepts the header\\.$"));
+    assert.match(await text("#advice"), /^If patched\.gba is a patched or translated ROM, mend its header checksum alone, below\. If your start-up file \(crt0\.s\)/);
+    await shotsAtTwoWidths(page, "mend-offered");
+    await page.click("#mend");
+    await page.waitForFunction(() => !document.getElementById("mended").hidden &&
+                                     document.getElementById("verdict").textContent.startsWith("A GBA starts"));
+    assert.equal(await text("#verdict"), "A GBA starts patched.gba as it is: its logo is the one a GBA checks, and " +
+                                        "its header checksum is right.");
+    assert.equal(await text("#mended-said"), `Mended by the page, not by tarvok: in this copy of patched.gba, the byte ` +
+                                             `at 0xBD is ${hex(good[0xbd])} where the file holds ${hex(broken[0xbd])}; ` +
+                                             "every other byte, and the size, are as in the file. The page now shows " +
+                                             "the copy as the file chosen.");
+    assert.equal(await visible("#mend-offer"), false, "mended, it is offered no more");
+    assert.match(await text("#headline"), /^Prepare will make patched\.gba a cartridge image, but it will replace the title \u201CDRAGAO FOGO\u201D/,
+                 "what Prepare would do next, as for a file newly chosen");
+    await accessible("a mended copy");
+    await shotsAtTwoWidths(page, "mended");
+    const [got] = await Promise.all([page.waitForEvent("download"), page.click("#mended-link")]);
+    assert.equal(got.suggestedFilename(), "patched.gba");
+    assert.ok(fs.readFileSync(await got.path()).equals(good), "the file with its check byte alone mended");
+    // A build's image with no logo: a GBA still refuses the mended copy.
+    await choose("broken.gba", image(0x8000, { broken: true }));
+    assert.equal(await visible("#mended"), false, "another file chosen: the mend is forgotten");
+    assert.match(await text("#mend-said"), /so a GBA still refuses the mended copy: prepare it then/);
+    assert.match(await text("#verdict"), /its logo is not the one a GBA checks, and its header checksum/);
+    // A file that does not begin as a GBA program: none offered.
+    await choose("data.bin", image(0x10000, { program: false, broken: true }));
+    assert.equal(await visible("#mend-offer"), false);
 });
 
 // Drops FILES ([name, bytes]) on the page's heading (of P, or the page), as a
@@ -517,7 +714,8 @@ test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async (
 });
 
 // A NUL pasted into CODE: the program gets CODE up to it, as from a command
-// line, and the command shown is the one it got, the name alone isolated.
+// line, and the command shown is the one it got, the name and each value
+// isolated.
 test("a NUL pasted into CODE: the command shown is what the program got", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "A\u0000B");
@@ -527,9 +725,40 @@ test("a NUL pasted into CODE: the command shown is what the program got", async 
     const native = nativeRun("game.gba", image(0x10000), "", "A");
     await sameRunAsNative(native);
     assert.equal(await text("#command"), "The page ran: tarvok game.gba '' A");
-    assert.deepEqual(await page.locator("#command bdi").allTextContents(), ["game.gba"]);
+    assert.deepEqual(await page.locator("#command bdi").allTextContents(), ["game.gba", "''", "A"]);
     assert.match(await text("#detail"), /from CODE \u201CA\u201D:/);
     assert.ok((await download()).bytes.equals(native.bytes));
+    await page.fill("#code", "");
+});
+
+// Generated names, TITLE and CODE, as they are pasted: direction controls,
+// control characters, runs of spaces, combining marks, CJK. The page holds
+// no direction control but as \xHH, and the command as copied, run by bash
+// with the native tool, leaves the bytes of the download.
+test("generated names, TITLE and CODE: nothing turned around, and the command copied makes the download", async () => {
+    const { fc, imageBytes } = await import("./generated.mjs");
+    const piece = fc.constantFrom("\u202E", "\u2067", "\u200F", "\u061C", "\x01", "\x1B", "\x7F", "\t", " ", "   ",
+                                  "\u65E5\u672C", "\u30B2\u30FC\u30E0", "'", "$", "\\", "\u0301", "\u00E9", "A", "Z",
+                                  "7", "-", ".");
+    const text = (min, max) => fc.array(piece, { minLength: min, maxLength: max }).map((a) => a.join(""));
+    const cases = fc.sample(fc.tuple(text(1, 6).map((stem) => `${stem}.gba`), text(0, 5), text(0, 3),
+                                     fc.integer({ min: 0, max: 0x7fffffff })), { seed: 20270104, numRuns: 12 });
+    for (const [name, title, code, seed] of cases) {
+        const bytes = imageBytes({ size: 0x2000 + (seed % 0x3000), seed, branch: true, check: "right", off: 1 });
+        await page.fill("#title", title);
+        await page.fill("#code", code);
+        await choose(name, bytes);
+        await pageHoldsNoDirectionControl(`${JSON.stringify(name)}, before Prepare`);
+        await pressPrepare();
+        await pageHoldsNoDirectionControl(`${JSON.stringify([name, title, code])}, after Prepare`);
+        const command = await copiedCommand();
+        assert.doesNotMatch(command, directionControl, command);
+        const got = await download();
+        assert.ok(got.bytes.equals(ranByBash(command, name, bytes)), `${JSON.stringify([name, title, code])}: ${command}`);
+    }
+    await foldPrinted();
+    await shotsAtTwoWidths(page, "generated-names");
+    await page.fill("#title", "");
     await page.fill("#code", "");
 });
 
@@ -585,7 +814,7 @@ test("no stale result: an edit says anew what Prepare will do, and another file 
     assert.match(await text("#headline"), /^Prepare will make other\.gba /, "another file: said of it");
     await page.fill("#title", "ABCDEFGHIJKLMN");
     assert.equal(await text("#headline"), "Prepare will make other.gba a cartridge image, but TITLE will be cut.");
-    assert.match(await text("#detail"), /the title will be \u201CABCDEFGHIJKL\u201D, without \u201CMN\u201D\./);
+    assert.match(await text("#detail"), /the title \u201CABCDEFGHIJKL\u201D .*TITLE is longer than the header holds: \u201CMN\u201D will be left out\./);
     await page.fill("#title", "");
     await page.fill("#code", "");
 });
@@ -687,16 +916,17 @@ test("the page forbids itself every request", async () => {
 // English of page_cases.mjs), names as the page shows them. Each main case is
 // examined once: its run and outcome are the same in every tense and language.
 const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
-const plain = (words) => words.replaceAll("\0", "");
 const examined = new Map(cases.filter((c) => c.core).map((c) => [c, examine(program.module, {
     name: c.name, head: c.bytes.subarray(0, HEAD_BYTES), size: c.bytes.length, title: c.title ?? "", code: c.code ?? "",
 })]));
 function modelSays(c, when, lang) {
-    const { outcome, run } = examined.get(c);
+    const { outcome, run, headers } = examined.get(c);
     const words = describe(outcome, when, lang);
-    return { headline: plain(words.headline), detail: plain(words.detail), advice: plain(words.advice),
-             link: words.download === undefined ? null : plain(downloadWords(lang, words.download, c.name)),
-             command: plain(commandWords(lang, commandLine(run.args))),
+    const verdict = headers === null ? null : verdictWords(lang, headers.before, c.name, c.bytes.length);
+    return { headline: textOf(words.headline), detail: textOf(words.detail), advice: textOf(words.advice),
+             verdict: verdict === null ? "" : textOf(verdict.words),
+             link: words.download === undefined ? null : textOf(downloadWords(lang, words.download, c.name)),
+             command: textOf(commandWords(lang, commandLine(run.args))),
              status: statusWords(lang, run.status) };
 }
 
@@ -777,9 +1007,10 @@ for (const { code, name } of LANGUAGES) {
                     return said !== "" && said !== busy && (sha.hidden || sha.textContent !== shaPending);
                 }, [preparing, lang.catalogue.download.shaPending]);
                 const said = modelSays(c, "result", lang);
-                assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status"]
+                assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status", "verdict"]
                     .map((id) => document.getElementById(id).textContent)),
-                                 [said.headline, said.detail, said.advice, said.command, said.status], c.id);
+                                 [said.headline, said.detail, said.advice, said.command, said.status, said.verdict],
+                                 c.id);
                 assert.equal(await p.locator("#download").isVisible() ? await p.locator("#download").textContent()
                                                                       : null, said.link, `${c.id}: the link`);
                 await shotsAtTwoWidths(p, `${code}-${c.id}`);
@@ -787,7 +1018,7 @@ for (const { code, name } of LANGUAGES) {
             }
             await drop(twoFiles.files, p);
             const [first, bytes] = twoFiles.files[0];
-            const chosen = plain(choiceWords(lang, { name: first, size: bytes.length }, false,
+            const chosen = textOf(choiceWords(lang, { name: first, size: bytes.length }, false,
                                              { files: 2, folders: 0 }));
             await p.waitForFunction((line) => document.getElementById("chosen").textContent === line, chosen);
             await shotsAtTwoWidths(p, `${code}-two-files`);

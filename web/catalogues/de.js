@@ -25,10 +25,13 @@ export default {
     page: {
         title: "tarvok: ein GBA-ROM-Image vorbereiten",
         language: "Sprache",
-        intro: "Bereitet nach dem Build ein ROM-Image für den Game Boy Advance vor: trägt im Header den Logoblock, " +
-               "den Spieltitel und den Spielcode ein und füllt das Image auf ein Vielfaches von 64\u00A0KiB auf, " +
-               "wie es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
-               "Kommandozeilenwerkzeug und sagt, sobald Sie ein Image auswählen, was sie damit tun wird.",
+        intro: "Bereitet ein ROM-Image für den Game Boy Advance vor, frisch gebaut oder ein ROM, das Sie " +
+               "gepatcht oder übersetzt haben: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
+               "und die Header-Prüfsumme ein und füllt das Image auf ein Vielfaches von 64\u00A0KiB auf, wie " +
+               "es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
+               "Kommandozeilenwerkzeug. Sobald Sie ein Image auswählen, sagt sie, ob ein GBA es so startet " +
+               "und was das Programm tun wird; eine Header-Prüfsumme, die ein Patch beschädigt hat, kann sie " +
+               "auch reparieren, indem sie nur dieses Byte ändert.",
         privacyLead: "Ihr Image verlässt dieses Gerät nie:",
         privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
                  "untersagt sich selbst jede Anfrage. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
@@ -39,6 +42,7 @@ export default {
                     "und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
                     "angegeben und TITLE leer, ist der Titel leer.",
         prepare: "Vorbereiten",
+        keep: "Titel und Code wie vorgefunden übernehmen",
         preparing: "Wird vorbereitet…",
         browserSaid: "Was der Browser gemeldet hat",
         printed: "Was das Programm ausgegeben hat",
@@ -56,6 +60,46 @@ export default {
         command: "Die Seite hat ausgeführt: {command}",
         status: "Das Programm endete mit dem Status {status}.",
         statusShell: "Das Programm endete mit dem Status {status}, den eine Shell als {shell} anzeigt.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "Der Titel im Header ist leer, und ein leerer TITLE gilt als nicht angegeben: Das Programm nähme den " +
+               "Titel dann aus dem Dateinamen. TITLE und CODE bleiben, wie sie waren.",
+        untypable: "Der Header enthält bei {at} das Byte {byte}, das sich in TITLE oder CODE nicht eingeben lässt; beide " +
+                   "bleiben daher, wie sie waren.",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo ist das vom GBA geprüfte, und die " +
+                 "Header-Prüfsumme stimmt.",
+        overSize: "Mit {size} ist es größer als der Cartridge-Speicher eines GBA, 32\u00A0MiB.",
+        starts: "Ein GBA startet {name} so, wie es ist: Das Logo ist das vom GBA geprüfte, und die " +
+                "Header-Prüfsumme stimmt.",
+        noLogo: "Ein GBA startet {name} so nicht: Das Logo ist nicht das vom GBA geprüfte, auch wenn die " +
+                "Header-Prüfsumme stimmt.",
+        noCheck: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist falsch, auch " +
+                 "wenn das Logo das vom GBA geprüfte ist.",
+        neither: "Ein GBA startet {name} so nicht: Das Logo ist nicht das vom GBA geprüfte, und die " +
+                 "Header-Prüfsumme, das Byte an {at}, ist falsch.",
+        noCheckLogoUnknown: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist " +
+                            "falsch.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "Die Seite kann das selbst reparieren, als eigenen Schritt: tarvok weist einen Header mit " +
+               "falscher Prüfsumme absichtlich ab und tut das weiterhin. Die Kopie von {name} unterscheidet " +
+               "sich von der Datei nur im Byte an {at}: {calledFor} statt {found}, der Wert, den tarvok " +
+               "errechnet hat; alle anderen Bytes und die Größe bleiben, wie sie sind.",
+        offerLogoRight: "Das Logo ist das vom GBA geprüfte, also nimmt ein GBA den Header dann an.",
+        offerLogoWrong: "Das Logo ist nicht das vom GBA geprüfte, also weist ein GBA auch die reparierte " +
+                        "Kopie ab: Bereiten Sie sie dann vor, und tarvok schreibt das Logo, den Titel und den " +
+                        "Code.",
+        offerLogoUnknown: "Ein GBA nimmt den Header dann an, wenn auch sein Logo stimmt.",
+        button: "Nur die Header-Prüfsumme reparieren",
+        done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} ist das Byte an {at} " +
+              "{calledFor}, wo die Datei {found} enthält; alle anderen Bytes und die Größe sind wie in der " +
+              "Datei. Die Seite zeigt die Kopie jetzt als gewählte Datei.",
+        link: "{name} mit reparierter Header-Prüfsumme herunterladen",
     },
     download: {
         prepared: "Vorbereitete Datei {name} herunterladen",
@@ -157,6 +201,8 @@ export default {
                 padded: "tarvok hat die Datei nur mit {padByte} aufgefüllt, von {from} auf {to}.",
                 unpadded: "tarvok hat nichts geändert.",
             },
+            adviceRom: "Ist {name} ein gepatchtes oder übersetztes ROM, reparieren Sie unten nur seine " +
+                       "Header-Prüfsumme.",
             advice: "Wenn Ihre Startdatei (crt0.s) den Header anlegt, tragen Sie dort das Prüfbyte ein, das zu ihren " +
                     "Platzhalterwerten passt: Sind 0xA0 bis 0xBC alle null, bis auf den festen Wert 0x96 an 0xB2, " +
                     "ist das 0x51. Bauen Sie das Image dann neu und bereiten Sie es vor.",
@@ -212,6 +258,15 @@ export default {
                     "würde der Download nicht das vorbereitete Image enthalten.",
             advice: "Wählen Sie die Datei erneut aus – oder das Image, das Ihr Build erzeugt hat.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "Der Download ist zurückgezogen: {name} hat sich nach dem Vorbereiten auf der " +
+                      "Festplatte geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
+            detail: "Der Download nimmt die Bytes der Datei von der Festplatte, er enthielte also nicht das " +
+                    "vorbereitete Image; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +
+                    "gespeichert.",
+            advice: "Wählen Sie die Datei erneut und bereiten Sie sie so vor, wie sie jetzt ist.",
+        },
         unstartable: {
             headline: "Das Programm lässt sich in diesem Browser nicht starten, daher kann die Seite kein Image " +
                       "vorbereiten.",
@@ -239,33 +294,52 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE wird gekürzt",
-                       long: "TITLE ist länger, als der Header fasst: Der Titel wird {title} sein, ohne {cutOff}." },
+                       long: "TITLE ist länger, als der Header fasst: {cutOff} wird weggelassen." },
             result: { short: "TITLE wurde gekürzt",
-                      long: "TITLE ist länger, als der Header fasst: Der Titel ist {title}, ohne {cutOff}." },
+                      long: "TITLE ist länger, als der Header fasst: {cutOff} wurde weggelassen." },
             advice: "Geben Sie einen kürzeren TITLE an.",
         },
         titleOtherwise: {
             preview: { short: "der Titel wird nicht dem eingegebenen TITLE entsprechen",
-                       long: "Der Titel wird {title} sein, nicht {typed} wie eingegeben." },
+                       long: "Der Titel wird nicht {typed} sein wie eingegeben." },
             result: { short: "der Titel entspricht nicht dem eingegebenen TITLE",
-                      long: "Der Titel ist {title}, nicht {typed} wie eingegeben." },
+                      long: "Der Titel ist nicht {typed} wie eingegeben." },
+        },
+        titlePadding: {
+            preview: { short: "das Übernehmen des Titels wird seine Bytes ändern",
+                       long: "Der Titel behält seine Zeichen, aber seine Bytes ändern sich von " +
+                             "{oldFieldHex} zu {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
+                             "auf, die Datei füllt ihn anders auf." },
+            result: { short: "das Übernehmen des Titels hat seine Bytes geändert",
+                      long: "Der Titel hat seine Zeichen behalten, aber seine Bytes haben sich von " +
+                            "{oldFieldHex} zu {fieldHex} geändert: tarvok füllt einen Titel mit " +
+                            "Leerzeichen auf, die Datei hatte ihn anders aufgefüllt." },
         },
         titleNotAscii: {
             preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
-                       long: "Der aus dem Dateinamen genommene Titel wird {title} sein, die Bytes {titleHex}: " +
-                             "Ein Cartridge-Titel ist reines ASCII, dieser nicht durchweg." },
+                       long: "Der aus dem Dateinamen genommene Titel wird nicht durchweg reines ASCII sein, " +
+                             "wie es ein Cartridge-Titel ist." },
             result: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
-                      long: "Der aus dem Dateinamen genommene Titel ist {title}, die Bytes {titleHex}: Ein " +
-                            "Cartridge-Titel ist reines ASCII, dieser nicht durchweg." },
+                      long: "Der aus dem Dateinamen genommene Titel ist nicht durchweg reines ASCII, wie es " +
+                            "ein Cartridge-Titel ist." },
             advice: "Geben Sie einen TITLE an.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "der eingegebene Titel ist nicht reines ASCII",
+                       long: "Der in TITLE eingegebene Titel wird nicht durchweg reines ASCII sein, wie es " +
+                             "ein Cartridge-Titel ist." },
+            result: { short: "der eingegebene Titel ist nicht reines ASCII",
+                      long: "Der in TITLE eingegebene Titel ist nicht durchweg reines ASCII, wie es ein " +
+                            "Cartridge-Titel ist." },
+            advice: "Geben Sie TITLE in reinem ASCII ein: Großbuchstaben, Ziffern und Leerzeichen.",
         },
         titleReplaced: {
             preview: { short: "der Titel {oldTitle}, den die Datei enthält, wird ersetzt",
-                       long: "{name} enthält den Titel {oldTitle}: Bei leerem TITLE schreibt Vorbereiten an seine " +
-                             "Stelle den aus dem Dateinamen genommenen Titel {title}." },
+                       long: "{name} enthält den Titel {oldTitle}: Bei leerem TITLE schreibt Vorbereiten an " +
+                             "seine Stelle den aus dem Dateinamen genommenen Titel." },
             result: { short: "der Titel {oldTitle}, den die Datei enthielt, wurde ersetzt",
-                      long: "{name} enthielt den Titel {oldTitle}: Bei leerem TITLE hat tarvok an seine Stelle den " +
-                            "aus dem Dateinamen genommenen Titel {title} geschrieben." },
+                      long: "{name} enthielt den Titel {oldTitle}: Bei leerem TITLE hat tarvok an seine " +
+                            "Stelle den aus dem Dateinamen genommenen Titel geschrieben." },
             advice: "Um {oldTitle} zu behalten, geben Sie ihn in TITLE ein.",
         },
         codeNotLetters: {
@@ -304,7 +378,9 @@ export default {
         result: { before: "Vorher in der Datei", after: "Im Download" },
         rows: { title: "Titel", code: "Spielcode", maker: "Hersteller\u00ADcode", version: "Version", logo: "Logo",
                 check: "Prüfbyte" },
-        blank: "leer",
+        blank: { zeros: "leer, nur 0x00", spaces: "leer, nur Leerzeichen", mixed: "leer: die Bytes {bytes}" },
+        padded: { zeros: "{text}, aufgefüllt mit 0x00", spaces: "{text}, aufgefüllt mit Leerzeichen",
+                  mixed: "{text}, aufgefüllt mit den Bytes {bytes}" },
         unknown: "unbekannt",
         logoRight: "richtig",
         logoWrong: "nicht das vom GBA geprüfte",

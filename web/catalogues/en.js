@@ -10,7 +10,7 @@
 // `counted.size`; {bytes}, {files}, {folders} counts, in their forms; {title},
 // {code}, {oldTitle}, {oldCode}, {typed}, {cutOff}, {typedCode}, {line} text
 // in the language's quotation marks; {padByte}, {at}, {offset}, {found},
-// {calledFor}, {byte} a byte or an offset, as 0xBD; {titleHex}, {codeHex}
+// {calledFor}, {byte} a byte or an offset, as 0xBD; {codeHex}, {oldFieldHex}, {fieldHex}
 // bytes, as "41 42 11 12"; {warnings}, {names} a list, as Intl.ListFormat
 // lists; {command}, {status}, {shell}, {sha} as the program and a shell give
 // them.
@@ -36,10 +36,12 @@ export default {
     page: {
         title: "tarvok: prepare a GBA cartridge image",
         language: "Language",
-        intro: "Prepares a Game Boy Advance cartridge image after the build: it fills in the header's logo block, " +
-               "game title and game code, and pads the image to a multiple of 64 KiB, as a GBA and an emulator " +
-               "need. This page runs the same program as the command-line tool, and says what it will do as soon " +
-               "as you choose an image.",
+        intro: "Prepares a Game Boy Advance cartridge image, a fresh build or a ROM you patched or " +
+               "translated: it fills in the header's logo block, game title, game code and header checksum, " +
+               "and pads the image to a multiple of 64\u00A0KiB, as a GBA and an emulator need. This page " +
+               "runs the same program as the command-line tool. As soon as you choose an image, it says " +
+               "whether a GBA starts it as it is and what the program will do; it can also mend a header " +
+               "checksum that a patch broke, changing that byte alone.",
         privacyLead: "Your image never leaves this machine:",
         privacy: "the program runs here in the browser, on a copy of the file's first bytes, and the page forbids " +
                  "itself every request. The file on your disk is never changed: the prepared image is a download, " +
@@ -49,6 +51,7 @@ export default {
                     "code from the title. As on a command line, a CODE comes after a TITLE: with CODE given and " +
                     "TITLE empty, the title is empty.",
         prepare: "Prepare",
+        keep: "Keep the title and code as found",
         preparing: "Preparing…",
         browserSaid: "What the browser said",
         printed: "What the program printed",
@@ -70,6 +73,46 @@ export default {
         command: "The page ran: {command}",
         status: "It ended with status {status}.",
         statusShell: "It ended with status {status}, which a shell shows as {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "The header's title is blank, and an empty TITLE is not given: the program would take the title from the " +
+               "file name. TITLE and CODE are left as they were.",
+        untypable: "The header holds the byte {byte} at {at}, which cannot be typed in TITLE or CODE, so both are left as " +
+                   "they were.",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        // A header a GBA accepts, of an image larger than a cartridge holds.
+        accepts: "A GBA accepts the header of {name}: its logo is the one a GBA checks, and its header " +
+                 "checksum is right.",
+        overSize: "At {size}, it is larger than a GBA's cartridge space, 32\u00A0MiB.",
+        starts: "A GBA starts {name} as it is: its logo is the one a GBA checks, and its header checksum is " +
+                "right.",
+        noLogo: "A GBA does not start {name} as it is: its logo is not the one a GBA checks, though its " +
+                "header checksum is right.",
+        noCheck: "A GBA does not start {name} as it is: its header checksum, the byte at {at}, is wrong, " +
+                 "though its logo is the one a GBA checks.",
+        neither: "A GBA does not start {name} as it is: its logo is not the one a GBA checks, and its header " +
+                 "checksum, the byte at {at}, is wrong.",
+        noCheckLogoUnknown: "A GBA does not start {name} as it is: its header checksum, the byte at {at}, is " +
+                            "wrong.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "The page can mend this itself, as a step of its own: tarvok refuses a header whose checksum " +
+               "is wrong, on purpose, and still does. The page's copy of {name} differs from the file in the " +
+               "byte at {at} alone, {calledFor} in place of {found}, the value tarvok worked out; every other " +
+               "byte, and the size, stay as they are.",
+        offerLogoRight: "Its logo is the one a GBA checks, so a GBA then accepts the header.",
+        offerLogoWrong: "Its logo is not the one a GBA checks, so a GBA still refuses the mended copy: " +
+                        "prepare it then, and tarvok writes the logo, the title and the code.",
+        offerLogoUnknown: "A GBA then accepts the header if its logo is right too.",
+        button: "Mend the header checksum alone",
+        done: "Mended by the page, not by tarvok: in this copy of {name}, the byte at {at} is {calledFor} " +
+              "where the file holds {found}; every other byte, and the size, are as in the file. The page now " +
+              "shows the copy as the file chosen.",
+        link: "Download {name} with its header checksum mended",
     },
     download: {
         prepared: "Download the prepared {name}",
@@ -169,6 +212,7 @@ export default {
                 padded: "tarvok only padded it with {padByte}, from {from} to {to}.",
                 unpadded: "tarvok changed nothing.",
             },
+            adviceRom: "If {name} is a patched or translated ROM, mend its header checksum alone, below.",
             // In the same words as the manual's, which a test holds them to.
             advice: "If your start-up file (crt0.s) lays out the header, give it the check byte that is right for " +
                     "its placeholder values: with 0xA0 to 0xBC all zero but the fixed value 0x96 at 0xB2, that is " +
@@ -220,6 +264,14 @@ export default {
                     "image.",
             advice: "Choose the file again, or the image your build made.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "The download is withdrawn: {name} changed on disk after Prepare, and the browser no " +
+                      "longer reads it as it was.",
+            detail: "The download takes the file's bytes from the disk, so it would not hold the prepared " +
+                    "image; the browser would have cancelled it without a word. Nothing was saved.",
+            advice: "Choose the file again, and prepare it as it is now.",
+        },
         unstartable: {
             headline: "The program cannot be started in this browser, so the page cannot prepare an image.",
             detail: "The browser could not compile the program's WebAssembly.",
@@ -250,32 +302,49 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE will be cut",
-                       long: "TITLE is longer than the header holds: the title will be {title}, without {cutOff}." },
+                       long: "TITLE is longer than the header holds: {cutOff} will be left out." },
             result: { short: "TITLE was cut",
-                      long: "TITLE is longer than the header holds: the title is {title}, without {cutOff}." },
+                      long: "TITLE is longer than the header holds: {cutOff} was left out." },
             advice: "Give a shorter TITLE.",
         },
         titleOtherwise: {
             preview: { short: "the title will not be TITLE as typed",
-                       long: "The title will be {title}, not {typed} as typed." },
-            result: { short: "the title is not TITLE as typed", long: "The title is {title}, not {typed} as typed." },
+                       long: "The title will not be {typed} as typed." },
+            result: { short: "the title is not TITLE as typed", long: "The title is not {typed} as typed." },
+        },
+        titlePadding: {
+            preview: { short: "keeping the title will change its bytes",
+                       long: "The title keeps its letters, but its bytes change from {oldFieldHex} to " +
+                             "{fieldHex}: tarvok pads a title with spaces, and the file pads it " +
+                             "otherwise." },
+            result: { short: "keeping the title changed its bytes",
+                      long: "The title kept its letters, but its bytes changed from {oldFieldHex} to " +
+                            "{fieldHex}: tarvok pads a title with spaces, and the file padded it " +
+                            "otherwise." },
         },
         titleNotAscii: {
             preview: { short: "the title taken from the file name is not plain ASCII",
-                       long: "The title, taken from the file name, will be {title}: the bytes {titleHex}, not all " +
-                             "plain ASCII, as a cartridge title is." },
+                       long: "The title, taken from the file name, will not be all plain ASCII, as a " +
+                             "cartridge title is." },
             result: { short: "the title taken from the file name is not plain ASCII",
-                      long: "The title, taken from the file name, is {title}: the bytes {titleHex}, not all plain " +
-                            "ASCII, as a cartridge title is." },
+                      long: "The title, taken from the file name, is not all plain ASCII, as a cartridge " +
+                            "title is." },
             advice: "Give a TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "the title typed is not plain ASCII",
+                       long: "The title typed in TITLE will not be all plain ASCII, as a cartridge title is." },
+            result: { short: "the title typed is not plain ASCII",
+                      long: "The title typed in TITLE is not all plain ASCII, as a cartridge title is." },
+            advice: "Type TITLE in plain ASCII: capitals, digits and spaces.",
         },
         titleReplaced: {
             preview: { short: "it will replace the title {oldTitle} that the file holds",
-                       long: "{name} holds the title {oldTitle}: with TITLE empty, Prepare writes the one taken " +
-                             "from the file name, {title}, in its place." },
+                       long: "{name} holds the title {oldTitle}: with TITLE empty, Prepare writes the one " +
+                             "taken from the file name in its place." },
             result: { short: "it replaced the title {oldTitle} that the file held",
-                      long: "{name} held the title {oldTitle}: with TITLE empty, tarvok wrote the one taken from " +
-                            "the file name, {title}, in its place." },
+                      long: "{name} held the title {oldTitle}: with TITLE empty, tarvok wrote the one taken " +
+                            "from the file name in its place." },
             advice: "To keep {oldTitle}, type it in TITLE.",
         },
         codeNotLetters: {
@@ -312,7 +381,9 @@ export default {
         result: { before: "In the file before", after: "In the download" },
         rows: { title: "Title", code: "Game code", maker: "Maker code", version: "Version", logo: "Logo",
                 check: "Check byte" },
-        blank: "blank",
+        blank: { zeros: "blank, all 0x00", spaces: "blank, all spaces", mixed: "blank: the bytes {bytes}" },
+        padded: { zeros: "{text}, padded with 0x00", spaces: "{text}, padded with spaces",
+                  mixed: "{text}, padded with the bytes {bytes}" },
         unknown: "not known",
         logoRight: "right",
         logoWrong: "not the one a GBA checks",

@@ -27,10 +27,13 @@ export default {
     page: {
         title: "tarvok: preparar una imagen de cartucho de GBA",
         language: "Idioma",
-        intro: "Prepara una imagen de cartucho de Game Boy Advance después de compilarla: escribe en la cabecera el " +
-               "bloque del logo, el título del juego y el código del juego, y rellena la imagen hasta un múltiplo " +
-               "de 64\u00A0KiB, como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo " +
-               "programa que la herramienta de línea de comandos y te dice lo que hará en cuanto elijas una imagen.",
+        intro: "Prepara una imagen de cartucho de Game Boy Advance, recién compilada o una ROM que parcheaste " +
+               "o tradujiste: escribe en la cabecera el bloque del logo, el título del juego, el código del " +
+               "juego y el checksum de la cabecera, y rellena la imagen hasta un múltiplo de 64\u00A0KiB, " +
+               "como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo programa que la " +
+               "herramienta de línea de comandos. En cuanto eliges una imagen, te dice si una GBA la arranca " +
+               "tal como está y lo que hará el programa; también puede arreglar un checksum de la cabecera " +
+               "que un parche estropeó, cambiando solo ese byte.",
         privacyLead: "Tu imagen nunca sale de este equipo:",
         privacy: "el programa se ejecuta aquí, en el navegador, sobre una copia de los primeros bytes del archivo, " +
                  "y la página se prohíbe a sí misma cualquier solicitud de red. El archivo de tu disco nunca se " +
@@ -41,6 +44,7 @@ export default {
                     "archivo, y el código, del título. Como en una línea de comandos, CODE va después de TITLE: si " +
                     "indicas CODE y dejas TITLE vacío, el título queda vacío.",
         prepare: "Preparar",
+        keep: "Conservar el título y el código que tiene",
         preparing: "Preparando…",
         browserSaid: "Lo que dijo el navegador",
         printed: "Lo que imprimió el programa",
@@ -57,6 +61,45 @@ export default {
         command: "La página ejecutó: {command}",
         status: "Terminó con el código de salida {status}.",
         statusShell: "Terminó con el código de salida {status}, que un shell muestra como {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "El título de la cabecera está vacío, y un TITLE vacío no se pasa al programa: el programa tomaría el " +
+               "título del nombre del archivo. TITLE y CODE se quedan como estaban.",
+        untypable: "La cabecera tiene el byte {byte} en {at}, que no se puede escribir en TITLE ni en CODE, así que ambos se " +
+                   "quedan como estaban.",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        accepts: "Una GBA acepta la cabecera de {name}: su logo es el que comprueba la GBA y el checksum de " +
+                 "su cabecera es correcto.",
+        overSize: "Con {size}, es más grande que el espacio de cartucho de una GBA, 32\u00A0MiB.",
+        starts: "Una GBA arranca {name} tal como está: su logo es el que comprueba la GBA y el checksum de su " +
+                "cabecera es correcto.",
+        noLogo: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, aunque el " +
+                "checksum de su cabecera es correcto.",
+        noCheck: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en {at}, es " +
+                 "incorrecto, aunque su logo es el que comprueba la GBA.",
+        neither: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, y el " +
+                 "checksum de su cabecera, el byte en {at}, es incorrecto.",
+        noCheckLogoUnknown: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en " +
+                            "{at}, es incorrecto.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "La página puede arreglarlo por su cuenta, como un paso propio: tarvok rechaza a propósito una " +
+               "cabecera con el checksum incorrecto, y lo sigue haciendo. La copia de {name} que hace la " +
+               "página solo se diferencia del archivo en el byte en {at}: {calledFor} en lugar de {found}, el " +
+               "valor que calculó tarvok; todos los demás bytes, y el tamaño, se quedan como están.",
+        offerLogoRight: "Su logo es el que comprueba la GBA, así que entonces la GBA acepta la cabecera.",
+        offerLogoWrong: "Su logo no es el que comprueba la GBA, así que la GBA seguirá rechazando la copia " +
+                        "arreglada: prepárala después, y tarvok escribirá el logo, el título y el código.",
+        offerLogoUnknown: "Entonces la GBA acepta la cabecera si su logo también es correcto.",
+        button: "Arreglar solo el checksum de la cabecera",
+        done: "Arreglado por la página, no por tarvok: en esta copia de {name}, el byte en {at} es " +
+              "{calledFor}, donde el archivo tiene {found}; todos los demás bytes, y el tamaño, son como en " +
+              "el archivo. Ahora la página muestra la copia como el archivo elegido.",
+        link: "Descargar {name} con el checksum de la cabecera arreglado",
     },
     download: {
         prepared: "Descargar {name} preparado",
@@ -154,6 +197,8 @@ export default {
                 padded: "tarvok solo lo rellenó con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambió nada.",
             },
+            adviceRom: "Si {name} es una ROM parcheada o traducida, arregla solo el checksum de su cabecera, " +
+                       "aquí abajo.",
             advice: "Si tu archivo de arranque (crt0.s) define la cabecera, dale el byte de control que corresponde " +
                     "a sus valores provisionales: con los bytes de 0xA0 a 0xBC a cero, salvo el valor fijo 0x96 en " +
                     "0xB2, es 0x51. Después vuelve a compilar la imagen y prepárala.",
@@ -200,6 +245,14 @@ export default {
                     "32\u00A0MiB), así que la descarga no contendría la imagen preparada.",
             advice: "Vuelve a elegir el archivo, o elige la imagen que generó tu compilación.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "La descarga se ha retirado: {name} cambió en el disco después de Preparar, y el " +
+                      "navegador ya no lo lee como estaba.",
+            detail: "La descarga toma los bytes del archivo del disco, así que no contendría la imagen " +
+                    "preparada; el navegador la habría cancelado sin decir nada. No se ha guardado nada.",
+            advice: "Vuelve a elegir el archivo y prepáralo tal como está ahora.",
+        },
         unstartable: {
             headline: "El programa no puede iniciarse en este navegador, así que la página no puede preparar ninguna " +
                       "imagen.",
@@ -232,33 +285,52 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE se recortará",
-                       long: "TITLE es más largo de lo que admite la cabecera: el título será {title}, sin {cutOff}." },
+                       long: "TITLE es más largo de lo que admite la cabecera: {cutOff} se quedará fuera." },
             result: { short: "TITLE se recortó",
-                      long: "TITLE es más largo de lo que admite la cabecera: el título es {title}, sin {cutOff}." },
+                      long: "TITLE es más largo de lo que admite la cabecera: {cutOff} se quedó fuera." },
             advice: "Indica un TITLE más corto.",
         },
         titleOtherwise: {
             preview: { short: "el título no será TITLE tal como lo escribiste",
-                       long: "El título será {title}, no {typed}, que es como lo escribiste." },
+                       long: "El título no será {typed}, que es como lo escribiste." },
             result: { short: "el título no es TITLE tal como lo escribiste",
-                      long: "El título es {title}, no {typed}, que es como lo escribiste." },
+                      long: "El título no es {typed}, que es como lo escribiste." },
+        },
+        titlePadding: {
+            preview: { short: "conservar el título cambiará sus bytes",
+                       long: "El título conserva sus caracteres, pero sus bytes pasan de " +
+                             "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
+                             "archivo lo rellena de otra manera." },
+            result: { short: "conservar el título cambió sus bytes",
+                      long: "El título conservó sus caracteres, pero sus bytes pasaron de " +
+                            "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
+                            "archivo lo rellenaba de otra manera." },
         },
         titleNotAscii: {
             preview: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                       long: "El título, tomado del nombre del archivo, será {title}: los bytes {titleHex}, que " +
-                             "no son todos ASCII simple, como sí lo es el título de un cartucho." },
+                       long: "El título, tomado del nombre del archivo, no será todo ASCII simple, como sí lo " +
+                             "es el título de un cartucho." },
             result: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                      long: "El título, tomado del nombre del archivo, es {title}: los bytes {titleHex}, que no " +
-                            "son todos ASCII simple, como sí lo es el título de un cartucho." },
+                      long: "El título, tomado del nombre del archivo, no es todo ASCII simple, como sí lo es " +
+                            "el título de un cartucho." },
             advice: "Indica un TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "el título escrito no es ASCII simple",
+                       long: "El título escrito en TITLE no será todo ASCII simple, como sí lo es el título " +
+                             "de un cartucho." },
+            result: { short: "el título escrito no es ASCII simple",
+                      long: "El título escrito en TITLE no es todo ASCII simple, como sí lo es el título de " +
+                            "un cartucho." },
+            advice: "Escribe TITLE en ASCII simple: mayúsculas, cifras y espacios.",
         },
         titleReplaced: {
             preview: { short: "se sustituirá el título {oldTitle} que hay en el archivo",
-                       long: "{name} contiene el título {oldTitle}: con TITLE vacío, Preparar escribe en su lugar " +
-                             "el título tomado del nombre del archivo, {title}." },
+                       long: "{name} contiene el título {oldTitle}: con TITLE vacío, Preparar escribe en su " +
+                             "lugar el título tomado del nombre del archivo." },
             result: { short: "se sustituyó el título {oldTitle} que había en el archivo",
-                      long: "{name} contenía el título {oldTitle}: con TITLE vacío, tarvok escribió en su lugar el " +
-                            "título tomado del nombre del archivo, {title}." },
+                      long: "{name} contenía el título {oldTitle}: con TITLE vacío, tarvok escribió en su " +
+                            "lugar el título tomado del nombre del archivo." },
             advice: "Para conservar {oldTitle}, escríbelo en TITLE.",
         },
         codeNotLetters: {
@@ -296,7 +368,9 @@ export default {
         result: { before: "En el archivo, antes", after: "En la descarga" },
         rows: { title: "Título", code: "Código del juego", maker: "Código del fabricante", version: "Versión",
                 logo: "Logo", check: "Byte de control" },
-        blank: "vacío",
+        blank: { zeros: "vacío, todo 0x00", spaces: "vacío, todo espacios", mixed: "vacío: los bytes {bytes}" },
+        padded: { zeros: "{text}, rellenado con 0x00", spaces: "{text}, rellenado con espacios",
+                  mixed: "{text}, rellenado con los bytes {bytes}" },
         unknown: "desconocido",
         logoRight: "correcto",
         logoWrong: "no es el que comprueba la GBA",

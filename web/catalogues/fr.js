@@ -25,11 +25,13 @@ export default {
     page: {
         title: "tarvok\u202F: préparer une image de cartouche GBA",
         language: "Langue",
-        intro: "Prépare une image de cartouche Game Boy Advance après la compilation\u202F: l’outil écrit dans " +
-               "l’en-tête le bloc du logo, le titre du jeu et le code du jeu, et complète l’image jusqu’à un " +
-               "multiple de 64\u00A0Kio, comme l’exigent une GBA et un émulateur. Cette page exécute le même " +
-               "programme que l’outil en ligne de commande, et indique ce qu’il fera dès que vous aurez choisi " +
-               "une image.",
+        intro: "Prépare une image de cartouche Game Boy Advance, fraîchement compilée ou une ROM que vous " +
+               "avez patchée ou traduite\u202F: l’outil écrit dans l’en-tête le bloc du logo, le titre du " +
+               "jeu, le code du jeu et le checksum de l’en-tête, et complète l’image jusqu’à un multiple de " +
+               "64\u00A0Kio, comme l’exigent une GBA et un émulateur. Cette page exécute le même programme " +
+               "que l’outil en ligne de commande. Dès que vous choisissez une image, elle indique si une GBA " +
+               "la démarre telle quelle et ce que fera le programme\u202F; elle peut aussi corriger un " +
+               "checksum d’en-tête qu’un patch a cassé, en ne changeant que cet octet.",
         privacyLead: "Votre image ne quitte jamais cet ordinateur\u202F:",
         privacy: "le programme s’exécute ici, dans le navigateur, sur une copie des premiers octets du fichier, et " +
                  "la page s’interdit toute requête. Le fichier sur votre disque n’est jamais modifié\u202F: " +
@@ -40,6 +42,7 @@ export default {
                     "du fichier, et le code du titre. Comme sur une ligne de commande, un CODE vient après un " +
                     "TITLE\u202F: si CODE est fourni et TITLE vide, le titre est vide.",
         prepare: "Préparer",
+        keep: "Garder le titre et le code tels quels",
         preparing: "Préparation…",
         browserSaid: "Ce que le navigateur a signalé",
         printed: "Ce que le programme a affiché",
@@ -57,6 +60,45 @@ export default {
         status: "Le programme s’est terminé avec le code de sortie {status}.",
         statusShell: "Le programme s’est terminé avec le code de sortie {status}, qu’un shell affiche sous la " +
                      "forme {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "Le titre de l’en-tête est vide, et un TITLE vide est considéré comme non fourni\u202F: le programme " +
+               "tirerait le titre du nom du fichier. TITLE et CODE restent tels qu’ils étaient.",
+        untypable: "L’en-tête contient l’octet {byte} à {at}, qu’on ne peut saisir ni dans TITLE ni dans CODE\u202F; les " +
+                   "deux restent donc tels qu’ils étaient.",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie une GBA, et le " +
+                 "checksum de son en-tête est correct.",
+        overSize: "Avec {size}, elle dépasse l’espace de cartouche d’une GBA, 32\u00A0Mio.",
+        starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
+                "checksum de son en-tête est correct.",
+        noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+                "même si le checksum de son en-tête est correct.",
+        noCheck: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, l’octet à {at}, " +
+                 "est faux, même si son logo est celui que vérifie une GBA.",
+        neither: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+                 "et le checksum de son en-tête, l’octet à {at}, est faux.",
+        noCheckLogoUnknown: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, " +
+                            "l’octet à {at}, est faux.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "La page peut corriger cela elle-même, par une étape à elle\u202F: tarvok refuse exprès un " +
+               "en-tête dont le checksum est faux, et le refuse toujours. La copie de {name} que fait la page " +
+               "ne diffère du fichier que par l’octet à {at}\u202F: {calledFor} au lieu de {found}, la valeur " +
+               "que tarvok a calculée\u202F; tous les autres octets, et la taille, restent tels quels.",
+        offerLogoRight: "Son logo est celui que vérifie une GBA, donc une GBA accepte alors l’en-tête.",
+        offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, donc une GBA refuse encore la copie " +
+                        "corrigée\u202F: préparez-la ensuite, et tarvok écrit le logo, le titre et le code.",
+        offerLogoUnknown: "Une GBA accepte alors l’en-tête si son logo est correct lui aussi.",
+        button: "Corriger seulement le checksum de l’en-tête",
+        done: "Corrigé par la page, non par tarvok\u202F: dans cette copie de {name}, l’octet à {at} vaut " +
+              "{calledFor} là où le fichier contient {found}\u202F; tous les autres octets, et la taille, " +
+              "sont ceux du fichier. La page montre maintenant la copie comme le fichier choisi.",
+        link: "Télécharger {name} avec le checksum de l’en-tête corrigé",
     },
     download: {
         prepared: "Télécharger {name} préparé",
@@ -158,6 +200,8 @@ export default {
                 padded: "tarvok s’est contenté de compléter le fichier avec des {padByte}, de {from} à {to}.",
                 unpadded: "tarvok n’a rien changé.",
             },
+            adviceRom: "Si {name} est une ROM patchée ou traduite, corrigez seulement le checksum de son " +
+                       "en-tête, ci-dessous.",
             advice: "Si votre fichier de démarrage (crt0.s) définit l’en-tête, donnez-lui l’octet de contrôle qui " +
                     "convient à ses valeurs provisoires\u202F: avec les octets 0xA0 à 0xBC tous à zéro, hormis la " +
                     "valeur fixe 0x96 à la position 0xB2, c’est 0x51. Recompilez ensuite l’image, puis " +
@@ -208,6 +252,15 @@ export default {
                     "32\u00A0Mio)\u202F; le téléchargement ne contiendrait donc pas l’image préparée.",
             advice: "Choisissez à nouveau le fichier, ou l’image produite par votre compilation.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "Le téléchargement est retiré\u202F: {name} a changé sur le disque après la " +
+                      "préparation, et le navigateur ne le lit plus tel qu’il était.",
+            detail: "Le téléchargement prend les octets du fichier sur le disque, il ne contiendrait donc pas " +
+                    "l’image préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +
+                    "enregistré.",
+            advice: "Choisissez de nouveau le fichier, et préparez-le tel qu’il est maintenant.",
+        },
         unstartable: {
             headline: "Le programme ne peut pas être lancé dans ce navigateur\u202F; la page ne peut donc préparer " +
                       "aucune image.",
@@ -240,35 +293,54 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE sera tronqué",
-                       long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: le titre sera {title}, " +
-                             "sans {cutOff}." },
+                       long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: {cutOff} sera " +
+                             "laissé de côté." },
             result: { short: "TITLE a été tronqué",
-                      long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: le titre est {title}, " +
-                            "sans {cutOff}." },
+                      long: "TITLE est plus long que ce que l’en-tête peut contenir\u202F: {cutOff} a été " +
+                            "laissé de côté." },
             advice: "Indiquez un TITLE plus court.",
         },
         titleOtherwise: {
             preview: { short: "le titre ne sera pas TITLE tel que saisi",
-                       long: "Le titre sera {title}, et non {typed} tel que saisi." },
+                       long: "Le titre ne sera pas {typed} tel que saisi." },
             result: { short: "le titre n’est pas TITLE tel que saisi",
-                      long: "Le titre est {title}, et non {typed} tel que saisi." },
+                      long: "Le titre n’est pas {typed} tel que saisi." },
+        },
+        titlePadding: {
+            preview: { short: "garder le titre changera ses octets",
+                       long: "Le titre garde ses caractères, mais ses octets passent de {oldFieldHex} " +
+                             "à {fieldHex}\u202F: tarvok complète un titre par des espaces, et le " +
+                             "fichier le complète autrement." },
+            result: { short: "garder le titre a changé ses octets",
+                      long: "Le titre a gardé ses caractères, mais ses octets sont passés de " +
+                            "{oldFieldHex} à {fieldHex}\u202F: tarvok complète un titre par des " +
+                            "espaces, et le fichier le complétait autrement." },
         },
         titleNotAscii: {
             preview: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                       long: "Le titre, tiré du nom du fichier, sera {title}\u202F: les octets {titleHex}, qui ne " +
-                             "sont pas tous en ASCII pur, alors qu’un titre de cartouche l’est." },
+                       long: "Le titre, tiré du nom du fichier, ne sera pas tout en ASCII pur, alors qu’un " +
+                             "titre de cartouche l’est." },
             result: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                      long: "Le titre, tiré du nom du fichier, est {title}\u202F: les octets {titleHex}, qui ne " +
-                            "sont pas tous en ASCII pur, alors qu’un titre de cartouche l’est." },
+                      long: "Le titre, tiré du nom du fichier, n’est pas tout en ASCII pur, alors qu’un titre " +
+                            "de cartouche l’est." },
             advice: "Indiquez un TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "le titre saisi n’est pas en ASCII pur",
+                       long: "Le titre saisi dans TITLE ne sera pas tout en ASCII pur, alors qu’un titre de " +
+                             "cartouche l’est." },
+            result: { short: "le titre saisi n’est pas en ASCII pur",
+                      long: "Le titre saisi dans TITLE n’est pas tout en ASCII pur, alors qu’un titre de " +
+                            "cartouche l’est." },
+            advice: "Saisissez TITLE en ASCII pur\u202F: majuscules, chiffres et espaces.",
         },
         titleReplaced: {
             preview: { short: "le titre {oldTitle} que contient le fichier sera remplacé",
-                       long: "{name} contient le titre {oldTitle}\u202F: avec TITLE vide, Préparer écrit à sa place " +
-                             "celui tiré du nom du fichier, {title}." },
+                       long: "{name} contient le titre {oldTitle}\u202F: avec TITLE vide, Préparer écrit à sa " +
+                             "place celui tiré du nom du fichier." },
             result: { short: "le titre {oldTitle} que contenait le fichier a été remplacé",
-                      long: "{name} contenait le titre {oldTitle}\u202F: avec TITLE vide, tarvok a écrit à sa place " +
-                            "celui tiré du nom du fichier, {title}." },
+                      long: "{name} contenait le titre {oldTitle}\u202F: avec TITLE vide, tarvok a écrit à sa " +
+                            "place celui tiré du nom du fichier." },
             advice: "Pour garder {oldTitle}, saisissez-le dans TITLE.",
         },
         codeNotLetters: {
@@ -304,7 +376,10 @@ export default {
         result: { before: "Dans le fichier, avant", after: "Dans le fichier à télécharger" },
         rows: { title: "Titre", code: "Code du jeu", maker: "Code de l’éditeur", version: "Version", logo: "Logo",
                 check: "Octet de contrôle" },
-        blank: "vide",
+        blank: { zeros: "vide, rien que des 0x00", spaces: "vide, rien que des espaces",
+                 mixed: "vide\u202F: les octets {bytes}" },
+        padded: { zeros: "{text}, complété par des 0x00", spaces: "{text}, complété par des espaces",
+                  mixed: "{text}, complété par les octets {bytes}" },
         unknown: "inconnu",
         logoRight: "correct",
         logoWrong: "pas celui que vérifie une GBA",

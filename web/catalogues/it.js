@@ -23,10 +23,13 @@ export default {
     page: {
         title: "tarvok: preparare un’immagine di cartuccia GBA",
         language: "Lingua",
-        intro: "Prepara un’immagine di cartuccia Game Boy Advance dopo la compilazione: scrive nell’intestazione " +
-               "il blocco del logo, il titolo del gioco e il codice del gioco, e riempie l’immagine fino a un " +
-               "multiplo di 64\u00A0KiB, come richiedono un GBA e un emulatore. Questa pagina esegue lo stesso " +
-               "programma dello strumento da riga di comando, e ti dice cosa farà non appena scegli un’immagine.",
+        intro: "Prepara un’immagine di cartuccia Game Boy Advance, appena compilata o una ROM che hai " +
+               "patchato o tradotto: scrive nell’intestazione il blocco del logo, il titolo del gioco, il " +
+               "codice del gioco e il checksum dell’intestazione, e riempie l’immagine fino a un multiplo di " +
+               "64\u00A0KiB, come richiedono un GBA e un emulatore. Questa pagina esegue lo stesso programma " +
+               "dello strumento da riga di comando. Non appena scegli un’immagine, ti dice se il GBA la avvia " +
+               "così com’è e cosa farà il programma; può anche correggere un checksum dell’intestazione " +
+               "rovinato da una patch, cambiando solo quel byte.",
         privacyLead: "La tua immagine non lascia mai questo computer:",
         privacy: "il programma viene eseguito qui nel browser, su una copia dei primi byte del file, e la pagina " +
                  "si vieta qualsiasi richiesta. Il file sul tuo disco non viene mai modificato: " +
@@ -37,6 +40,7 @@ export default {
                     "del file e il codice dal titolo. Come su una riga di comando, un CODE viene dopo un TITLE: se " +
                     "CODE è indicato e TITLE è vuoto, il titolo è vuoto.",
         prepare: "Prepara",
+        keep: "Mantieni titolo e codice come sono",
         preparing: "Preparazione…",
         browserSaid: "Cosa ha segnalato il browser",
         printed: "Cosa ha stampato il programma",
@@ -54,6 +58,45 @@ export default {
         command: "La pagina ha eseguito: {command}",
         status: "Il programma è terminato con il codice di uscita {status}.",
         statusShell: "Il programma è terminato con il codice di uscita {status}, che una shell mostra come {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "Il titolo nell’intestazione è vuoto, e un TITLE vuoto è come non indicato: il programma prenderebbe il " +
+               "titolo dal nome del file. TITLE e CODE restano come erano.",
+        untypable: "L’intestazione contiene il byte {byte} a {at}, che non si può digitare in TITLE o in CODE, quindi entrambi " +
+                   "restano come erano.",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        accepts: "Il GBA accetta l’intestazione di {name}: il logo è quello che il GBA verifica, e il " +
+                 "checksum dell’intestazione è corretto.",
+        overSize: "Con {size}, è più grande dello spazio di cartuccia del GBA, 32\u00A0MiB.",
+        starts: "Il GBA avvia {name} così com’è: il logo è quello che il GBA verifica, e il checksum " +
+                "dell’intestazione è corretto.",
+        noLogo: "Il GBA non avvia {name} così com’è: il logo non è quello che il GBA verifica, anche se il " +
+                "checksum dell’intestazione è corretto.",
+        noCheck: "Il GBA non avvia {name} così com’è: il checksum dell’intestazione, il byte a {at}, è " +
+                 "sbagliato, anche se il logo è quello che il GBA verifica.",
+        neither: "Il GBA non avvia {name} così com’è: il logo non è quello che il GBA verifica, e il checksum " +
+                 "dell’intestazione, il byte a {at}, è sbagliato.",
+        noCheckLogoUnknown: "Il GBA non avvia {name} così com’è: il checksum dell’intestazione, il byte a " +
+                            "{at}, è sbagliato.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "La pagina può correggerlo da sé, come passo a parte: tarvok rifiuta di proposito " +
+               "un’intestazione con il checksum sbagliato, e continua a farlo. La copia di {name} fatta dalla " +
+               "pagina differisce dal file solo nel byte a {at}: {calledFor} al posto di {found}, il valore " +
+               "calcolato da tarvok; tutti gli altri byte, e la dimensione, restano come sono.",
+        offerLogoRight: "Il logo è quello che il GBA verifica, quindi il GBA accetta allora l’intestazione.",
+        offerLogoWrong: "Il logo non è quello che il GBA verifica, quindi il GBA rifiuta anche la copia " +
+                        "corretta: preparala poi, e tarvok scrive il logo, il titolo e il codice.",
+        offerLogoUnknown: "Il GBA accetta allora l’intestazione se anche il logo è corretto.",
+        button: "Correggi solo il checksum dell’intestazione",
+        done: "Corretto dalla pagina, non da tarvok: in questa copia di {name}, il byte a {at} vale " +
+              "{calledFor} dove il file contiene {found}; tutti gli altri byte, e la dimensione, sono come " +
+              "nel file. Ora la pagina mostra la copia come file scelto.",
+        link: "Scarica {name} con il checksum dell’intestazione corretto",
     },
     download: {
         prepared: "Scarica {name} preparato",
@@ -156,6 +199,8 @@ export default {
                 padded: "tarvok si è limitato a riempire il file con {padByte}, da {from} a {to}.",
                 unpadded: "tarvok non ha cambiato nulla.",
             },
+            adviceRom: "Se {name} è una ROM patchata o tradotta, correggi solo il checksum dell’intestazione, " +
+                       "qui sotto.",
             advice: "Se il tuo file di avvio (crt0.s) definisce l’intestazione, assegnagli il byte di controllo " +
                     "giusto per i suoi valori segnaposto: con i byte da 0xA0 a 0xBC tutti a zero, tranne il valore " +
                     "fisso 0x96 alla posizione 0xB2, è 0x51. Poi ricompila l’immagine e preparala.",
@@ -204,6 +249,14 @@ export default {
                     "massimo di 32\u00A0MiB), quindi il download non conterrebbe l’immagine preparata.",
             advice: "Scegli di nuovo il file, o l’immagine prodotta dalla tua compilazione.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "Il download è ritirato: {name} è cambiato sul disco dopo Prepara, e il browser non lo " +
+                      "legge più com’era.",
+            detail: "Il download prende i byte del file dal disco, quindi non conterrebbe l’immagine " +
+                    "preparata; il browser l’avrebbe annullato senza dire nulla. Non è stato salvato nulla.",
+            advice: "Scegli di nuovo il file e preparalo così com’è ora.",
+        },
         unstartable: {
             headline: "Il programma non può essere avviato in questo browser, quindi la pagina non può preparare " +
                       "alcuna immagine.",
@@ -237,35 +290,54 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE verrà troncato",
-                       long: "TITLE è più lungo di quanto l’intestazione possa contenere: il titolo sarà {title}, " +
-                             "senza {cutOff}." },
+                       long: "TITLE è più lungo di quanto l’intestazione possa contenere: {cutOff} resterà " +
+                             "fuori." },
             result: { short: "TITLE è stato troncato",
-                      long: "TITLE è più lungo di quanto l’intestazione possa contenere: il titolo è {title}, senza " +
-                            "{cutOff}." },
+                      long: "TITLE è più lungo di quanto l’intestazione possa contenere: {cutOff} è rimasto " +
+                            "fuori." },
             advice: "Indica un TITLE più corto.",
         },
         titleOtherwise: {
             preview: { short: "il titolo non sarà quello digitato in TITLE",
-                       long: "Il titolo sarà {title}, non {typed} come l’hai digitato." },
+                       long: "Il titolo non sarà {typed} come l’hai digitato." },
             result: { short: "il titolo non è quello digitato in TITLE",
-                      long: "Il titolo è {title}, non {typed} come l’hai digitato." },
+                      long: "Il titolo non è {typed} come l’hai digitato." },
+        },
+        titlePadding: {
+            preview: { short: "mantenere il titolo ne cambierà i byte",
+                       long: "Il titolo mantiene i suoi caratteri, ma i suoi byte passano da " +
+                             "{oldFieldHex} a {fieldHex}: tarvok riempie un titolo con spazi, mentre " +
+                             "il file lo riempie in altro modo." },
+            result: { short: "mantenere il titolo ne ha cambiato i byte",
+                      long: "Il titolo ha mantenuto i suoi caratteri, ma i suoi byte sono passati da " +
+                            "{oldFieldHex} a {fieldHex}: tarvok riempie un titolo con spazi, mentre " +
+                            "il file lo riempiva in altro modo." },
         },
         titleNotAscii: {
             preview: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                       long: "Il titolo, preso dal nome del file, sarà {title}: i byte {titleHex}, non tutti in " +
-                             "ASCII puro, mentre un titolo di cartuccia è tutto in ASCII puro." },
+                       long: "Il titolo, preso dal nome del file, non sarà tutto in ASCII puro, mentre un " +
+                             "titolo di cartuccia lo è." },
             result: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                      long: "Il titolo, preso dal nome del file, è {title}: i byte {titleHex}, non tutti in ASCII " +
-                            "puro, mentre un titolo di cartuccia è tutto in ASCII puro." },
+                      long: "Il titolo, preso dal nome del file, non è tutto in ASCII puro, mentre un titolo " +
+                            "di cartuccia lo è." },
             advice: "Indica un TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "il titolo digitato non è in ASCII puro",
+                       long: "Il titolo digitato in TITLE non sarà tutto in ASCII puro, mentre un titolo di " +
+                             "cartuccia lo è." },
+            result: { short: "il titolo digitato non è in ASCII puro",
+                      long: "Il titolo digitato in TITLE non è tutto in ASCII puro, mentre un titolo di " +
+                            "cartuccia lo è." },
+            advice: "Digita TITLE in ASCII puro: maiuscole, cifre e spazi.",
         },
         titleReplaced: {
             preview: { short: "il titolo {oldTitle} presente nel file verrà sostituito",
-                       long: "{name} contiene il titolo {oldTitle}: con TITLE vuoto, Prepara scrive al suo posto " +
-                             "quello preso dal nome del file, {title}." },
+                       long: "{name} contiene il titolo {oldTitle}: con TITLE vuoto, Prepara scrive al suo " +
+                             "posto quello preso dal nome del file." },
             result: { short: "il titolo {oldTitle} che il file conteneva è stato sostituito",
-                      long: "{name} conteneva il titolo {oldTitle}: con TITLE vuoto, tarvok ha scritto al suo posto " +
-                            "quello preso dal nome del file, {title}." },
+                      long: "{name} conteneva il titolo {oldTitle}: con TITLE vuoto, tarvok ha scritto al suo " +
+                            "posto quello preso dal nome del file." },
             advice: "Per mantenere {oldTitle}, scrivilo in TITLE.",
         },
         codeNotLetters: {
@@ -304,7 +376,9 @@ export default {
         result: { before: "Nel file, prima", after: "Nel download" },
         rows: { title: "Titolo", code: "Codice del gioco", maker: "Codice editore", version: "Versione",
                 logo: "Logo", check: "Byte di controllo" },
-        blank: "vuoto",
+        blank: { zeros: "vuoto, tutto 0x00", spaces: "vuoto, tutto spazi", mixed: "vuoto: i byte {bytes}" },
+        padded: { zeros: "{text}, riempito con 0x00", spaces: "{text}, riempito con spazi",
+                  mixed: "{text}, riempito con i byte {bytes}" },
         unknown: "non noto",
         logoRight: "corretto",
         logoWrong: "non quello che il GBA verifica",

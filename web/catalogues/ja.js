@@ -31,11 +31,12 @@ export default {
     page: {
         title: "tarvok：GBAカートリッジイメージを処理する",
         language: "言語",
-        intro: "ビルドしたGame Boy Advanceのカートリッジイメージを処理します。ヘッダーのロゴ領域、ゲームタイトル、" +
-               "ゲームコードを書き込み、GBA本体とエミュレーターが必要とするとおり、" +
-               "イメージの末尾を埋めて64KiBの倍数のサイズにします。" +
-               "このページはコマンドラインツールと同じプログラムを実行し、イメージを選ぶとすぐに、" +
-               "何をするかを示します。",
+        intro: "Game Boy Advanceのカートリッジイメージを処理します。" +
+               "ビルドしたばかりのイメージにも、パッチを当てたり翻訳したりしたROMにも使えます。" +
+               "ヘッダーのロゴ領域、ゲームタイトル、ゲームコード、ヘッダーチェックサムを書き込み、GBA本体とエミュレーターが必要とするとおり、イメージの末尾を埋めて64KiBの倍数のサイズにします。" +
+               "このページはコマンドラインツールと同じプログラムを実行します。" +
+               "イメージを選ぶとすぐに、GBAがそのまま起動するかどうかと、プログラムが何をするかを示します。" +
+               "パッチで壊れたヘッダーチェックサムを、そのバイトだけ変えて修正することもできます。",
         privacyLead: "イメージがこのマシンの外に出ることはありません：",
         privacy: "プログラムはこのブラウザーの中で、ファイル先頭のバイトのコピーに対して実行され、" +
                  "ページは自らあらゆるリクエストを禁じています。ディスク上のファイルが変更されることはありません。" +
@@ -47,6 +48,7 @@ export default {
                     "コマンドラインと同じく、CODEはTITLEの後に来ます。そのため、CODEを指定してTITLEを空にすると、" +
                     "タイトルは空になります。",
         prepare: "処理",
+        keep: "ヘッダーのタイトルとコードをそのまま使う",
         preparing: "処理中…",
         browserSaid: "ブラウザーからのメッセージ",
         printed: "プログラムの出力",
@@ -63,6 +65,45 @@ export default {
         command: "ページが実行したコマンド：{command}",
         status: "終了ステータスは{status}でした。",
         statusShell: "終了ステータスは{status}で、シェルでは{shell}と表示されます。",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "ヘッダーのタイトルは空です。TITLEを空にすると指定なしとみなされ、プログラムはタイトルをファイル名から取ります。" +
+               "TITLEとCODEは元のままです。",
+        untypable: "ヘッダーの{at}にあるバイト{byte}はTITLEにもCODEにも入力できないため、どちらも元のままです。",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        accepts: "GBAは{name}のヘッダーを受け付けます。" +
+                 "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",
+        overSize: "サイズは{size}で、GBAのカートリッジ空間（32MiB）を超えています。",
+        starts: "GBAは{name}をこのまま起動します。" +
+                "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",
+        noLogo: "GBAは{name}をこのままでは起動しません。" +
+                "ヘッダーチェックサムは正しいものの、ロゴがGBAの確認するロゴではないからです。",
+        noCheck: "GBAは{name}をこのままでは起動しません。" +
+                 "ロゴはGBAが確認するロゴですが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
+        neither: "GBAは{name}をこのままでは起動しません。" +
+                 "ロゴがGBAの確認するロゴではなく、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
+        noCheckLogoUnknown: "GBAは{name}をこのままでは起動しません。" +
+                            "ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "このページは、tarvokとは別の独自の手順としてこれを修正できます。" +
+               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否し、今もそうしています。" +
+               "ページが作る{name}のコピーがファイルと違うのは{at}のバイトだけで、{found}の代わりにtarvokが計算した値{calledFor}が入ります。" +
+               "ほかのバイトとサイズはそのままです。",
+        offerLogoRight: "ロゴはGBAが確認するロゴなので、修正後はGBAがヘッダーを受け付けます。",
+        offerLogoWrong: "ロゴがGBAの確認するロゴではないので、修正したコピーもGBAは受け付けません。" +
+                        "修正後に処理すると、tarvokがロゴ、タイトル、コードを書き込みます。",
+        offerLogoUnknown: "ロゴも正しければ、修正後はGBAがヘッダーを受け付けます。",
+        button: "ヘッダーチェックサムだけを修正",
+        done: "tarvokではなくページが修正しました。" +
+              "この{name}のコピーでは、{at}のバイトが、ファイルの{found}ではなく{calledFor}になっています。" +
+              "ほかのバイトとサイズはファイルと同じです。" +
+              "ページは今、このコピーを選んだファイルとして表示しています。",
+        link: "ヘッダーチェックサムを修正した{name}をダウンロード",
     },
     download: {
         prepared: "処理済みの{name}をダウンロード",
@@ -164,6 +205,7 @@ export default {
                 padded: "tarvokはファイルの末尾を{padByte}で埋めて{from}から{to}にしただけです。",
                 unpadded: "tarvokは何も変更しませんでした。",
             },
+            adviceRom: "{name}がパッチを当てたROMや翻訳したROMなら、下でヘッダーチェックサムだけを修正してください。",
             advice: "スタートアップファイル（crt0.s）でヘッダーを配置している場合は、" +
                     "そのプレースホルダー値に合ったチェックバイトを入れてください。0xA0から0xBCまでが、" +
                     "0xB2にある固定値0x96を除いてすべて0なら、チェックバイトは0x51です。その後、" +
@@ -215,6 +257,15 @@ export default {
                     "を超えているため、ダウンロードは処理済みのイメージになりません。",
             advice: "ファイルを選び直すか、ビルドで作成したイメージを選んでください。",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "ダウンロードを取り下げました。" +
+                      "処理の後で{name}がディスク上で変更され、ブラウザーが元のとおりに読めなくなったためです。",
+            detail: "ダウンロードはファイルのバイトをディスクから取るので、処理済みのイメージにはなりません。" +
+                    "ブラウザーは何も言わずに取り消していたはずです。" +
+                    "何も保存されていません。",
+            advice: "ファイルを選び直し、今の内容で処理してください。",
+        },
         unstartable: {
             headline: "このブラウザーではプログラムを起動できないため、このページではイメージを処理できません。",
             detail: "ブラウザーがプログラムのWebAssemblyをコンパイルできませんでした。",
@@ -243,33 +294,47 @@ export default {
         titleCut: {
             preview: { short: "TITLEが切り詰められること",
                        long: "TITLEがヘッダーに収まる長さを超えています。" +
-                             "タイトルは{cutOff}を除いた{title}になります。" },
+                             "{cutOff}は書き込まれません。" },
             result: { short: "TITLEが切り詰められたこと",
-                      long: "TITLEがヘッダーに収まる長さを超えています。タイトルは{cutOff}を除いた{title}です。" },
+                      long: "TITLEがヘッダーに収まる長さを超えています。" +
+                            "{cutOff}は書き込まれませんでした。" },
             advice: "もっと短いTITLEを指定してください。",
         },
         titleOtherwise: {
             preview: { short: "タイトルが入力したTITLEのとおりにならないこと",
-                       long: "タイトルは入力した{typed}ではなく、{title}になります。" },
+                       long: "タイトルは入力した{typed}のとおりにはなりません。" },
             result: { short: "タイトルが入力したTITLEのとおりでないこと",
-                      long: "タイトルは入力した{typed}ではなく、{title}です。" },
+                      long: "タイトルは入力した{typed}のとおりではありません。" },
+        },
+        titlePadding: {
+            preview: { short: "タイトルをそのまま使ってもバイトが変わること",
+                       long: "タイトルの文字は変わりませんが、バイト列は{oldFieldHex}から{fieldHex}に変わります。" +
+                             "tarvokはタイトルの残りをスペースで埋めますが、このファイルは別のバイトで埋めています。" },
+            result: { short: "タイトルをそのまま使ってもバイトが変わったこと",
+                      long: "タイトルの文字は変わっていませんが、バイト列は{oldFieldHex}から{fieldHex}に変わりました。" +
+                            "tarvokはタイトルの残りをスペースで埋めますが、このファイルは別のバイトで埋めていました。" },
         },
         titleNotAscii: {
             preview: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                       long: "ファイル名から取ったタイトルは{title}になります。バイト列は{titleHex}で、" +
-                             "カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+                       long: "ファイル名から取ったタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけにはなりません。" },
             result: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                      long: "ファイル名から取ったタイトルは{title}です。バイト列は{titleHex}で、" +
-                            "カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+                      long: "ファイル名から取ったタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
             advice: "TITLEを指定してください。",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "入力したタイトルがASCII文字だけではないこと",
+                       long: "TITLEに入力したタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけにはなりません。" },
+            result: { short: "入力したタイトルがASCII文字だけではないこと",
+                      long: "TITLEに入力したタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+            advice: "TITLEはASCII文字（英大文字、数字、スペース）で入力してください。",
         },
         titleReplaced: {
             preview: { short: "ファイルにあるタイトル{oldTitle}が置き換えられること",
-                       long: "{name}にはタイトル{oldTitle}があります。TITLEが空なので、処理すると、" +
-                             "ファイル名から取ったタイトル{title}が代わりに書き込まれます。" },
+                       long: "{name}にはタイトル{oldTitle}があります。" +
+                             "TITLEが空なので、処理すると、ファイル名から取ったタイトルが代わりに書き込まれます。" },
             result: { short: "ファイルにあったタイトル{oldTitle}が置き換えられたこと",
-                      long: "{name}にはタイトル{oldTitle}がありました。TITLEが空なので、" +
-                            "tarvokはファイル名から取ったタイトル{title}を代わりに書き込みました。" },
+                      long: "{name}にはタイトル{oldTitle}がありました。" +
+                            "TITLEが空なので、tarvokはファイル名から取ったタイトルを代わりに書き込みました。" },
             advice: "{oldTitle}を残すには、TITLEに入力してください。",
         },
         codeNotLetters: {
@@ -305,7 +370,9 @@ export default {
         result: { before: "処理前", after: "ダウンロード" },
         rows: { title: "タイトル", code: "ゲームコード", maker: "メーカーコード", version: "バージョン", logo: "ロゴ",
                 check: "チェックバイト" },
-        blank: "空",
+        blank: { zeros: "空（すべて0x00）", spaces: "空（すべてスペース）", mixed: "空：バイト列{bytes}" },
+        padded: { zeros: "{text}（残りは0x00で埋め）", spaces: "{text}（残りはスペースで埋め）",
+                  mixed: "{text}（残りはバイト列{bytes}で埋め）" },
         unknown: "不明",
         logoRight: "正しい",
         logoWrong: "GBAが確認するロゴではない",

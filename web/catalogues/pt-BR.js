@@ -29,10 +29,13 @@ export default {
     page: {
         title: "tarvok: preparar uma imagem de cartucho de GBA",
         language: "Idioma",
-        intro: "Prepara uma imagem de cartucho de Game Boy Advance depois da compilação: escreve no cabeçalho o " +
-               "bloco do logotipo, o título do jogo e o código do jogo, e preenche a imagem até um múltiplo de " +
-               "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa que a " +
-               "ferramenta de linha de comando e mostra o que ele vai fazer assim que você escolher uma imagem.",
+        intro: "Prepara uma imagem de cartucho de Game Boy Advance, recém-compilada ou uma ROM que você " +
+               "modificou com um patch ou traduziu: escreve no cabeçalho o bloco do logotipo, o título do " +
+               "jogo, o código do jogo e o checksum do cabeçalho, e preenche a imagem até um múltiplo de " +
+               "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa " +
+               "que a ferramenta de linha de comando. Assim que você escolhe uma imagem, ela diz se um GBA a " +
+               "inicia do jeito que está e o que o programa vai fazer; ela também pode corrigir um checksum " +
+               "do cabeçalho que um patch quebrou, mudando só esse byte.",
         privacyLead: "Sua imagem nunca sai deste computador:",
         privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
                  "própria página se proíbe de fazer qualquer requisição de rede. O arquivo no seu disco nunca é " +
@@ -43,6 +46,7 @@ export default {
                     "arquivo, e o código, do título. Como numa linha de comando, CODE vem depois de TITLE: com CODE " +
                     "informado e TITLE vazio, o título fica vazio.",
         prepare: "Preparar",
+        keep: "Manter o título e o código como estão",
         preparing: "Preparando…",
         browserSaid: "O que o navegador disse",
         printed: "O que o programa imprimiu",
@@ -59,6 +63,45 @@ export default {
         command: "A página executou: {command}",
         status: "Terminou com o código de saída {status}.",
         statusShell: "Terminou com o código de saída {status}, que um shell mostra como {shell}.",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "O título do cabeçalho está em branco, e um TITLE vazio não é passado ao programa: o programa tiraria o " +
+               "título do nome do arquivo. TITLE e CODE ficam como estavam.",
+        untypable: "O cabeçalho tem o byte {byte} em {at}, que não dá para digitar em TITLE nem em CODE; por isso os dois " +
+                   "ficam como estavam.",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        accepts: "Um GBA aceita o cabeçalho de {name}: o logo é o que o GBA verifica, e o checksum do " +
+                 "cabeçalho está correto.",
+        overSize: "Com {size}, ela é maior que o espaço de cartucho de um GBA, 32\u00A0MiB.",
+        starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
+                "cabeçalho está correto.",
+        noLogo: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
+                "checksum do cabeçalho esteja correto.",
+        noCheck: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em {at}, está " +
+                 "errado, embora o logo seja o que o GBA verifica.",
+        neither: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, e o checksum " +
+                 "do cabeçalho, o byte em {at}, está errado.",
+        noCheckLogoUnknown: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em " +
+                            "{at}, está errado.",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "A página pode corrigir isso por conta própria, num passo só dela: o tarvok recusa de " +
+               "propósito um cabeçalho com o checksum errado, e continua recusando. A cópia de {name} que a " +
+               "página faz só difere do arquivo no byte em {at}: {calledFor} no lugar de {found}, o valor que " +
+               "o tarvok calculou; todos os outros bytes, e o tamanho, ficam como estão.",
+        offerLogoRight: "O logo é o que o GBA verifica, então o GBA passa a aceitar o cabeçalho.",
+        offerLogoWrong: "O logo não é o que o GBA verifica, então o GBA continua recusando a cópia corrigida: " +
+                        "prepare-a depois, e o tarvok grava o logo, o título e o código.",
+        offerLogoUnknown: "O GBA passa a aceitar o cabeçalho se o logo também estiver correto.",
+        button: "Corrigir só o checksum do cabeçalho",
+        done: "Corrigido pela página, não pelo tarvok: nesta cópia de {name}, o byte em {at} é {calledFor}, " +
+              "onde o arquivo tem {found}; todos os outros bytes, e o tamanho, são como no arquivo. Agora a " +
+              "página mostra a cópia como o arquivo escolhido.",
+        link: "Baixar {name} com o checksum do cabeçalho corrigido",
     },
     download: {
         prepared: "Baixar {name} preparado",
@@ -156,6 +199,8 @@ export default {
                 padded: "O tarvok apenas preencheu o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudou nada.",
             },
+            adviceRom: "Se {name} é uma ROM com patch ou traduzida, corrija só o checksum do cabeçalho, aqui " +
+                       "embaixo.",
             advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o byte de verificação " +
                     "correto para os valores provisórios que ele contém: com 0xA0 a 0xBC todos zerados, exceto o " +
                     "valor fixo 0x96 em 0xB2, esse byte é 0x51. Depois compile a imagem de novo e prepare-a.",
@@ -202,6 +247,14 @@ export default {
                     "download não conteria a imagem preparada.",
             advice: "Escolha o arquivo de novo, ou a imagem que a sua compilação gerou.",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "O download foi retirado: {name} mudou no disco depois de Preparar, e o navegador não o " +
+                      "lê mais como estava.",
+            detail: "O download pega os bytes do arquivo no disco, então não teria a imagem preparada; o " +
+                    "navegador o teria cancelado sem avisar. Nada foi salvo.",
+            advice: "Escolha o arquivo de novo e prepare-o como ele está agora.",
+        },
         unstartable: {
             headline: "O programa não pode ser iniciado neste navegador, então a página não pode preparar uma imagem.",
             detail: "O navegador não conseguiu compilar o WebAssembly do programa.",
@@ -234,33 +287,52 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE será cortado",
-                       long: "TITLE é mais longo do que o cabeçalho comporta: o título será {title}, sem {cutOff}." },
+                       long: "TITLE é mais longo do que o cabeçalho comporta: {cutOff} vai ficar de fora." },
             result: { short: "TITLE foi cortado",
-                      long: "TITLE é mais longo do que o cabeçalho comporta: o título é {title}, sem {cutOff}." },
+                      long: "TITLE é mais longo do que o cabeçalho comporta: {cutOff} ficou de fora." },
             advice: "Informe um TITLE mais curto.",
         },
         titleOtherwise: {
             preview: { short: "o título não será TITLE como você o digitou",
-                       long: "O título será {title}, e não {typed}, que foi como você o digitou." },
+                       long: "O título não será {typed}, que foi como você o digitou." },
             result: { short: "o título não é TITLE como você o digitou",
-                      long: "O título é {title}, e não {typed}, que foi como você o digitou." },
+                      long: "O título não é {typed}, que foi como você o digitou." },
+        },
+        titlePadding: {
+            preview: { short: "manter o título mudará os bytes dele",
+                       long: "O título mantém os caracteres, mas os bytes passam de {oldFieldHex} " +
+                             "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
+                             "completa de outro jeito." },
+            result: { short: "manter o título mudou os bytes dele",
+                      long: "O título manteve os caracteres, mas os bytes passaram de {oldFieldHex} " +
+                            "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
+                            "completava de outro jeito." },
         },
         titleNotAscii: {
             preview: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                       long: "O título, tirado do nome do arquivo, será {title}: os bytes {titleHex}, que não são " +
-                             "todos ASCII simples, enquanto um título de cartucho é todo em ASCII simples." },
+                       long: "O título, tirado do nome do arquivo, não será todo em ASCII simples, enquanto " +
+                             "um título de cartucho é." },
             result: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                      long: "O título, tirado do nome do arquivo, é {title}: os bytes {titleHex}, que não são " +
-                            "todos ASCII simples, enquanto um título de cartucho é todo em ASCII simples." },
+                      long: "O título, tirado do nome do arquivo, não é todo em ASCII simples, enquanto um " +
+                            "título de cartucho é." },
             advice: "Informe um TITLE.",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "o título digitado não é ASCII simples",
+                       long: "O título digitado em TITLE não será todo em ASCII simples, enquanto um título " +
+                             "de cartucho é." },
+            result: { short: "o título digitado não é ASCII simples",
+                      long: "O título digitado em TITLE não é todo em ASCII simples, enquanto um título de " +
+                            "cartucho é." },
+            advice: "Digite TITLE em ASCII simples: maiúsculas, algarismos e espaços.",
         },
         titleReplaced: {
             preview: { short: "o título {oldTitle} que o arquivo contém será substituído",
-                       long: "{name} contém o título {oldTitle}: com TITLE vazio, Preparar escreve no lugar dele o " +
-                             "título tirado do nome do arquivo, {title}." },
+                       long: "{name} contém o título {oldTitle}: com TITLE vazio, Preparar escreve no lugar " +
+                             "dele o título tirado do nome do arquivo." },
             result: { short: "o título {oldTitle} que o arquivo continha foi substituído",
-                      long: "{name} continha o título {oldTitle}: com TITLE vazio, o tarvok escreveu no lugar dele " +
-                            "o título tirado do nome do arquivo, {title}." },
+                      long: "{name} continha o título {oldTitle}: com TITLE vazio, o tarvok escreveu no lugar " +
+                            "dele o título tirado do nome do arquivo." },
             advice: "Para manter {oldTitle}, digite-o em TITLE.",
         },
         codeNotLetters: {
@@ -297,7 +369,9 @@ export default {
         result: { before: "No arquivo, antes", after: "No download" },
         rows: { title: "Título", code: "Código do jogo", maker: "Código do fabricante", version: "Versão",
                 logo: "Logotipo", check: "Byte de verificação" },
-        blank: "em branco",
+        blank: { zeros: "em branco, só 0x00", spaces: "em branco, só espaços", mixed: "em branco: os bytes {bytes}" },
+        padded: { zeros: "{text}, completado com 0x00", spaces: "{text}, completado com espaços",
+                  mixed: "{text}, completado com os bytes {bytes}" },
         unknown: "desconhecido",
         logoRight: "correto",
         logoWrong: "não é o que um GBA verifica",

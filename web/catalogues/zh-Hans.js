@@ -30,9 +30,11 @@ export default {
     page: {
         title: "tarvok：处理 GBA 卡带映像",
         language: "语言",
-        intro: "在构建之后处理 Game Boy Advance 卡带映像：填写卡带头中的 Logo 区、游戏标题和游戏代码，并把映像填充到 " +
-               "64 KiB 的整数倍，这是 GBA 主机和模拟器所要求的。本页面运行的程序与命令行工具相同，你一选择映像，" +
-               "它就会说明将要做什么。",
+        intro: "处理 Game Boy Advance 卡带映像，无论是刚构建的映像，还是你打过补丁或汉化过的 ROM：" +
+               "填写卡带头中的 Logo 区、游戏标题、游戏代码和卡带头校验和，并把映像填充到 64 KiB 的整数倍，这是 GBA 主机和模拟器所要求的。" +
+               "本页面运行的程序与命令行工具相同。" +
+               "你一选择映像，它就会说明 GBA 能否直接启动它，以及程序将要做什么；" +
+               "被补丁弄坏的卡带头校验和，它也可以只改动这一个字节来修正。",
         privacyLead: "你的映像不会离开这台计算机：",
         privacy: "程序就在这个浏览器中运行，处理的是文件开头若干字节的副本，而且页面禁止自己发出任何请求。" +
                  "磁盘上的文件永远不会被修改：处理后的映像以下载的形式提供，" +
@@ -41,6 +43,7 @@ export default {
         fieldsHelp: "TITLE 或 CODE 留空，即视为未给出。此时程序从文件名取得标题，再从标题取得游戏代码。与命令行一样，" +
                     "CODE 位于 TITLE 之后：给出了 CODE 而 TITLE 留空时，标题就是空的。",
         prepare: "处理",
+        keep: "保留原有的标题和代码",
         preparing: "正在处理…",
         browserSaid: "浏览器给出的信息",
         printed: "程序输出的内容",
@@ -56,6 +59,45 @@ export default {
         command: "本页面运行的命令：{command}",
         status: "程序以退出状态 {status} 结束。",
         statusShell: "程序以退出状态 {status} 结束，在 shell 中显示为 {shell}。",
+    },
+    // Why the press to keep the title and code as found filled neither.
+    keep: {
+        blank: "卡带头中的标题是空白的，而 TITLE 留空即视为未给出：程序会从文件名取得标题。TITLE 和 CODE 保持原样。",
+        untypable: "卡带头在 {at} 处的字节 {byte} 无法在 TITLE 或 CODE 中输入，因此两者都保持原样。",
+    },
+    // Whether a GBA starts the image as it is, said before anything is pressed.
+    verdict: {
+        accepts: "GBA 会接受 {name} 的卡带头：" +
+                 "它的 Logo 正是 GBA 校验的那个，卡带头校验和也正确。",
+        overSize: "它的大小是 {size}，超出了 GBA 的卡带空间（32 MiB）。",
+        starts: "GBA 能直接启动 {name}：" +
+                "它的 Logo 正是 GBA 校验的那个，卡带头校验和也正确。",
+        noLogo: "GBA 不能直接启动 {name}：" +
+                "卡带头校验和虽然正确，但它的 Logo 不是 GBA 校验的那个。",
+        noCheck: "GBA 不能直接启动 {name}：" +
+                 "它的 Logo 虽是 GBA 校验的那个，但卡带头校验和（{at} 处的字节）不正确。",
+        neither: "GBA 不能直接启动 {name}：" +
+                 "它的 Logo 不是 GBA 校验的那个，卡带头校验和（{at} 处的字节）也不正确。",
+        noCheckLogoUnknown: "GBA 不能直接启动 {name}：" +
+                            "卡带头校验和（{at} 处的字节）不正确。",
+    },
+    // The page's own mend of a header checksum the program found wrong.
+    mend: {
+        offer: "本页面可以自行修正这一点，作为它自己的一步：" +
+               "tarvok 有意拒绝校验和错误的卡带头，现在也仍然如此。" +
+               "本页面制作的 {name} 副本与文件只差 {at} 处的一个字节：" +
+               "以 tarvok 算出的 {calledFor} 代替 {found}；" +
+               "其余所有字节和大小都保持不变。",
+        offerLogoRight: "它的 Logo 正是 GBA 校验的那个，因此修正后 GBA 会接受这个卡带头。",
+        offerLogoWrong: "它的 Logo 不是 GBA 校验的那个，因此修正后的副本 GBA 仍会拒绝：" +
+                        "之后再处理它，tarvok 会写入 Logo、标题和代码。",
+        offerLogoUnknown: "如果 Logo 也正确，修正后 GBA 就会接受这个卡带头。",
+        button: "只修正卡带头校验和",
+        done: "由本页面而非 tarvok 修正：" +
+              "在这份 {name} 的副本中，{at} 处的字节是 {calledFor}，而文件中是 {found}；" +
+              "其余所有字节和大小都与文件相同。" +
+              "本页面现在把这份副本当作所选文件来显示。",
+        link: "下载卡带头校验和已修正的 {name}",
     },
     download: {
         prepared: "下载处理后的 {name}",
@@ -141,6 +183,7 @@ export default {
                 padded: "tarvok 只用 {padByte} 填充了它，使其从 {from}增至 {to}。",
                 unpadded: "tarvok 没有做任何改动。",
             },
+            adviceRom: "如果 {name} 是打过补丁或汉化过的 ROM，请在下方只修正它的卡带头校验和。",
             advice: "如果卡带头是由你的启动文件（crt0.s）排布的，请给它填入与其中占位值相符的校验字节：0xA0 到 0xBC " +
                     "除 0xB2 处的固定值 0x96 外全为零时，校验字节是 0x51。然后重新构建映像，再进行处理。",
         },
@@ -183,6 +226,15 @@ export default {
                     "映像最大为 32 MiB），因此下载内容不会是处理后的映像。",
             advice: "请重新选择该文件，或选择构建生成的映像。",
         },
+        // The download withdrawn when pressed: the file changed on disk after Prepare.
+        "download-gone": {
+            headline: "下载已撤回：" +
+                      "处理之后 {name} 在磁盘上发生了变化，浏览器已无法按原样读取它。",
+            detail: "下载内容要从磁盘读取文件的字节，因此不会是处理后的映像；" +
+                    "浏览器本会不声不响地取消下载。" +
+                    "没有保存任何内容。",
+            advice: "请重新选择该文件，按它现在的内容进行处理。",
+        },
         unstartable: {
             headline: "程序无法在这个浏览器中启动，因此本页面无法处理映像。",
             detail: "浏览器无法编译程序的 WebAssembly。",
@@ -207,30 +259,47 @@ export default {
         },
         titleCut: {
             preview: { short: "截去 TITLE 的末尾",
-                       long: "TITLE 超出了卡带头能容纳的长度：标题将为{title}，不含{cutOff}。" },
+                       long: "TITLE 超出了卡带头能容纳的长度：" +
+                             "{cutOff}将被舍去。" },
             result: { short: "截去了 TITLE 的末尾",
-                      long: "TITLE 超出了卡带头能容纳的长度：标题为{title}，不含{cutOff}。" },
+                      long: "TITLE 超出了卡带头能容纳的长度：" +
+                            "{cutOff}被舍去了。" },
             advice: "请填写更短的 TITLE。",
         },
         titleOtherwise: {
             preview: { short: "使标题与输入的 TITLE 不同",
-                       long: "标题将为{title}，而不是输入的{typed}。" },
-            result: { short: "使标题与输入的 TITLE 不同", long: "标题为{title}，而不是输入的{typed}。" },
+                       long: "标题将不是输入的{typed}。" },
+            result: { short: "使标题与输入的 TITLE 不同", long: "标题不是输入的{typed}。" },
+        },
+        titlePadding: {
+            preview: { short: "使保留的标题字节发生变化",
+                       long: "标题的字符不变，但字节会从 {oldFieldHex} 变为 {fieldHex}：" +
+                             "tarvok 用空格填充标题，而文件中是用其他字节填充的。" },
+            result: { short: "使保留的标题字节发生了变化",
+                      long: "标题的字符没有变，但字节从 {oldFieldHex} 变为了 {fieldHex}：" +
+                            "tarvok 用空格填充标题，而文件中原本是用其他字节填充的。" },
         },
         titleNotAscii: {
             preview: { short: "采用取自文件名的非纯 ASCII 标题",
-                       long: "取自文件名的标题将为{title}：它的字节是 {titleHex}，不像卡带标题那样全是纯 ASCII。" },
+                       long: "取自文件名的标题将不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
             result: { short: "采用了取自文件名的非纯 ASCII 标题",
-                      long: "取自文件名的标题为{title}：它的字节是 {titleHex}，不像卡带标题那样全是纯 ASCII。" },
+                      long: "取自文件名的标题不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
             advice: "请填写 TITLE。",
+        },
+        titleTypedNotAscii: {
+            preview: { short: "采用非纯 ASCII 的输入标题",
+                       long: "输入的 TITLE 将不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
+            result: { short: "采用了非纯 ASCII 的输入标题",
+                      long: "输入的 TITLE 不全是纯 ASCII，而卡带标题应全是纯 ASCII。" },
+            advice: "请用纯 ASCII（大写字母、数字和空格）填写 TITLE。",
         },
         titleReplaced: {
             preview: { short: "替换文件中原有的标题{oldTitle}",
-                       long: "{name} 中原有标题{oldTitle}：由于 TITLE 留空，" +
-                             "处理会写入取自文件名的标题{title}来代替它。" },
+                       long: "{name} 中原有标题{oldTitle}：" +
+                             "由于 TITLE 留空，处理会写入取自文件名的标题来代替它。" },
             result: { short: "替换了文件中原有的标题{oldTitle}",
-                      long: "{name} 中原有标题{oldTitle}：由于 TITLE 留空，tarvok " +
-                            "写入了取自文件名的标题{title}来代替它。" },
+                      long: "{name} 中原有标题{oldTitle}：" +
+                            "由于 TITLE 留空，tarvok 写入了取自文件名的标题来代替它。" },
             advice: "要保留{oldTitle}，请在 TITLE 中输入它。",
         },
         codeNotLetters: {
@@ -266,7 +335,9 @@ export default {
         result: { before: "处理前", after: "下载内容" },
         rows: { title: "标题", code: "游戏代码", maker: "厂商代码", version: "版本", logo: "Logo",
                 check: "校验字节" },
-        blank: "空白",
+        blank: { zeros: "空白（全为 0x00）", spaces: "空白（全为空格）", mixed: "空白：字节 {bytes}" },
+        padded: { zeros: "{text}，其余以 0x00 填充", spaces: "{text}，其余以空格填充",
+                  mixed: "{text}，其余以字节 {bytes} 填充" },
         unknown: "未知",
         logoRight: "正确",
         logoWrong: "不是 GBA 校验的 Logo",

@@ -31,28 +31,45 @@ const isUtf8 = (bytes) => Buffer.from(bytes.toString("utf8")).equals(bytes);
 // on standard output. ENV: the command's environment.
 export function shapedRun(command, { name, path: named = name, bytes, args = [], shape, k = 0, env = process.env }) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-shaped-"));
-    try {
-        const folder = Buffer.from(path.join(root, "run/"));
-        const given = bytesOf(name);
-        const image = Buffer.concat([folder, given]);
-        const twin = isUtf8(given) ? null : Buffer.concat([folder, Buffer.from(given.toString("utf8"))]);
-        const twinBytes = Buffer.from(bytes).reverse();
-        for (const [file, content] of [[image, bytes], [twin, twinBytes]].filter(([file]) => file !== null)) {
-            fs.mkdirSync(file.subarray(0, file.lastIndexOf("/")), { recursive: true });
-            fs.writeFileSync(file, content);
+    const folder = path.join(root, "run");
+    // The image and its twin are reached from the run folder, as the command
+    // reaches them: a name of some 4,000 bytes fits PATH_MAX there, but not
+    // after a long TMPDIR.
+    const inFolder = (work) => {
+        const back = process.cwd();
+        process.chdir(folder);
+        try {
+            return work();
+        } finally {
+            process.chdir(back);
         }
+    };
+    try {
+        fs.mkdirSync(folder);
+        const given = bytesOf(name);
+        const twin = isUtf8(given) ? null : Buffer.from(given.toString("utf8"));
+        const twinBytes = Buffer.from(bytes).reverse();
+        inFolder(() => {
+            for (const [file, content] of [[given, bytes], [twin, twinBytes]].filter(([file]) => file !== null)) {
+                const slash = file.lastIndexOf("/");
+                if (slash > 0) {
+                    fs.mkdirSync(file.subarray(0, slash), { recursive: true });
+                }
+                fs.writeFileSync(file, content);
+            }
+        });
         const words = [given, ...command.map(bytesOf), bytesOf(named), ...args.map(bytesOf)].map((word) => word.toString("hex"));
-        const run = spawnSync(path.join(here, "shaped_run.sh"), [shape, String(k), root, ...words], { cwd: path.join(root, "run"), env });
+        const run = spawnSync(path.join(here, "shaped_run.sh"), [shape, String(k), root, ...words], { cwd: folder, env });
         assert.equal(run.status, 0, `shaped_run.sh: ${run.stderr}`);
         if (twin !== null) {
-            assert.ok(fs.readFileSync(twin).equals(twinBytes), `${command.join(" ")}: the file of the U+FFFD spelling`);
+            assert.ok(inFolder(() => fs.readFileSync(twin)).equals(twinBytes), `${command.join(" ")}: the file of the U+FFFD spelling`);
         }
         const read = (file) => fs.readFileSync(path.join(root, file));
         return { out: read("out").toString("latin1"), err: read("err").toString("latin1"),
-                 status: Number(read("status")), bytes: fs.readFileSync(image),
+                 status: Number(read("status")), bytes: inFolder(() => fs.readFileSync(given)),
                  writes: shape === "traced" ? writesOf(read("trace").toString("latin1")) : undefined };
     } finally {
-        fs.rmSync(root, { recursive: true, force: true });
+        spawnSync("rm", ["-rf", root]); // node:fs cannot reach past PATH_MAX
     }
 }
 

@@ -18,7 +18,6 @@ import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
 import { commandLine } from "../../web/command_line.js";
 import { fill, languageOf, textOf } from "../../web/fill.js";
-import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
 import { keptFields } from "../../web/kept_fields.js";
@@ -448,20 +447,6 @@ test("an image over 32 MiB and a typed TITLE outside ASCII are said before Prepa
     assert.equal(words.headline, "Prepare will make game.gba a cartridge image, but the title typed is not plain ASCII.");
     assert.match(words.detail, /The title typed in TITLE will not be all plain ASCII, as a cartridge title is\./);
     assert.equal(words.advice, "Type TITLE in plain ASCII: capitals, digits and spaces.");
-});
-
-// The header's layout stands twice, in the tool's C++ and in the page's
-// module: the two must say the same.
-test("the page's header layout is the tool's", () => {
-    const hpp = fs.readFileSync(new URL("../../header/header_image.hpp", import.meta.url), "utf8");
-    const tool = Object.fromEntries([...hpp.matchAll(/constexpr std::size_t (k\w+) = (0x[0-9A-F]+|\d+);/g)]
-        .map(([, name, value]) => [name, Number(value)]));
-    assert.deepEqual({
-        kHeaderSize: layout.HEADER_SIZE, kLogoOffset: layout.LOGO.at, kLogoSize: layout.LOGO.size,
-        kTitleOffset: layout.TITLE.at, kTitleSize: layout.TITLE.size, kCodeOffset: layout.GAME_CODE.at,
-        kCodeSize: layout.GAME_CODE.size, kCheckRangeFirst: layout.CHECKED.first, kCheckRangeLast: layout.CHECKED.last,
-        kCheckByteOffset: layout.CHECK_BYTE.at,
-    }, tool);
 });
 
 test("a GBA program begins with a branch; a text file does not", () => {

@@ -23,7 +23,7 @@ export default [
         files: ["web/**/*.mjs"],
         languageOptions: { globals: globals.node },
     },
-    { files: ["tests/web/*.mjs", "bench/*.mjs"], languageOptions: { globals: globals.node } },
+    { files: ["tests/web/*.mjs", "tests/mutants/*.mjs", "bench/*.mjs"], languageOptions: { globals: globals.node } },
     // Their callbacks to page.evaluate run in the page.
     { files: ["tests/web/page_test.mjs", "bench/page.mjs"], languageOptions: { globals: globals.browser } },
 ];

@@ -5,18 +5,20 @@
 #include <cstddef>
 #include <cstdint>
 
-// Offsets of the header fields that the tool reads or writes. Every other byte of
-// the header is carried from the file and back unchanged.
-inline constexpr std::size_t kHeaderSize = 0xC0;
-inline constexpr std::size_t kLogoOffset = 0x04;
-inline constexpr std::size_t kLogoSize = 0x9C;
-inline constexpr std::size_t kTitleOffset = 0xA0;
-inline constexpr std::size_t kTitleSize = 12;
-inline constexpr std::size_t kCodeOffset = 0xAC;
-inline constexpr std::size_t kCodeSize = 4;
-inline constexpr std::size_t kCheckRangeFirst = 0xA0;
-inline constexpr std::size_t kCheckRangeLast = 0xBC;
-inline constexpr std::size_t kCheckByteOffset = 0xBD;
+#include "header_layout.hpp"
+
+// The fields that the tool reads or writes (header_layout.hpp). Every other
+// byte of the header is carried from the file and back unchanged.
+inline constexpr std::size_t kHeaderSize = kHeader.size;
+inline constexpr std::size_t kLogoOffset = kLogo.at;
+inline constexpr std::size_t kLogoSize = kLogo.size;
+inline constexpr std::size_t kTitleOffset = kTitle.at;
+inline constexpr std::size_t kTitleSize = kTitle.size;
+inline constexpr std::size_t kCodeOffset = kGameCode.at;
+inline constexpr std::size_t kCodeSize = kGameCode.size;
+inline constexpr std::size_t kCheckRangeFirst = kChecked.at;
+inline constexpr std::size_t kCheckRangeLast = kChecked.at + kChecked.size - 1;
+inline constexpr std::size_t kCheckByteOffset = kCheckByte.at;
 
 // The file's first 192 bytes, byte for byte.
 using HeaderImage = std::array<std::uint8_t, kHeaderSize>;

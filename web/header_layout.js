@@ -1,7 +1,8 @@
 // The GBA cartridge header's layout: where each field of an image's first 192
 // bytes lies, as the console's boot code reads them and the tool writes them
-// (header/header_image.hpp, whose offsets a test holds these to). The page
-// reads fields here by name, never by a bare offset.
+// (header/header_layout.hpp, whose table, tarvok-layout.tsv, a test holds
+// every field here to). The page reads fields here by name, never by a bare
+// offset.
 
 // What a GBA maps of a cartridge: 32 MiB, the most an image can hold.
 export const CARTRIDGE_SPACE = 32 * 1024 * 1024;

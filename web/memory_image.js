@@ -138,6 +138,10 @@ export function memoryImage(name, head, size, out, err) {
                 (handle === 1 ? out : err).push(copy);
                 return copy.length;
             }
+            // No image comes near 2^53 bytes (wasi_files.js).
+            if (position > Number.MAX_SAFE_INTEGER) {
+                throw systemError("EOVERFLOW");
+            }
             let count = 0;
             const at = Number(position);
             for (const from of buffers) {

@@ -11,6 +11,7 @@ import fs from "node:fs";
 
 import { argumentBytes } from "./node_arguments.mjs";
 import { nodeFiles } from "./node_files.mjs";
+import { CANNOT_START, PROGRAM_FAULT, RUNNER_FAULT } from "./runner_statuses.mjs";
 import { createWasiHost } from "./wasi_host.js";
 
 // Node itself ignores SIGPIPE and SIGXFSZ: a reader that has gone and a
@@ -28,7 +29,7 @@ const given = argumentBytes(process.argv, commandLine, process.env);
 if (given.refused !== undefined) {
     process.stderr.write(`tarvok: argument ${given.refused} holds U+FFFD, which may stand for bytes lost before ` +
                          "tarvok.mjs started (npx, or no /proc/self/cmdline)\n");
-    process.exit(255);
+    process.exit(CANNOT_START);
 }
 
 // The program beside this file. Missing, unreadable or not a program: one
@@ -38,7 +39,7 @@ try {
     module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
 } catch (error) {
     process.stderr.write(`tarvok: cannot load tarvok.wasm: ${error.message.split("\n")[0]}\n`);
-    process.exit(255);
+    process.exit(CANNOT_START);
 }
 // Ready to run: the host over this system, and the program linked to it. A
 // program that asks for a call the host lacks, or a standard stream that
@@ -50,7 +51,7 @@ try {
     instance = new WebAssembly.Instance(module, host.imports);
 } catch (error) {
     process.stderr.write(`tarvok: cannot start tarvok.wasm: ${String(error.message).split("\n")[0]}\n`);
-    process.exit(255);
+    process.exit(CANNOT_START);
 }
 try {
     process.exitCode = host.run(instance);
@@ -58,13 +59,13 @@ try {
     if (error instanceof WebAssembly.RuntimeError) {
         // The program's own fault (a trap: an abort, a bad access): it stopped
         // there, as a native program that aborts, whose status a shell sees
-        // as 134 (128 and SIGABRT's 6).
+        // as 134.
         process.stderr.write(`tarvok: the program stopped on a fault: ${error.message}\n`);
-        process.exitCode = 134;
+        process.exitCode = PROGRAM_FAULT;
     } else {
         // A fault of this runner, not a result of the tool: said as one, with a
-        // status of its own (70, as sysexits.h's EX_SOFTWARE), never as the tool's.
+        // status of its own, never as the tool's.
         process.stderr.write(`tarvok: internal error of tarvok.mjs, not of the image: ${error.stack ?? error}\n`);
-        process.exitCode = 70;
+        process.exitCode = RUNNER_FAULT;
     }
 }

@@ -14,7 +14,8 @@
 // null for a stream and for a file opened to append, where the system
 // chooses. The host refuses a read or write from past 2^53 - 1 (EOVERFLOW)
 // before a file system sees it, since node:fs would take such a position as
-// the current offset. A size is a number or a BigInt, exact: a file past
+// the current offset; given one all the same, a file system refuses a write
+// from it with EOVERFLOW too, and writes nothing. A size is a number or a BigInt, exact: a file past
 // 2^53 - 1 bytes has a BigInt, so that the tool's size line is the native
 // tool's.
 //

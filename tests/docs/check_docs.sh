@@ -131,24 +131,6 @@ diff -u --label "tests/docs/install_table.sh doc/packages.txt" --label "README.m
   "$work/install.readme" || fail "README.md's Install table is not the one doc/packages.txt makes: put that in"
 ok "README.md's Install table is the one doc/packages.txt makes"
 
-# The Node runner's own statuses and lines, as the manual's EXIT STATUS gives
-# them after the program's, are the ones web/node_main.mjs ends with and
-# writes, and it has no other.
-awk '/^\.Sh /{on = ($0 == ".Sh EXIT STATUS")} on && /^\.Pp/{runner = 1} on && runner' "$src/doc/tarvok.1" \
-  >"$work/runner.1"
-sed -n 's/^\.It \([0-9]*\)$/\1/p' "$work/runner.1" | sort -n -u >"$work/manual.statuses"
-sed -n 's/^\.Pq Ql \(tarvok: .*:\) [.,]$/\1/p' "$work/runner.1" | sort >"$work/manual.lines"
-grep -oE '(process\.exit\(|exitCode = )[0-9]+' "$src/web/node_main.mjs" | grep -oE '[0-9]+$' | sort -n -u \
-  >"$work/runner.statuses"
-# shellcheck disable=SC2016 # JavaScript's ${...}, not the shell's
-grep -oE '`tarvok: [^`$]*: \$\{' "$src/web/node_main.mjs" | sed 's/^`//; s/ \${$//' | sort >"$work/runner.lines"
-[ -s "$work/manual.statuses" ] || fail "the manual's EXIT STATUS gives no status of the Node runner's"
-diff -u --label "doc/tarvok.1: the runner's statuses" --label "web/node_main.mjs" "$work/manual.statuses" \
-  "$work/runner.statuses" || fail "the manual gives other statuses of the runner's than it ends with"
-diff -u --label "doc/tarvok.1: the runner's lines" --label "web/node_main.mjs" "$work/manual.lines" \
-  "$work/runner.lines" || fail "the manual gives other lines of the runner's than it writes"
-ok "the manual gives the Node runner's statuses ($(paste -sd ' ' "$work/manual.statuses")) and lines, as it has them"
-
 # The README's table of runs on a file: what tarvok prints for each command,
 # run on a sample image in a scratch folder that has it as game.gba and
 # build/game.gba.

@@ -88,6 +88,9 @@ export function fakeFiles({ files = {}, fail = {}, stdio = { tty: false, type: "
             if (name in sizes) {
                 return from.length; // a sparse file's bytes are not kept
             }
+            if (position > Number.MAX_SAFE_INTEGER) {
+                throw systemError("EOVERFLOW");
+            }
             const at = position ?? data[name].length;
             const grown = new Uint8Array(Math.max(data[name].length, at + from.length));
             grown.set(data[name]);

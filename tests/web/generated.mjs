@@ -1,16 +1,18 @@
 // Generated cases for the tests that hold the page and the runner to the native
 // tool: images and TITLE and CODE as people bring them, not as a test picks them;
-// a fixed seed and count, more on demand; and each counterexample once found,
-// kept as a regression case in regressions/<property>/ and run before the rest.
+// a new seed each run, printed, so that each run tries other cases and a
+// failure can be drawn again; and each counterexample once found, kept as a
+// regression case in regressions/<property>/ and run before the rest.
 //
 // TARVOK_CASES=N runs N generated cases a property (CI runs each property's
-// own count); TARVOK_SEED=S draws them from another seed. The generators are
+// own count); TARVOK_SEED=S draws them from that seed. The generators are
 // fast-check's, which `npm ci` installs at the top of the tree: without it, a
 // test that imports this module says so and ends with 77, as one whose tool
 // is missing does (run it with `node FILE`, which keeps that status, not
 // `node --test FILE`).
 
 import assert from "node:assert/strict";
+import { randomInt } from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -171,12 +173,19 @@ export function regressions(property) {
 }
 
 // Runs PREDICATE (which asserts, and may be async) over the kept cases of
-// PROPERTY, then over RUNS generated ones (or TARVOK_CASES) from ARBITRARIES.
-// A failure names the shrunk counterexample, and where to keep it.
+// PROPERTY, then over RUNS generated ones (or TARVOK_CASES) from ARBITRARIES,
+// drawn from the run's seed, which it prints. A failure names the
+// shrunk counterexample, where to keep it and how to draw the same cases again.
+// One seed a run, for every property of it: they draw the same cases, and a
+// test may keep the native tool's run of a case for the next property.
+const seed = process.env.TARVOK_SEED === undefined ? randomInt(2 ** 31) : Number(process.env.TARVOK_SEED);
 export async function holds(property, arbitraries, predicate, runs) {
+    const numRuns = Number(process.env.TARVOK_CASES ?? runs);
+    const again = `TARVOK_SEED=${seed} TARVOK_CASES=${numRuns}`;
+    console.log(`${property}: ${numRuns} cases from seed ${seed} (${again} draws them again)`);
     const settings = {
-        seed: Number(process.env.TARVOK_SEED ?? 20261219),
-        numRuns: Number(process.env.TARVOK_CASES ?? runs),
+        seed,
+        numRuns,
         examples: regressions(property),
         endOnFailure: false,
         // The shrunk case's own assertion, in the report.
@@ -188,7 +197,8 @@ export async function holds(property, arbitraries, predicate, runs) {
     if (result.failed) {
         assert.fail(`${fc.defaultReportMessage(result)}\n\nKeep it as a regression case: ` +
                     `tests/web/regressions/${property}/<what it shows>.json holding\n` +
-                    `${JSON.stringify(result.counterexample)}`);
+                    `${JSON.stringify(result.counterexample)}\n` +
+                    `Draw the same cases again with ${again} in the test's environment.`);
     }
     return result.numRuns;
 }

@@ -1,7 +1,7 @@
 // The native tool (TARVOK_TOOL) on the bytes of an image, under its name, with
-// the arguments the page gives: TITLE when TITLE or CODE is given, CODE after
-// it; what it printed, its status (-1 for a failure, as WASI's) and the bytes
-// it left. For the tests that hold the page's runs against the native tool's.
+// the arguments after the name as given, none for none: what it printed, its
+// status (-1 for a failure, as WASI's) and the bytes it left. For the tests
+// that hold the page's runs against the native tool's.
 
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -10,18 +10,11 @@ import path from "node:path";
 
 const tool = path.resolve(process.env.TARVOK_TOOL);
 
-export function nativeRun(name, bytes, title = "", code = "") {
+export function nativeRun(name, bytes, ...args) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-native-"));
     try {
         fs.writeFileSync(path.join(dir, name), bytes);
-        const args = [name];
-        if (title !== "" || code !== "") {
-            args.push(title);
-        }
-        if (code !== "") {
-            args.push(code);
-        }
-        const run = spawnSync(tool, args, { cwd: dir });
+        const run = spawnSync(tool, [name, ...args], { cwd: dir });
         return {
             out: run.stdout.toString("utf8"),
             err: run.stderr.toString("utf8"),

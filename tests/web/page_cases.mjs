@@ -2,7 +2,9 @@
 // and the page's test (the built page in Chromium) hold the page to, so that
 // a sentence is pinned in one place: a person's files, what the page says in
 // English of each before Prepare and after, and the link it offers to
-// download (null: none). `core` marks the main outcomes, which the page's
+// download (null: none); `args`, the arguments after the name that the
+// page passes for the TITLE and CODE typed (none where none is given).
+// `core` marks the main outcomes, which the page's
 // test also has the page say in every language of its table. The bytes are
 // made here, and an image prepared already by the native tool (TARVOK_TOOL).
 
@@ -35,6 +37,7 @@ export const pageCases = [
     // A title as long as the header holds: its cells, in monospace, are the
     // widest of the header's table.
     { id: "long-title", core: true, name: "game.gba", bytes: image(0x10000), title: "SPIELFURZWEI", code: "SFZW",
+      args: ["SPIELFURZWEI", "SFZW"],
       preview: "Prepare will make game.gba a cartridge image with the title \u201CSPIELFURZWEI\u201D and the game " +
                "code \u201CSFZW\u201D.",
       result: "Prepared: the download holds game.gba as a cartridge image with the title \u201CSPIELFURZWEI\u201D " +
@@ -72,6 +75,7 @@ export const pageCases = [
       detail: /the title \u201Ccaf\\xC3\\xA9\u201D .*The title, taken from the file name, is not all plain ASCII/,
       advice: /^Give a TITLE\. Give CODE four letters\.$/, link: "Download the prepared café.gba" },
     { id: "code-AB12", name: "game.gba", bytes: image(0x10000), title: "MYGAME", code: "AB12",
+      args: ["MYGAME", "AB12"],
       preview: "Prepare will make game.gba a cartridge image, but the game code will be the bytes 41 42 11 12, not " +
                "four letters.",
       result: "Prepared, but the game code is the bytes 41 42 11 12, not four letters.",
@@ -85,13 +89,14 @@ export const pageCases = [
               "\u201CAMGE\u201D that the file held.",
       advice: /^To keep \u201CMYGAME\u201D, type it in TITLE\. To keep \u201CAMGE\u201D, type it in CODE, and the title in TITLE/,
       link: "Download the prepared game-prepared.gba" },
-    { id: "code-without-title", name: "game.gba", bytes: image(0x10000), code: "AMGE",
+    { id: "code-without-title", name: "game.gba", bytes: image(0x10000), code: "AMGE", args: ["", "AMGE"],
       preview: "Prepare will make game.gba a cartridge image, but the title will be empty.",
       result: "Prepared, but the title is empty.",
       detail: /CODE is given and TITLE is empty/, advice: /^Give a TITLE\.$/, link: "Download the prepared game.gba" },
     // A translated 4 MiB ROM, its title and code kept as found: the title's
     // padding goes from zero bytes to spaces, and the page says so.
     { id: "rom-kept", core: true, name: "dragao.gba", bytes: rom(0x400000), title: "DRAGAO FOGO", code: "DRFG",
+      args: ["DRAGAO FOGO", "DRFG"],
       preview: "Prepare will make dragao.gba a cartridge image, but keeping the title will change its bytes.",
       result: "Prepared, but keeping the title changed its bytes.",
       detail: /It holds the title \u201CDRAGAO FOGO\u201D and the game code \u201CDRFG\u201D\..*its bytes changed from 44 52 41 47 41 4F 20 46 4F 47 4F 00 to 44 52 41 47 41 4F 20 46 4F 47 4F 20/,
@@ -101,6 +106,7 @@ export const pageCases = [
     // header; the page offers to mend the check byte alone.
     { id: "rom-broken", core: true, name: "dragao.gba", bytes: rom(0x40000, { broken: true }),
       title: "DRAGAO FOGO", code: "DRFG",
+      args: ["DRAGAO FOGO", "DRFG"],
       preview: "Prepare would leave the header of dragao.gba alone: it fails the check that tarvok makes before it " +
                "writes one.",
       result: "Not prepared: the header of dragao.gba failed the check that tarvok makes before it writes one, so " +

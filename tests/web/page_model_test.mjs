@@ -18,7 +18,6 @@ import { shownBytes } from "../../web/bytes_words.js";
 import { examine } from "../../web/examine.js";
 import { commandLine } from "../../web/command_line.js";
 import { fill, languageOf, textOf } from "../../web/fill.js";
-import * as layout from "../../web/header_layout.js";
 import { CHECK_BYTE, withByte } from "../../web/header_layout.js";
 import { LANGUAGES, chosenCode, language } from "../../web/languages.js";
 import { keptFields } from "../../web/kept_fields.js";
@@ -55,7 +54,7 @@ const read = (words) => Object.fromEntries(Object.entries(words).map(([k, v]) =>
                                                                                                    : v]));
 const describeRead = (...args) => read(describe(...args));
 
-const prepared = (name, bytes, title, code) => nativeRun(name, bytes, title, code).bytes;
+const prepared = (name, bytes, ...args) => nativeRun(name, bytes, ...args).bytes;
 const files = [
     ["game.gba", image(0x3a123), "", ""],
     ["game.gba", image(0x10000), "MYGAME", "AB12"],
@@ -64,7 +63,7 @@ const files = [
     ["short.gba", image(27), "", ""],
     ["letter.txt", Buffer.from("Dear Ann, the cartridge came today.\n".repeat(30)), "", ""],
     ["café.gba", image(0x20000 + 5), "", "AMGE"],
-    ["game.gba", prepared("game.gba", image(0x40000), "", ""), "", ""],
+    ["game.gba", prepared("game.gba", image(0x40000)), "", ""],
     ["large.gba", image(0x2000000 - 0x123), "", ""],
 ];
 
@@ -75,7 +74,7 @@ test("the program that the page carries compiles", () => {
 test("a run on the first 64 KiB prints what the native tool does, and the download holds its bytes", async () => {
     for (const [name, bytes, title, code] of files) {
         const got = runTarvok(program.module, inputOf(name, bytes, { title, code }));
-        const native = nativeRun(name, bytes, title, code);
+        const native = nativeRun(name, bytes, ...got.args.slice(2));
         assert.equal(got.fault, null, `${name}: ${got.fault}`);
         assert.equal(got.out, native.out, name);
         assert.equal(got.err, native.err, name);
@@ -200,7 +199,7 @@ test("after Prepare, the header's last column names the download only where ther
     for (const [what, name, bytes, last] of [
         ["a first build, prepared", "game.gba", image(0x10000), "In the download"],
         ["a broken header, offered anyway", "broken.gba", image(0x8000, { broken: true }), "In the download"],
-        ["prepared already", "MYGAME.gba", prepared("MYGAME.gba", image(0x10000), "", ""), "After Prepare"],
+        ["prepared already", "MYGAME.gba", prepared("MYGAME.gba", image(0x10000)), "After Prepare"],
         ["a text file", "letter.txt", Buffer.from("Dear Ann, the cartridge came today.\n".repeat(30)), "After Prepare"],
     ]) {
         assert.deepEqual(tableOf(examine(program.module, inputOf(name, bytes)), name, "result").columns,
@@ -236,7 +235,7 @@ const replaceCases = [
       advice: "To keep \u201CAMGE\u201D, type it in CODE." },
     { what: "both typed as held", name: "game-prepared.gba", bytes: titled, title: "MYGAME", code: "AMGE",
       headline: "Nothing to do: game-prepared.gba is prepared already, and Prepare would leave every byte as it is." },
-    { what: "the file named as its title", name: "MYGAME.gba", bytes: prepared("MYGAME.gba", image(0x10000), "", ""),
+    { what: "the file named as its title", name: "MYGAME.gba", bytes: prepared("MYGAME.gba", image(0x10000)),
       title: "", code: "",
       headline: "Nothing to do: MYGAME.gba is prepared already, and Prepare would leave every byte as it is." },
     { what: "a title of blanks", name: "game.gba", bytes: image(0x10000, { fields: "            " }), title: "",
@@ -450,20 +449,6 @@ test("an image over 32 MiB and a typed TITLE outside ASCII are said before Prepa
     assert.equal(words.advice, "Type TITLE in plain ASCII: capitals, digits and spaces.");
 });
 
-// The header's layout stands twice, in the tool's C++ and in the page's
-// module: the two must say the same.
-test("the page's header layout is the tool's", () => {
-    const hpp = fs.readFileSync(new URL("../../header/header_image.hpp", import.meta.url), "utf8");
-    const tool = Object.fromEntries([...hpp.matchAll(/constexpr std::size_t (k\w+) = (0x[0-9A-F]+|\d+);/g)]
-        .map(([, name, value]) => [name, Number(value)]));
-    assert.deepEqual({
-        kHeaderSize: layout.HEADER_SIZE, kLogoOffset: layout.LOGO.at, kLogoSize: layout.LOGO.size,
-        kTitleOffset: layout.TITLE.at, kTitleSize: layout.TITLE.size, kCodeOffset: layout.GAME_CODE.at,
-        kCodeSize: layout.GAME_CODE.size, kCheckRangeFirst: layout.CHECKED.first, kCheckRangeLast: layout.CHECKED.last,
-        kCheckByteOffset: layout.CHECK_BYTE.at,
-    }, tool);
-});
-
 test("a GBA program begins with a branch; a text file does not", () => {
     assert.equal(looksLikeGbaProgram(image(0x100)), true);
     assert.equal(looksLikeGbaProgram(image(0x100, { program: false })), false);
@@ -518,6 +503,7 @@ test("the in-memory file system honours the flags and the rights, as the host pr
 test("the page's cases: their sentences before Prepare and after, and the link offered", () => {
     for (const c of pageCases) {
         const examined = examine(program.module, inputOf(c.name, c.bytes, c));
+        assert.deepEqual(examined.run.args, ["tarvok", c.name, ...(c.args ?? [])], `${c.id}: the arguments passed`);
         const [preview, result] = ["preview", "result"].map((when) => read(wordsOf(examined, when)));
         assert.equal(preview.headline, c.preview, `${c.id}: before Prepare`);
         assert.equal(result.headline, c.result, `${c.id}: after Prepare`);

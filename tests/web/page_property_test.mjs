@@ -1,15 +1,16 @@
 // The page's modules under Node on generated cases, each held to the native
 // tool (TARVOK_TOOL) on the same bytes under the same name and arguments:
 // images of every size up to 200 KiB, some prepared once already, under names
-// and with TITLE and CODE as people type or paste them (generated.mjs). Where
-// a TITLE or CODE holds a NUL, the native tool is given the bytes before it,
-// as a shell passes them. Four properties, each with its kept cases in
+// and with TITLE and CODE as people type or paste them (generated.mjs). The
+// native tool is given the arguments the page passes (each up to a NUL, as a
+// command line has them). Four properties, each with its kept cases in
 // regressions/<property>/:
 //   - the download's bytes are the native tool's, and where the page offers
 //     none, the native tool changed nothing, or the page said that the file
 //     does not look like a GBA image;
-//   - every cell of the header table, before and after, says what this test
-//     reads itself from the image and from the native tool's result;
+//   - every cell of the header table, before and after, shows what this test
+//     reads itself from the image and from the native tool's result, at the
+//     header's published places, in no language's words;
 //   - the page's mend of a wrong check byte changes that byte alone, and the
 //     native tool then finds the header right;
 //   - the command the page shows, run through bash with the native tool
@@ -25,7 +26,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
 
-import { commandLine } from "../../web/command_line.js";
+import { commandArgs, commandLine } from "../../web/command_line.js";
 import { examine } from "../../web/examine.js";
 import { textOf } from "../../web/fill.js";
 import { language } from "../../web/languages.js";
@@ -34,7 +35,7 @@ import { imageParts } from "../../web/memory_image.js";
 import { looksLikeGbaProgram } from "../../web/outcome.js";
 import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
 import { describe, headerTable } from "../../web/words.js";
-import { argText, beforeNul, broughtBefore, broughtImage, fileName, holds, imageBytes } from "./generated.mjs";
+import { argText, broughtBefore, broughtImage, fileName, holds, imageBytes } from "./generated.mjs";
 import { checkByteOf } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 
@@ -42,6 +43,11 @@ const program = loadProgram(fs.readFileSync(process.env.TARVOK_WASM));
 // Each property's count in CI: together a few seconds.
 const RUNS = 200;
 const arbitraries = [broughtImage, fileName, argText, argText, broughtBefore];
+
+// The arguments after the name that the page passes for TITLE and CODE typed,
+// which the native tool is given too: which ones the page passes, the model
+// test's cases hold, each with the arguments it must pass.
+const argsOf = (name, title, code) => commandArgs(name, title, code).slice(2);
 
 // The case's image: made from what broughtImage drew, then prepared once by the
 // native tool where BEFORE says so.
@@ -51,7 +57,7 @@ function imageOf(drawn, name, title, code, before) {
         return bytes;
     }
     const given = before === "same" ? { title, code } : before;
-    return nativeRun(name, bytes, beforeNul(given.title), beforeNul(given.code)).bytes;
+    return nativeRun(name, bytes, ...argsOf(name, given.title, given.code)).bytes;
 }
 
 // The case's image and the native tool's run on it, made once a case: the
@@ -66,7 +72,7 @@ function nativeCase(drawn, name, title, code, before) {
         return nativeRuns.get(key);
     }
     const bytes = imageOf(drawn, name, title, code, before);
-    const made = { bytes, native: nativeRun(name, bytes, beforeNul(title), beforeNul(code)) };
+    const made = { bytes, native: nativeRun(name, bytes, ...argsOf(name, title, code)) };
     if (kept < 64 * 1024 * 1024) {
         kept += bytes.length + made.native.bytes.length;
         nativeRuns.set(key, made);
@@ -92,7 +98,7 @@ function pageSays(page, name, when) {
     const table = page.headers === null ? null
                                         : headerTable(page.headers, name, when, english, words.download !== undefined);
     const header = table === null ? null
-        : { columns: table.columns, rows: table.rows.map(([label, ...cells]) => [label, ...cells.map(textOf)]) };
+        : { columns: table.columns.map(textOf), parts: table.rows.map(([label, ...cells]) => [textOf(label), ...cells]) };
     return { words, header };
 }
 
@@ -129,52 +135,87 @@ test("the download holds the native tool's bytes; none is offered where the tool
                 `prepared without a warning: ${kinds.prepared ?? 0}`);
 });
 
-// The header's cells as this test reads them from an image's bytes. The logo
-// a GBA checks is taken from the native tool, as it writes it.
-const logo = nativeRun("logo.gba", imageBytes({ size: 0xc0, seed: 1, branch: true, check: "right", off: 1 }))
-    .bytes.subarray(0x04, 0xa0);
-const hex = (b) => b.toString(16).toUpperCase().padStart(2, "0");
-const shown = (bytes) => Array.from(bytes, (b) => (b >= 0x20 && b <= 0x7e && b !== 0x5c ? String.fromCharCode(b)
-                                                                                      : `\\x${hex(b)}`)).join("");
-const blank = (b) => b === 0x00 || b === 0x20;
-const hexOf = (bytes) => Array.from(bytes, hex).join(" ");
-// What pads a field, as the table says it.
-const padding = (pad) => (pad.every((b) => b === 0) ? "0x00" : pad.every((b) => b === 0x20) ? "spaces"
-                                                                                           : `the bytes ${hexOf(pad)}`);
-const blankCell = (field) => {
-    const said = padding(field);
-    return said.startsWith("the bytes") ? `blank: ${said}` : `blank, all ${said}`;
-};
+// The header table held to the image's bytes and the native tool's, read at
+// the places the GBA's published header layout gives, in no language: each
+// cell as its kind (what the cell must say: a title padded with zeros, a check
+// byte found wrong...) and the bytes or the value it must show. The page's
+// cell gives back the bytes it shows (each bytes part read back: \xHH a
+// byte, any other character its own code; "00 20" hexadecimal bytes; "0x5A" a
+// byte) and its shape, its words with each bytes part taken out; every cell
+// of a kind must have the one shape of that kind, and no two kinds one shape.
+// What the shapes say in English, the model test's cases hold.
+const FIELDS = { logo: [0x04, 0x9c], title: [0xa0, 12], code: [0xac, 4], maker: [0xb0, 2], version: [0xbc, 1],
+                 check: [0xbd, 1] };
+const fieldAt = (bytes, name) => bytes.subarray(FIELDS[name][0], FIELDS[name][0] + FIELDS[name][1]);
+// The logo a GBA checks, as the native tool writes it.
+const logo = fieldAt(nativeRun("logo.gba", imageBytes({ size: 0xc0, seed: 1, branch: true, check: "right", off: 1 }))
+    .bytes, "logo");
+const isBlank = (b) => b === 0x00 || b === 0x20;
+const padKind = (pad) => (pad.every((b) => b === 0) ? "zeros" : pad.every((b) => b === 0x20) ? "spaces" : "mixed");
+// A blank field: the bytes themselves said only where zeros and spaces mix.
+const blankCell = (field) => ({ kind: `blank ${padKind(field)}`,
+                                shows: padKind(field) === "mixed" ? [{ hex: [...field] }] : [] });
+// The cells the image's BYTES call for, in the table's order of rows.
 function cellsOf(bytes) {
-    let titleEnd = 0xac;
-    while (titleEnd > 0xa0 && blank(bytes[titleEnd - 1])) {
-        --titleEnd;
+    const title = fieldAt(bytes, "title");
+    let end = title.length;
+    while (end > 0 && isBlank(title[end - 1])) {
+        --end;
     }
-    const titlePad = bytes.subarray(titleEnd, 0xac);
-    const title = titleEnd === 0xa0 ? blankCell(titlePad)
-        : `\u201C${shown(bytes.subarray(0xa0, titleEnd))}\u201D${titlePad.length === 0 ? ""
-                                                                 : `, padded with ${padding(titlePad)}`}`;
-    // A code shown whole, every byte of it, unless all of it is blank.
-    const code = ({ at, size }) => {
-        const field = bytes.subarray(at, at + size);
-        return field.every(blank) ? blankCell(field) : `\u201C${shown(field)}\u201D`;
-    };
-    const check = checkByteOf(bytes);
-    return {
-        Title: title,
-        "Game code": code({ at: 0xac, size: 4 }),
-        "Maker code": code({ at: 0xb0, size: 2 }),
-        Version: String(bytes[0xbc]),
-        Logo: Buffer.from(bytes.subarray(0x04, 0xa0)).equals(logo) ? "right" : "not the one a GBA checks",
-        "Check byte": bytes[0xbd] === check ? `0x${hex(check)}, right`
-                                            : `0x${hex(bytes[0xbd])}: the program says 0x${hex(check)}`,
-    };
+    const [body, pad] = [title.subarray(0, end), title.subarray(end)];
+    const padded = pad.length === 0 ? { kind: "quoted", shows: [{ shown: [...body] }] }
+        : { kind: `padded ${padKind(pad)}`,
+            shows: [{ shown: [...body] }, ...(padKind(pad) === "mixed" ? [{ hex: [...pad] }] : [])] };
+    const code = (field) => (field.every(isBlank) ? blankCell(field) : { kind: "quoted", shows: [{ shown: [...field] }] });
+    const [stored, calledFor] = [bytes[FIELDS.check[0]], checkByteOf(bytes)];
+    return [
+        end === 0 ? blankCell(title) : padded,
+        code(fieldAt(bytes, "code")),
+        code(fieldAt(bytes, "maker")),
+        { kind: "number", number: bytes[FIELDS.version[0]] },
+        { kind: Buffer.from(fieldAt(bytes, "logo")).equals(logo) ? "logo right" : "logo wrong", shows: [] },
+        stored === calledFor ? { kind: "check right", shows: [{ byte: stored }] }
+                             : { kind: "check wrong", shows: [{ byte: stored }, { byte: calledFor }] },
+    ];
+}
+// A bytes part's text read back as the form FORM ("shown", "hex" or "byte").
+const readBack = {
+    shown: (text) => Array.from(text.matchAll(/\\x([0-9A-F]{2})|([^\\])/gsu),
+                                ([, hex, char]) => (hex === undefined ? char.codePointAt(0) : parseInt(hex, 16))),
+    hex: (text) => text.split(" ").map((h) => parseInt(h, 16)),
+    byte: (text) => parseInt(/^0x([0-9A-F]{2})$/.exec(text)?.[1] ?? "NaN", 16),
+};
+// A cell's words with its bytes parts taken out, and those parts' texts.
+function shapeOf(parts) {
+    const bytes = [];
+    const words = (p) => (typeof p === "string" ? p : p.part === "bytes" ? (bytes.push(p.text), "{}")
+        : p.text ?? p.parts.map(words).join(""));
+    const shape = (typeof parts === "string" ? [parts] : parts).map(words).join("");
+    return { shape, bytes };
+}
+// The one shape of each kind of cell met so far.
+const shapes = new Map();
+function holdShape(kind, shape) {
+    assert.equal(shapes.get(kind) ?? shape, shape, `the words of every "${kind}" cell alike`);
+    const other = [...shapes].find(([k, s]) => s === shape && k !== kind);
+    assert.equal(other, undefined, `the words of "${kind}" and "${other?.[0]}" apart`);
+    shapes.set(kind, shape);
+}
+// PARTS, the page's cell, against CELL, the one the bytes call for.
+function holdCell(parts, cell, where) {
+    if (cell.kind === "number") {
+        assert.equal(Number(textOf(parts)), cell.number, where);
+        return;
+    }
+    const { shape, bytes } = shapeOf(parts);
+    holdShape(cell.kind, shape);
+    assert.deepEqual(bytes.map((text, i) => {
+        const [form] = Object.keys(cell.shows[i] ?? { shown: null });
+        return { [form]: readBack[form](text) };
+    }), cell.shows, `${where}: the bytes it shows`);
 }
 
-test("every cell of the header table, before and after, says what the image and the native result hold", async () => {
-    // After Prepare, the last column is the download's where there is one.
-    const columns = (when, offered) => (when === "preview" ? ["Field", "In the file", "After Prepare"]
-        : ["Field", "In the file before", offered ? "In the download" : "After Prepare"]);
+test("every cell of the header table, before and after, shows what the image and the native result hold", async () => {
     const runs = await holds("page_header_table", arbitraries, async (drawn, name, title, code, before) => {
         const { bytes, page, native } = bothRuns(drawn, name, title, code, before);
         for (const when of ["preview", "result"]) {
@@ -184,14 +225,19 @@ test("every cell of the header table, before and after, says what the image and 
                 continue;
             }
             assert.notEqual(header, null, "a table for an image that holds a header");
-            assert.deepEqual(header.columns, columns(when, words.download !== undefined));
+            // Its headings, one set for each tense and whether a download is offered.
+            holdShape(when === "preview" ? "columns before Prepare" : `columns after, offered ${words.download !== undefined}`,
+                      header.columns.join("\n"));
+            holdShape("labels", header.parts.map(([label]) => label).join("\n"));
             const [inFile, after] = [cellsOf(bytes), cellsOf(native.bytes)];
-            assert.deepEqual(Object.fromEntries(header.rows.map(([label, ...cells]) => [label, cells])),
-                             Object.fromEntries(Object.keys(inFile).map((label) => [label, [inFile[label],
-                                                                                            after[label]]])), when);
+            assert.equal(header.parts.length, inFile.length, "a row for each field");
+            header.parts.forEach(([, was, is], row) => {
+                holdCell(was, inFile[row], `${when}, row ${row + 1}, in the file`);
+                holdCell(is, after[row], `${when}, row ${row + 1}, after`);
+            });
         }
     }, RUNS);
-    console.log(`page_header_table: ${runs} cases`);
+    console.log(`page_header_table: ${runs} cases, ${shapes.size} kinds of cell`);
 });
 
 // The page's own mend of a check byte the program found wrong: offered only
@@ -214,7 +260,7 @@ test("the mend changes the check byte alone, and the native tool then takes the 
         assert.equal(copy.length, bytes.length, "the size");
         const changed = [...copy.keys()].filter((i) => copy[i] !== bytes[i]);
         assert.deepEqual(changed, [0xbd], "the check byte alone");
-        const after = nativeRun(name, copy, beforeNul(title), beforeNul(code));
+        const after = nativeRun(name, copy, ...argsOf(name, title, code));
         assert.doesNotMatch(after.out, /cheksum error/, "the tool finds the mended header right");
         assert.equal(after.status, 0);
     }, RUNS);

@@ -188,7 +188,7 @@ for (const c of cases) {
         await shot(`${c.id}-preview`);
         await accessible(`${c.id}, before Prepare`);
         await pressPrepare();
-        const native = nativeRun(c.name, c.bytes, c.title, c.code);
+        const native = nativeRun(c.name, c.bytes, ...(c.args ?? []));
         await sameRunAsNative(native);
         assert.equal(await text("#headline"), c.result, "after Prepare");
         if (c.detail) {

@@ -1,9 +1,8 @@
-// The ways the Node runner differs from the native tool, as a table: each row
-// the manual's item for it, word for word as mandoc renders it, and the case
-// that shows it. The manual's list under WebAssembly is the rows' items, all
-// of them and no other, in their order; each row's case runs the runner (and
-// the native tool, TARVOK_TOOL, where the row compares them) and fails where
-// the runner no longer does what the manual says.
+// The ways the Node runner differs from the native tool: for each item of
+// doc/runner-differences.txt (which the docs test holds the manual's list
+// under WebAssembly to), the case that shows it. Each case runs the runner
+// (and the native tool, TARVOK_TOOL, where the item compares them) and fails
+// where the runner no longer does what the item says.
 //
 // usage: TARVOK_RUNNER=.../tarvok.mjs TARVOK_TOOL=.../tarvok TARVOK_NPM_PACKAGE=.../tarvok-<version>.tgz \
 //        node --test tests/web/runner_differences_test.mjs
@@ -44,10 +43,13 @@ function runOn(command, shellLine, env = process.env) {
 // The text between the first `' of ITEM, as mandoc shows a quoted literal.
 const quoted = (item) => /`([^']*)'/.exec(item)[1];
 
+// The items, by their names: [name, text].
+const items = fs.readFileSync(path.join(here, "../../doc/runner-differences.txt"), "utf8").split("\n")
+    .filter((line) => line !== "" && !line.startsWith("#")).map((line) => line.split("\t"));
+
 const differences = [
     {
-        item: "A standard stream that was closed (`tarvok game.gba >&-') is /dev/null for Node: the lines written " +
-            "there are lost, and the run ends with 0 where the native tool says `write error' and ends with 255.",
+        id: "closed-stream",
         case: () => {
             const native = runOn([nativeTool], '"$@" >&-');
             assert.equal(native.err, "write error\n", "the native tool");
@@ -58,8 +60,7 @@ const differences = [
         },
     },
     {
-        item: "A file past 2^53 bytes (8 PiB) ends in `write error' or `fseek error' and 255 where the native " +
-            "tool pads it or seeks in it, since Node's file calls take no position past 2^53 - 1.",
+        id: "past-2-53",
         // The case of its own, which makes the sparse file where it can.
         case: (t) => {
             // A test run of its own, which Node's runner would take as a child of this one.
@@ -78,12 +79,7 @@ const differences = [
         },
     },
     {
-        item: "Where the bytes of the arguments cannot be had, an argument that holds U+FFFD is refused, with one " +
-            "line (`tarvok: argument N holds U+FFFD, which may stand for bytes lost before tarvok.mjs started " +
-            "(npx, or no /proc/self/cmdline)') and 255, and no file is opened: where npm starts the command " +
-            "(`npx', `npm exec', `npm run'), as npm passes the arguments on as text, and on a system without " +
-            "/proc/self/cmdline.  On Linux, run as `node tarvok.mjs' or as the command that `npm install -g' " +
-            "installs, the file name, TITLE and CODE reach the program as the bytes given.",
+        id: "bytes-lost",
         case: (_t, item) => {
             const name = Buffer.from("caf\xe9.gba", "latin1");
             const given = { name, bytes: image(0x3a123), args: ["MYGAME", "AMGE"], shape: "file" };
@@ -99,8 +95,7 @@ const differences = [
         },
     },
     {
-        item: "Each run starts Node first: the command finds `node' through PATH (`#!/usr/bin/env node'), and " +
-            "where PATH has none it ends as env does, with 127.",
+        id: "node-first",
         case: (_t, item) => {
             assert.equal(fs.readFileSync(npm.tool, "utf8").split("\n")[0], item.match(/`([^']*)'/g)[1].slice(1, -1));
             const run = runOn([npm.tool], 'PATH=/nonexistent "$@"');
@@ -112,37 +107,12 @@ const differences = [
     },
 ];
 
-// The manual as mandoc renders it, each item of the list under WebAssembly as
-// one line.
-test("the manual's list under WebAssembly: the table's items, whole, in order", (t) => {
-    const rendered = spawnSync("mandoc", ["-T", "ascii", "-O", "width=400", path.join(here, "../../doc/tarvok.1")]);
-    if (rendered.error !== undefined) {
-        t.skip(`cannot run here: no mandoc (${rendered.error.code}; apt-get install mandoc)`);
-        return;
-    }
-    // Bold and underlined letters are overstruck: a letter, a backspace, another.
-    let text = "";
-    for (const c of rendered.stdout.toString()) {
-        text = c === "\b" ? text.slice(0, -1) : text + c;
-    }
-    const lines = text.split("\n");
-    const from = lines.indexOf("   WebAssembly");
-    assert.ok(from >= 0, "the manual has a WebAssembly section");
-    const items = [];
-    for (const line of lines.slice(from + 1)) {
-        if (/^\S/.test(line) || /^ {3}\S/.test(line)) {
-            break; // the next section or subsection
-        }
-        if (line.startsWith("     o   ")) {
-            items.push(line.slice(9));
-        } else if (line.startsWith("         ") && items.length > 0 && !/^\s*$/.test(line)) {
-            items[items.length - 1] += ` ${line.trim()}`;
-        }
-    }
-    const spaced = (text) => text.replace(/\s+/g, " ");
-    assert.deepEqual(items.map(spaced), differences.map((row) => spaced(row.item)));
+test("each item of doc/runner-differences.txt has its case here, and each case its item", () => {
+    assert.deepEqual(differences.map((row) => row.id), items.map(([id]) => id));
 });
 
+const itemOf = new Map(items);
 for (const [i, row] of differences.entries()) {
-    test(`difference ${i + 1}: ${row.item.slice(0, 60)}...`, (t) => row.case(t, row.item));
+    const item = itemOf.get(row.id) ?? "";
+    test(`difference ${i + 1}, ${row.id}: ${item.slice(0, 60)}...`, (t) => row.case(t, item));
 }

@@ -280,14 +280,15 @@ const rows = [
           return [count, BigInt(files.size(handle)), readAt(files, handle, 0, 16)];
       },
       want: [4, 12n, [12, "01234567abcd"]] },
-    // What the host's EOVERFLOW keeps from the file.
-    { rule: "writev: from past 2^53 - 1, which the host never asks: refused, and nothing written",
+    // What the host's EOVERFLOW keeps from the file, where a file system is
+    // asked all the same.
+    { rule: "writev: from past 2^53 - 1, which the host never asks: EOVERFLOW, and nothing written",
       run: ({ files, path }) => {
           const handle = files.open(path("img"), how("read", "write"));
           const written = outcome(() => files.writev(handle, [Buffer.from("ab")], 2 ** 53));
           return [written.fault ?? written, readAt(files, handle, 0, 16)];
       },
-      want: ["RangeError", [10, BYTES]],
+      want: [{ error: "EOVERFLOW" }, [10, BYTES]],
       departs: { node: { got: [2, [10, "ab23456789"]],
                          why: "node:fs takes a position past 2^53 - 1 as none, and writes at the current offset" } } },
     { rule: "size, stat: past 2^53 - 1, exact",

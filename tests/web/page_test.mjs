@@ -615,9 +615,12 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
                                                       "so a GBA then accepts the header\\.$"));
     assert.match(await text("#advice"), /^If patched\.gba is a patched or translated ROM, mend its header checksum alone, below\. If your start-up file \(crt0\.s\)/);
     await shotsAtTwoWidths(page, "mend-offered");
+    assert.deepEqual(await digestsShown("chosen-digests"), checksumsOf(broken), "the file's checksums, as chosen");
     await page.click("#mend");
     await page.waitForFunction(() => !document.getElementById("mended").hidden &&
                                      document.getElementById("verdict").textContent.startsWith("A GBA starts"));
+    // The checksums a patched ROM's database holds are those of the copy.
+    assert.deepEqual(await digestsShown("chosen-digests"), checksumsOf(good), "the mended copy's, as the file chosen");
     assert.equal(await text("#verdict"), "A GBA starts patched.gba as it is: its logo is the one a GBA checks, and " +
                                         "its header checksum is right.");
     assert.equal(await text("#mended-said"), `Mended by the page, not by tarvok: in this copy of patched.gba, the byte ` +

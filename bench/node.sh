@@ -4,11 +4,11 @@
 # medians and their difference: the cost of the runner and the program beyond
 # Node's own start, which no change to tarvok can take away.
 #
-# usage: bench/node.sh     (it builds the preset wasm, in build-wasm)
+# usage: bench/node.sh     (it runs npm ci, then builds the preset wasm, in build-wasm)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 log="$root/build-wasm.log"
-(cd "$root" && cmake --preset wasm && cmake --build --preset wasm --parallel "$(nproc)") >"$log" 2>&1 \
+(cd "$root" && npm ci --no-audit --no-fund && cmake --preset wasm && cmake --build --preset wasm --parallel "$(nproc)") >"$log" 2>&1 \
   || { cat "$log" >&2; exit 1; }
 rm -f "$log"
 for tool in node hyperfine python3; do

@@ -52,7 +52,8 @@ add_custom_target(installed_readme ALL DEPENDS ${installed_readme})
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # The WebAssembly build: the program, its Node runner and its page, with the
   # notices of the libraries that the program carries (wasi-libc; LLVM's
-  # libc++, libc++abi and compiler builtins), all at the top of the zip.
+  # libc++, libc++abi and compiler builtins) and the page (hash-wasm), all at
+  # the top of the zip; the page holds them too.
   install(FILES ${PROJECT_BINARY_DIR}/tarvok.wasm ${PROJECT_BINARY_DIR}/tarvok.mjs
                 ${PROJECT_BINARY_DIR}/tarvok-web.html ${installed_readme} DESTINATION .)
   install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
@@ -66,6 +67,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
     file(READ ${file} text)
     string(APPEND notices "\n==== ${file}\n\n${text}")
   endforeach()
+  file(READ ${TARVOK_HASH_WASM}/LICENSE text)
+  string(APPEND notices "\nThe page tarvok-web.html carries the library hash-wasm, under these terms.\n"
+                        "\n==== hash-wasm (https://github.com/Daninet/hash-wasm)\n\n${text}")
   file(WRITE ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt "${notices}")
   install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)
 elseif(WIN32)

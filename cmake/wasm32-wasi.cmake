@@ -1,7 +1,8 @@
 # tarvok as WebAssembly for WASI, with Debian's clang 14 and its WASI packages
 # (wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32,
 # libclang-rt-14-dev-wasm32), which need no sysroot. The build also writes the
-# Node runner tarvok.mjs and the page tarvok-web.html (web/).
+# Node runner tarvok.mjs and the page tarvok-web.html (web/), whose library
+# hash-wasm `npm ci` at the top of the tree installs first.
 #   cmake -S . -B build-wasm --toolchain cmake/wasm32-wasi.cmake
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)

@@ -4,12 +4,15 @@
 // every edit of TITLE or CODE (the preview); Prepare reads them again, in case
 // the file changed, runs the program on them, and offers a download made of
 // the bytes it left, the file's own bytes after them and the padding it wrote.
+// The checksums of the file as chosen follow its preview, those of the
+// download its offer.
 // The page speaks the language chosen in its menu, or else the browser's
 // (languages.js), and says it all anew when another is chosen. The build
 // bundles this module and those it imports into the page's one script, with
 // the program's bytes in base64.
 
 import programBase64 from "./tarvok.wasm";
+import { digests } from "./digest_threads.js";
 import { examine } from "./examine.js";
 import { LANGUAGES, firstLanguage, language, storeChoice, storedChoice } from "./languages.js";
 import { keptFields } from "./kept_fields.js";
@@ -31,7 +34,10 @@ const state = {
     // preview or the result of Prepare; or {outcome} alone, for a state of
     // the page's own (outcome.js)
     verdict: null,
-    download: null, // {url, name, what, sha}: sha null until worked out, then {hex}
+    download: null, // {url, name, what, sums}: sums null until worked out, then digests.js's
+    // The file chosen's checksums, {file, sums}: sums null until worked out,
+    // then digests.js's, or "unread" where the browser could not read it
+    chosen: null,
     kept: null, // why the press to keep the title and code as found filled neither (kept_fields.js)
     // The check byte the page mended in the file chosen, {at, found,
     // calledFor, name, url} (mend.js), or null where the file is one chosen
@@ -82,6 +88,7 @@ async function choose(file, dropped = { files: 1, folders: 0 }, mended = null) {
     }
     state.mended = mended;
     state.file = file;
+    state.chosen = null;
     state.head = null;
     state.dropped = dropped;
     show();
@@ -94,6 +101,7 @@ async function choose(file, dropped = { files: 1, folders: 0 }, mended = null) {
         if (state.file === file) {
             state.head = head;
             preview();
+            digestChosen(file);
         }
     } catch (error) {
         if (state.file === file) {
@@ -103,27 +111,32 @@ async function choose(file, dropped = { files: 1, folders: 0 }, mended = null) {
     }
 }
 
-// {hex}: the SHA-256 in hexadecimal, or null where the browser gives Web
-// Crypto only to a page from disk or a secure host.
-async function sha256(blob) {
-    if (globalThis.crypto?.subtle === undefined) {
-        return { hex: null };
-    }
-    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await blob.arrayBuffer()));
-    return { hex: Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("") };
+// FILE's checksums, worked out once the frame that shows its preview is
+// painted, so that they never delay it.
+function digestChosen(file) {
+    const chosen = { file, sums: null };
+    state.chosen = chosen;
+    show();
+    const said = (sums) => {
+        chosen.sums = sums;
+        if (state.chosen === chosen) {
+            show();
+        }
+    };
+    requestAnimationFrame(() => setTimeout(() => digests(file).then(said, () => said("unread"))));
 }
 
-// The download offered, then read once for its SHA-256; where that read
+// The download offered, then read once for its checksums; where that read
 // fails (the file changed), withdrawn. Its type says bytes, so that the
 // browser keeps the chosen name as it is; with none, it guesses text for a
 // name without an extension and saves "game" as "game.txt".
 function offer(file, verdict) {
     const blob = new Blob(imageParts(verdict.run.image, file), { type: "application/octet-stream" });
-    const download = { url: URL.createObjectURL(blob), name: file.name, what: verdict.outcome.download, sha: null };
+    const download = { url: URL.createObjectURL(blob), name: file.name, what: verdict.outcome.download, sums: null };
     state.download = download;
-    sha256(blob).then((sha) => {
+    digests(blob).then((sums) => {
         if (state.download === download) {
-            download.sha = sha;
+            download.sums = sums;
             show();
         }
     }, (error) => {

@@ -11,8 +11,8 @@ import { KINDS } from "./kinds.js";
 import { commandLine } from "./command_line.js";
 import { HEADER_SIZE } from "./header_layout.js";
 import { mendOf } from "./mend.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, mendOfferWords, mendedWords,
-         pageWords, printedWords, shaWords, statusWords, verdictWords } from "./words.js";
+import { choiceWords, commandWords, describe, digestWords, downloadWords, headerTable, keptWords, mendOfferWords,
+         mendedWords, pageWords, printedWords, statusWords, verdictWords } from "./words.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -30,8 +30,18 @@ const nodes = (parts) => (typeof parts === "string" ? [document.createTextNode(p
     return element;
 }));
 
+// Sets ELEMENT's children to NODES, where they differ from those it has: a
+// render that changes nothing elsewhere leaves a selection in place, and a
+// link that a click is pressing.
+function replace(element, fresh) {
+    const now = element.childNodes;
+    if (fresh.length !== now.length || fresh.some((node, i) => !node.isEqualNode(now[i]))) {
+        element.replaceChildren(...fresh);
+    }
+}
+
 // Sets ELEMENT's content to PARTS.
-const put = (element, parts) => element.replaceChildren(...nodes(parts));
+const put = (element, parts) => replace(element, nodes(parts));
 
 function renderHeader(table) {
     $("header").hidden = table === null;
@@ -39,13 +49,13 @@ function renderHeader(table) {
         return;
     }
     put($("header-caption"), table.caption);
-    $("header-columns").replaceChildren(...table.columns.map((column) => {
+    replace($("header-columns"), table.columns.map((column) => {
         const th = document.createElement("th");
         th.scope = "col";
         th.textContent = column;
         return th;
     }));
-    $("header-rows").replaceChildren(...table.rows.map(([label, ...values]) => {
+    replace($("header-rows"), table.rows.map(([label, ...values]) => {
         const tr = document.createElement("tr");
         const th = document.createElement("th");
         th.scope = "row";
@@ -55,6 +65,26 @@ function renderHeader(table) {
             put(td, value);
             return td;
         }));
+        return tr;
+    }));
+}
+
+// A table of checksums, SAID (digestWords), or none where SAID is null: a
+// row for each, its name and its value, which a click selects whole.
+function renderDigests(table, said) {
+    table.hidden = said === null;
+    if (said === null) {
+        return;
+    }
+    put(table.caption, said.caption);
+    replace(table.tBodies[0], said.rows.map(([name, value]) => {
+        const tr = document.createElement("tr");
+        const th = document.createElement("th");
+        th.scope = "row";
+        th.textContent = name;
+        const td = document.createElement("td");
+        td.textContent = value;
+        tr.append(th, td);
         return tr;
     }));
 }
@@ -142,13 +172,16 @@ export function render(state) {
 
     const link = $("download");
     link.hidden = download === null;
-    $("sha").hidden = download === null;
     if (download !== null) {
         link.href = download.url;
         link.download = download.name;
         put(link, downloadWords(language, download.what, download.name));
-        $("sha").textContent = shaWords(language, download.sha);
     }
+    renderDigests($("download-digests"),
+                  download === null ? null : digestWords(language, "download", download.name, download.sums));
+    const { chosen } = state;
+    renderDigests($("chosen-digests"),
+                  chosen === null ? null : digestWords(language, "chosen", chosen.file.name, chosen.sums));
 
     const run = verdict?.run;
     $("printed").hidden = run === undefined || run.status === null;

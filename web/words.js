@@ -5,6 +5,7 @@
 // here: the sentences are the catalogue's, whole.
 
 import { byteValue, hexBytes, isBlank, shownBytes, shownText, withoutBlanks } from "./bytes_words.js";
+import { DIGESTS } from "./digests.js";
 import { bytesPart, counted, fill, inQuotes, joined, listed, named, textOf } from "./fill.js";
 import { CARTRIDGE_SPACE, CHECK_BYTE } from "./header_layout.js";
 import { KINDS, WARNINGS } from "./kinds.js";
@@ -124,17 +125,22 @@ export const statusWords = (language, status) => textOf(status === 0
     ? fill(language, language.catalogue.run.status, { status: String(status) })
     : fill(language, language.catalogue.run.statusShell, { status: String(status), shell: String(status & 0xff) }));
 
-// The download's link (WHAT: "prepared" or "anyway"), and its SHA-256: SHA
-// is null while it is worked out, {hex} once it is, hex null where the
-// browser gives the page no Web Crypto.
+// The download's link (WHAT: "prepared" or "anyway").
 export const downloadWords = (language, what, name) =>
     fill(language, language.catalogue.download[what], { name: named(name) });
-export function shaWords(language, sha) {
-    const words = language.catalogue.download;
-    if (sha === null) {
-        return words.shaPending;
+
+// The checksums of the file NAME as chosen (WHOSE "chosen") or of its
+// download ("download"): SUMS (digests.js) once worked out, null until then,
+// "unread" where the browser could not read the file. {caption, rows}, a row
+// a checksum: its name and its value.
+export function digestWords(language, whose, name, sums) {
+    const words = language.catalogue.digests;
+    const facts = { name: named(name) };
+    if (sums === "unread") {
+        return { caption: fill(language, words.unread, facts), rows: [] };
     }
-    return sha.hex === null ? words.shaUnavailable : textOf(fill(language, words.sha, { sha: sha.hex }));
+    return { caption: fill(language, words[whose], facts),
+             rows: DIGESTS.map((digest) => [digest, sums === null ? words.pending : sums[digest]]) };
 }
 
 // What the program printed, as the page shows it: each line as a name is

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The README's lines that build the page, the Node runner and the npm package
-# from a clone, run as a reader copies them: each line, in a copy of the tree's
+# from a clone, npm ci first, run as a reader copies them: each line, in a copy of the tree's
 # files alone (no build folder, no node_modules), from its top folder; then
 # every build-wasm/ file that the README's section names is there.
 #
@@ -24,7 +24,7 @@ while IFS= read -r line; do
   (cd "$tree" && bash -e -o pipefail -c "$line") >"$work/line-$n.log" 2>&1 \
     || { sed 's/^/    /' "$work/line-$n.log"; fail "line $n of the web build ended with an error: $line"; }
 done <"$work/lines"
-[ "$n" = 2 ] || fail "the web build is $n lines, not the preset's two"
+[ "$n" = 3 ] || fail "the web build is $n lines, not npm ci and the preset's two"
 ok "the web build's $n lines ran in a copy of the tree"
 # The section's files: its backquoted build-wasm/ names.
 # shellcheck disable=SC2016 # Markdown's backquotes, not the shell's

@@ -61,6 +61,7 @@ release() {
     step "$log" cmake -E chdir "$src/build-win" cpack
   fi
   if [ "$wasm" = yes ]; then
+    step "$log" cmake -E chdir "$src" npm ci --no-audit --no-fund
     step "$log" cmake -S "$src" -B "$src/build-wasm" --toolchain cmake/wasm32-wasi.cmake
     step "$log" cmake --build "$src/build-wasm" --parallel "$(nproc)"
     step "$log" cmake -E chdir "$src/build-wasm" cpack

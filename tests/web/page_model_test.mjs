@@ -11,10 +11,12 @@
 // usage: TARVOK_WASM=.../tarvok.wasm TARVOK_TOOL=.../tarvok node --test tests/web/page_model_test.mjs
 
 import assert from "node:assert/strict";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import { test } from "node:test";
 
 import { shownBytes } from "../../web/bytes_words.js";
+import { DIGESTS, digestOf } from "../../web/digests.js";
 import { examine } from "../../web/examine.js";
 import { commandLine } from "../../web/command_line.js";
 import { fill, languageOf, textOf } from "../../web/fill.js";
@@ -28,8 +30,9 @@ import { changedOnDisk, downloadGone, foldersDropped, looksLikeGbaProgram, outco
 import { readLines } from "../../web/run_lines.js";
 import { HEAD_BYTES, loadProgram, runTarvok } from "../../web/tarvok_run.js";
 import { createWasiHost } from "../../web/wasi_host.js";
-import { choiceWords, commandWords, describe, downloadWords, headerTable, keptWords, mendOfferWords, mendedWords,
-         pageWords, shaWords, statusWords, verdictWords } from "../../web/words.js";
+import { choiceWords, commandWords, describe, digestWords, downloadWords, headerTable, keptWords, mendOfferWords,
+         mendedWords, pageWords, statusWords, verdictWords } from "../../web/words.js";
+import { checksumsOf } from "./checksums.mjs";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -449,6 +452,26 @@ test("an image over 32 MiB and a typed TITLE outside ASCII are said before Prepa
     assert.equal(words.advice, "Type TITLE in plain ASCII: capitals, digits and spaces.");
 });
 
+test("the checksums shown, of files and their downloads, are Node's own and the CRC32's definition's", async () => {
+    // Beside the page's files and the downloads Prepare makes of them, the
+    // sizes about the hashes' 64-byte blocks and the header's end.
+    const inputs = [...files.flatMap(([name, bytes, title, code]) => [bytes, prepared(name, bytes, title, code)]),
+                    ...[0, 1, 55, 56, 63, 64, 65, 0xbd, 0xc0, 0x10001].map((size) => image(size))];
+    for (const bytes of inputs) {
+        const want = checksumsOf(bytes);
+        for (const subtle of [crypto.subtle, undefined]) {
+            const got = {};
+            for (const name of DIGESTS) {
+                got[name] = await digestOf(name, new Uint8Array(bytes), subtle);
+            }
+            assert.deepEqual(got, want, `${bytes.length} bytes, ${subtle === undefined ? "hash-wasm" : "Web Crypto"}`);
+            // As the page shows them: each by its name, in the order of the table.
+            assert.deepEqual(digestWords(english, "download", "game.gba", got).rows,
+                             DIGESTS.map((name) => [name, want[name]]));
+        }
+    }
+});
+
 test("a GBA program begins with a branch; a text file does not", () => {
     assert.equal(looksLikeGbaProgram(image(0x100)), true);
     assert.equal(looksLikeGbaProgram(image(0x100, { program: false })), false);
@@ -670,9 +693,12 @@ function everythingSaid(lang, outcomes) {
               ["kept: a byte that cannot be typed", keptWords(lang, { at: 0xa3, byte: 0x00 })]);
     said.push(["the link", downloadWords(lang, "prepared", "game.gba")],
               ["the link, anyway", downloadWords(lang, "anyway", "broken.gba")]);
-    for (const [what, sha] of [["being worked out", null], ["not available", { hex: null }],
-                               ["shown", { hex: "ab" }]]) {
-        said.push([`the SHA-256, ${what}`, shaWords(lang, sha)]);
+    for (const whose of ["chosen", "download"]) {
+        for (const [what, sums] of [["being worked out", null], ["unread", "unread"]]) {
+            const digests = digestWords(lang, whose, "game.gba", sums);
+            said.push([`the checksums of the ${whose}, ${what}`, digests.caption],
+                      ...digests.rows.map(([name, value]) => [`the ${name} of the ${whose}, ${what}`, value]));
+        }
     }
     return said.map(([where, parts]) => [where, textOf(parts), parts]);
 }

@@ -39,6 +39,7 @@ import { LANGUAGES, language } from "../../web/languages.js";
 import { HEAD_BYTES, loadProgram } from "../../web/tarvok_run.js";
 import { choiceWords, commandWords, describe, downloadWords, pageWords, printedWords, statusWords, verdictWords }
     from "../../web/words.js";
+import { checksumsOf } from "./checksums.mjs";
 import { image } from "./images.mjs";
 import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
@@ -94,7 +95,7 @@ async function choose(name, bytes) {
 }
 
 // Presses Prepare (or Enter) and waits for the page's verdict, and for the
-// SHA-256 where it offers a download.
+// checksums where it offers a download.
 async function pressPrepare(how = "click") {
     if (how === "click") {
         await page.click("#run");
@@ -103,9 +104,17 @@ async function pressPrepare(how = "click") {
     }
     await page.waitForFunction(() => {
         const said = document.getElementById("headline").textContent;
-        const sha = document.getElementById("sha");
-        return said !== "" && !said.startsWith("Preparing") && (sha.hidden || !sha.textContent.includes("being"));
+        const sums = document.getElementById("download-digests");
+        return said !== "" && !said.startsWith("Preparing") && (sums.hidden || !sums.textContent.includes("being"));
     });
+}
+
+// The checksums shown in the table ID once worked out, by their names.
+async function digestsShown(id) {
+    await page.waitForFunction((table) => !document.getElementById(table).hidden &&
+                                          !document.getElementById(table).textContent.includes("being"), id);
+    return Object.fromEntries(await page.locator(`#${id} tr`).evaluateAll(
+        (rows) => rows.map((row) => [row.cells[0].textContent, row.cells[1].textContent])));
 }
 
 // Downloads what the link offers; its name and bytes.
@@ -210,8 +219,11 @@ for (const c of cases) {
         const got = await download();
         assert.equal(got.name, c.name);
         assert.ok(got.bytes.equals(native.bytes), "the downloaded bytes are the native tool's");
-        const sum = spawnSync("sha256sum", [got.path]).stdout.toString().split(" ")[0];
-        assert.equal(await text("#sha"), `SHA-256 of the download: ${sum}`, "the SHA-256 shown is sha256sum's");
+        assert.deepEqual(await digestsShown("download-digests"), checksumsOf(got.bytes),
+                         "the download's checksums are Node's and the CRC32's definition's");
+        assert.equal(await text("#download-digests caption"), "Checksums of the download");
+        assert.deepEqual(await digestsShown("chosen-digests"), checksumsOf(c.bytes), "the file's as chosen");
+        assert.equal(await text("#chosen-digests caption"), `Checksums of ${shownText(c.name)}, as chosen`);
         if (c.id === "code-AB12") {
             // The bytes the warning names are those the program wrote.
             const named = /the bytes ((?:[0-9A-F]{2} ){3}[0-9A-F]{2})/.exec(await text("#headline"))[1];
@@ -220,6 +232,7 @@ for (const c of cases) {
         }
         if (c.id === "good") {
             await page.screenshot({ path: screenshot, fullPage: true });
+            await shotsAtTwoWidths(page, "checksums");
         }
     });
 }
@@ -370,6 +383,30 @@ test("a file changed on disk after Prepare: the link pressed says so, and the do
     await accessible("a download withdrawn when pressed");
 });
 
+// A person copies a checksum to compare it: one click selects it whole, and
+// the selection outlasts what the page says meanwhile. The file's checksums
+// are shown after its preview, which they never hold up.
+test("each checksum, of the file as chosen and of its download, selected whole by a click and kept", async () => {
+    await page.fill("#title", "");
+    await page.fill("#code", "");
+    const bytes = image(0x3a123);
+    await choose("game.gba", bytes);
+    assert.match(await text("#headline"), /^Prepare will make game\.gba a cartridge image/);
+    const chosen = await digestsShown("chosen-digests");
+    assert.deepEqual(chosen, checksumsOf(bytes));
+    const selected = () => page.evaluate(() => String(getSelection()));
+    await page.click("#chosen-digests tr:nth-child(4) td");
+    assert.equal(await selected(), chosen["SHA-256"], "the file's SHA-256, whole");
+    await pressPrepare();
+    const downloaded = await digestsShown("download-digests");
+    assert.deepEqual(downloaded, checksumsOf(nativeRun("game.gba", bytes, "", "").bytes));
+    assert.equal(await selected(), chosen["SHA-256"], "still selected once the download's are shown");
+    await page.click("#download-digests tr:nth-child(1) td");
+    assert.equal(await selected(), downloaded.CRC32, "the download's CRC32, whole");
+    await shotsAtTwoWidths(page, "checksums-selected");
+    await page.evaluate(() => getSelection().removeAllRanges());
+});
+
 test("a download the browser cannot read for its SHA-256 is withdrawn, and said to be", async () => {
     // 2.6 GB, sparse, beginning as a GBA image: more than Chromium reads into memory.
     const huge = onDisk("huge.gba", image(0x10000));
@@ -379,6 +416,9 @@ test("a download the browser cannot read for its SHA-256 is withdrawn, and said 
     await pressPrepare();
     assert.equal(await text("#headline"), "The download is withdrawn: the browser could not read huge.gba again " +
                                          "to work out its SHA-256.");
+    await page.waitForFunction(() => !document.getElementById("chosen-digests").textContent.includes("being"));
+    assert.equal(await text("#chosen-digests"), "The checksums of huge.gba are not worked out: the browser could " +
+                                                "not read the file.");
     await browserSaid();
     assert.equal(await visible("#download"), false);
     await shot("withdrawn");
@@ -575,9 +615,12 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
                                                       "so a GBA then accepts the header\\.$"));
     assert.match(await text("#advice"), /^If patched\.gba is a patched or translated ROM, mend its header checksum alone, below\. If your start-up file \(crt0\.s\)/);
     await shotsAtTwoWidths(page, "mend-offered");
+    assert.deepEqual(await digestsShown("chosen-digests"), checksumsOf(broken), "the file's checksums, as chosen");
     await page.click("#mend");
     await page.waitForFunction(() => !document.getElementById("mended").hidden &&
                                      document.getElementById("verdict").textContent.startsWith("A GBA starts"));
+    // The checksums a patched ROM's database holds are those of the copy.
+    assert.deepEqual(await digestsShown("chosen-digests"), checksumsOf(good), "the mended copy's, as the file chosen");
     assert.equal(await text("#verdict"), "A GBA starts patched.gba as it is: its logo is the one a GBA checks, and " +
                                         "its header checksum is right.");
     assert.equal(await text("#mended-said"), `Mended by the page, not by tarvok: in this copy of patched.gba, the byte ` +
@@ -787,8 +830,8 @@ test("the focus stays on Prepare while it runs and after", async () => {
         assert.equal(await page.locator("#run").getAttribute("aria-disabled"), "true", "said to be unavailable");
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => !document.getElementById("headline").textContent.startsWith("Preparing"));
-        // Read twice: the first bytes, again, and the download for its SHA-256.
-        assert.equal(await page.evaluate(() => globalThis.reads), 2, "pressed again while under way: no second run");
+        // Read once here: the first bytes, again (the workers read the download for its checksums).
+        assert.equal(await page.evaluate(() => globalThis.reads), 1, "pressed again while under way: no second run");
     } finally {
         await page.evaluate(() => {
             Blob.prototype.arrayBuffer = globalThis.fastRead;
@@ -1001,11 +1044,11 @@ for (const { code, name } of LANGUAGES) {
                 assert.equal(await p.locator("#headline").textContent(), modelSays(c, "preview", lang).headline,
                              `${c.id}, before Prepare`);
                 await p.click("#run");
-                await p.waitForFunction(([busy, shaPending]) => {
+                await p.waitForFunction(([busy, pending]) => {
                     const said = document.getElementById("headline").textContent;
-                    const sha = document.getElementById("sha");
-                    return said !== "" && said !== busy && (sha.hidden || sha.textContent !== shaPending);
-                }, [preparing, lang.catalogue.download.shaPending]);
+                    const sums = document.getElementById("download-digests");
+                    return said !== "" && said !== busy && (sums.hidden || !sums.textContent.includes(pending));
+                }, [preparing, lang.catalogue.digests.pending]);
                 const said = modelSays(c, "result", lang);
                 assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status", "verdict"]
                     .map((id) => document.getElementById(id).textContent)),

@@ -104,10 +104,6 @@ export default {
     download: {
         prepared: "Vorbereitete Datei {name} herunterladen",
         anyway: "{name} trotzdem herunterladen (Header unverändert)",
-        sha: "SHA-256 des Downloads: {sha}",
-        shaPending: "SHA-256 des Downloads: wird berechnet…",
-        shaUnavailable: "SHA-256 des Downloads: hier nicht verfügbar (der Browser stellt Web Crypto nur einer " +
-                        "Seite vom Datenträger oder von einem sicheren Host bereit)",
     },
 
     said: {
@@ -386,5 +382,16 @@ export default {
         logoWrong: "nicht das vom GBA geprüfte",
         checkRight: "{byte}, richtig",
         checkWrong: "{byte}: laut Programm {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "Prüfsummen von {name}, wie gewählt",
+        download: "Prüfsummen des Downloads",
+        pending: "wird berechnet…",
+        unread: "Die Prüfsummen von {name} sind nicht berechnet: Der Browser konnte die Datei nicht lesen.",
     },
 };

@@ -12,7 +12,7 @@
 // in the language's quotation marks; {padByte}, {at}, {offset}, {found},
 // {calledFor}, {byte} a byte or an offset, as 0xBD; {codeHex}, {oldFieldHex}, {fieldHex}
 // bytes, as "41 42 11 12"; {warnings}, {names} a list, as Intl.ListFormat
-// lists; {command}, {status}, {shell}, {sha} as the program and a shell give
+// lists; {command}, {status}, {shell} as the program and a shell give
 // them.
 
 export default {
@@ -117,10 +117,6 @@ export default {
     download: {
         prepared: "Download the prepared {name}",
         anyway: "Download {name} anyway (header unchanged)",
-        sha: "SHA-256 of the download: {sha}",
-        shaPending: "SHA-256 of the download: being worked out…",
-        shaUnavailable: "SHA-256 of the download: not available here (the browser gives Web Crypto only to a page " +
-                        "from disk or a secure host)",
     },
 
     // What a run did, each kind in each tense: the preview says what Prepare
@@ -389,5 +385,16 @@ export default {
         logoWrong: "not the one a GBA checks",
         checkRight: "{byte}, right",
         checkWrong: "{byte}: the program says {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "Checksums of {name}, as chosen",
+        download: "Checksums of the download",
+        pending: "being worked out…",
+        unread: "The checksums of {name} are not worked out: the browser could not read the file.",
     },
 };

@@ -104,10 +104,6 @@ export default {
     download: {
         prepared: "Descargar {name} preparado",
         anyway: "Descargar {name} de todos modos (cabecera sin cambios)",
-        sha: "SHA-256 de la descarga: {sha}",
-        shaPending: "SHA-256 de la descarga: calculando…",
-        shaUnavailable: "SHA-256 de la descarga: no disponible aquí (el navegador solo ofrece Web Crypto a una " +
-                        "página abierta desde el disco o desde un servidor seguro)",
     },
 
     said: {
@@ -376,5 +372,16 @@ export default {
         logoWrong: "no es el que comprueba la GBA",
         checkRight: "{byte}, correcto",
         checkWrong: "{byte}: el programa dice {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "Sumas de comprobación de {name}, tal como se eligió",
+        download: "Sumas de comprobación de la descarga",
+        pending: "calculando…",
+        unread: "Las sumas de comprobación de {name} no se calcularon: el navegador no pudo leer el archivo.",
     },
 };

@@ -103,10 +103,6 @@ export default {
     download: {
         prepared: "Télécharger {name} préparé",
         anyway: "Télécharger {name} quand même (en-tête inchangé)",
-        sha: "SHA-256 du téléchargement\u202F: {sha}",
-        shaPending: "SHA-256 du téléchargement\u202F: calcul en cours…",
-        shaUnavailable: "SHA-256 du téléchargement\u202F: indisponible ici (le navigateur ne donne accès à Web " +
-                        "Crypto qu’à une page ouverte depuis le disque ou servie par un hôte sécurisé)",
     },
 
     said: {
@@ -385,5 +381,16 @@ export default {
         logoWrong: "pas celui que vérifie une GBA",
         checkRight: "{byte}, correct",
         checkWrong: "{byte}\u202F: le programme indique {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "Sommes de contrôle de {name}, tel que choisi",
+        download: "Sommes de contrôle du téléchargement",
+        pending: "calcul en cours…",
+        unread: "Les sommes de contrôle de {name} ne sont pas calculées\u202F: le navigateur n’a pas pu lire le fichier.",
     },
 };

@@ -101,10 +101,6 @@ export default {
     download: {
         prepared: "Scarica {name} preparato",
         anyway: "Scarica comunque {name} (intestazione invariata)",
-        sha: "SHA-256 del download: {sha}",
-        shaPending: "SHA-256 del download: calcolo in corso…",
-        shaUnavailable: "SHA-256 del download: non disponibile qui (il browser concede Web Crypto solo a una pagina " +
-                        "aperta dal disco o servita da un host sicuro)",
     },
 
     said: {
@@ -384,5 +380,16 @@ export default {
         logoWrong: "non quello che il GBA verifica",
         checkRight: "{byte}, corretto",
         checkWrong: "{byte}: il programma indica {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "Checksum di {name}, così come scelto",
+        download: "Checksum del download",
+        pending: "calcolo in corso…",
+        unread: "I checksum di {name} non sono stati calcolati: il browser non è riuscito a leggere il file.",
     },
 };

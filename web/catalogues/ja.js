@@ -108,10 +108,6 @@ export default {
     download: {
         prepared: "処理済みの{name}をダウンロード",
         anyway: "それでも{name}をダウンロード（ヘッダーは変更なし）",
-        sha: "ダウンロードのSHA-256：{sha}",
-        shaPending: "ダウンロードのSHA-256：計算中…",
-        shaUnavailable: "ダウンロードのSHA-256：ここでは利用できません（ブラウザーがWeb Cryptoを提供するのは、" +
-                        "ディスクから開いたページか、安全なホストのページだけです）",
     },
 
     said: {
@@ -378,5 +374,16 @@ export default {
         logoWrong: "GBAが確認するロゴではない",
         checkRight: "{byte}、正しい",
         checkWrong: "{byte}：プログラムによれば{calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "選んだままの{name}のチェックサム",
+        download: "ダウンロードのチェックサム",
+        pending: "計算中…",
+        unread: "{name}のチェックサムは計算できませんでした。ブラウザーがファイルを読めませんでした。",
     },
 };

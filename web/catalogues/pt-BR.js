@@ -106,10 +106,6 @@ export default {
     download: {
         prepared: "Baixar {name} preparado",
         anyway: "Baixar {name} mesmo assim (cabeçalho inalterado)",
-        sha: "SHA-256 do download: {sha}",
-        shaPending: "SHA-256 do download: calculando…",
-        shaUnavailable: "SHA-256 do download: indisponível aqui (o navegador só oferece Web Crypto a uma página " +
-                        "aberta do disco ou de um servidor seguro)",
     },
 
     said: {
@@ -377,5 +373,16 @@ export default {
         logoWrong: "não é o que um GBA verifica",
         checkRight: "{byte}, correto",
         checkWrong: "{byte}: o programa diz {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "Somas de verificação de {name}, como escolhido",
+        download: "Somas de verificação do download",
+        pending: "calculando…",
+        unread: "As somas de verificação de {name} não foram calculadas: o navegador não conseguiu ler o arquivo.",
     },
 };

@@ -107,10 +107,6 @@ export default {
     download: {
         prepared: "Скачать подготовленный файл {name}",
         anyway: "Всё равно скачать {name} (заголовок не изменён)",
-        sha: "SHA-256 скачиваемого файла: {sha}",
-        shaPending: "SHA-256 скачиваемого файла: вычисляется…",
-        shaUnavailable: "SHA-256 скачиваемого файла: здесь недоступен (браузер даёт Web Crypto только странице, " +
-                        "открытой с диска или с защищённого сайта)",
     },
 
     // "Prepare", the button, is "подготовка" where a sentence needs it as a
@@ -388,5 +384,16 @@ export default {
         logoWrong: "не тот, что проверяет GBA",
         checkRight: "{byte}, верный",
         checkWrong: "{byte}: tarvok ожидает {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "Контрольные суммы выбранного файла {name}",
+        download: "Контрольные суммы скачиваемого файла",
+        pending: "вычисляется…",
+        unread: "Контрольные суммы {name} не вычислены: браузер не смог прочитать файл.",
     },
 };

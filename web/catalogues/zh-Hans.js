@@ -102,10 +102,6 @@ export default {
     download: {
         prepared: "下载处理后的 {name}",
         anyway: "仍然下载 {name}（卡带头未改动）",
-        sha: "下载内容的 SHA-256：{sha}",
-        shaPending: "下载内容的 SHA-256：正在计算…",
-        shaUnavailable: "下载内容的 SHA-256：此处无法计算（浏览器只向从磁盘打开的页面或来自安全主机的页面提供 Web " +
-                        "Crypto）",
     },
 
     said: {
@@ -343,5 +339,16 @@ export default {
         logoWrong: "不是 GBA 校验的 Logo",
         checkRight: "{byte}，正确",
         checkWrong: "{byte}：程序认为应为 {calledFor}",
+    },
+
+    // The checksums that ROM databases and patch formats compare, each a
+    // table's caption, of the file as chosen and of the download, and what a
+    // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
+    // are their names in every language.
+    digests: {
+        chosen: "所选文件 {name} 的校验和",
+        download: "下载内容的校验和",
+        pending: "正在计算…",
+        unread: "未能计算 {name} 的校验和：浏览器无法读取该文件。",
     },
 };

@@ -455,7 +455,7 @@ test("an image over 32 MiB and a typed TITLE outside ASCII are said before Prepa
 test("the checksums shown, of files and their downloads, are Node's own and the CRC32's definition's", async () => {
     // Beside the page's files and the downloads Prepare makes of them, the
     // sizes about the hashes' 64-byte blocks and the header's end.
-    const inputs = [...files.flatMap(([name, bytes, title, code]) => [bytes, prepared(name, bytes, title, code)]),
+    const inputs = [...files.flatMap(([name, bytes, title, code]) => [bytes, prepared(name, bytes, ...(title || code ? [title, code] : []))]),
                     ...[0, 1, 55, 56, 63, 64, 65, 0xbd, 0xc0, 0x10001].map((size) => image(size))];
     for (const bytes of inputs) {
         const want = checksumsOf(bytes);

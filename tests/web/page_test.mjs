@@ -399,7 +399,7 @@ test("each checksum, of the file as chosen and of its download, selected whole b
     assert.equal(await selected(), chosen["SHA-256"], "the file's SHA-256, whole");
     await pressPrepare();
     const downloaded = await digestsShown("download-digests");
-    assert.deepEqual(downloaded, checksumsOf(nativeRun("game.gba", bytes, "", "").bytes));
+    assert.deepEqual(downloaded, checksumsOf(nativeRun("game.gba", bytes).bytes));
     assert.equal(await selected(), chosen["SHA-256"], "still selected once the download's are shown");
     await page.click("#download-digests tr:nth-child(1) td");
     assert.equal(await selected(), downloaded.CRC32, "the download's CRC32, whole");

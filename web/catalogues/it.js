@@ -282,9 +282,11 @@ export default {
     // The short phrases follow "ma" in the headline, after "con Prepara"
     // or "Preparato": a replaced title or code is said in the passive,
     // which needs no subject after either. Intl.ListFormat joins them
-    // with ", " and " e ": a phrase ends in no "non da ...", which the
-    // next phrase's subject would be read as going on ("non da quattro
-    // lettere e il codice del gioco «AMGE»").
+    // with ", " and " e ": a phrase holds no comma of its own, which the
+    // list would read as its own, and ends in no bare "non da ...", which
+    // the next phrase's subject would be read as going on ("non da quattro
+    // lettere e il codice del gioco «AMGE»"): the aside stands closed in
+    // parentheses.
     warnings: {
         titleEmpty: {
             preview: { short: "il titolo sarà vuoto", long: "Il titolo sarà vuoto, composto solo da spazi.",
@@ -350,14 +352,14 @@ export default {
             advice: "Per mantenere {oldTitle}, scrivilo in TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "il codice del gioco non sarà formato da quattro lettere, ma dai byte {codeHex}",
+            preview: { short: "il codice del gioco sarà formato dai byte {codeHex} (non da quattro lettere)",
                        longFromCode: "Il codice del gioco sarà formato dai byte {codeHex}, presi da CODE " +
                                      "{typedCode}, e non dalle quattro lettere maiuscole che formano un codice del " +
                                      "gioco.",
                        longFromTitle: "Il codice del gioco sarà formato dai byte {codeHex}, presi dai primi byte del " +
                                       "titolo, e non dalle quattro lettere maiuscole che formano un codice del " +
                                       "gioco." },
-            result: { short: "il codice del gioco non è formato da quattro lettere, ma dai byte {codeHex}",
+            result: { short: "il codice del gioco è formato dai byte {codeHex} (non da quattro lettere)",
                       longFromCode: "Il codice del gioco è formato dai byte {codeHex}, presi da CODE {typedCode}, e " +
                                     "non dalle quattro lettere maiuscole che formano un codice del gioco.",
                       longFromTitle: "Il codice del gioco è formato dai byte {codeHex}, presi dai primi byte del " +

@@ -41,7 +41,7 @@ export default {
                "auch reparieren, indem sie nur dieses Byte ändert.",
         privacyLead: "Ihr ROM verlässt dieses Gerät nie:",
         privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
-                 "hat sich jede Netzwerkanfrage selbst gesperrt. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
+                 "lässt von sich aus keine einzige Netzwerkanfrage zu. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
                  "vorbereitete ROM ist ein Download aus diesen Bytes, so wie das Programm sie hinterlassen hat, " +
                  "und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
         file: "ROM-Datei",
@@ -79,7 +79,7 @@ export default {
     verdict: {
         accepts: "Ein GBA nimmt den Header von {name} an: Das Logo entspricht dem, das der GBA prüft, und die " +
                  "Header-Prüfsumme stimmt.",
-        overSize: "Mit {size} ist es größer als der Adressraum, den ein GBA für Cartridges hat, 32\u00A0MiB.",
+        overSize: "Mit {size} ist es größer als der Cartridge-Adressraum eines GBA von 32\u00A0MiB.",
         starts: "Ein GBA startet {name} so, wie es ist: Das Logo entspricht dem, das der GBA prüft, und die " +
                 "Header-Prüfsumme stimmt.",
         noLogo: "Ein GBA startet {name} so nicht: Das Logo entspricht nicht dem, das der GBA prüft, auch wenn die " +
@@ -94,7 +94,7 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "Die Seite kann das selbst reparieren, in einem eigenen Schritt: tarvok weist einen Header mit " +
-               "falscher Prüfsumme absichtlich ab und tut das weiterhin. Die Kopie von {name} unterscheidet " +
+               "falscher Prüfsumme absichtlich ab, und daran ändert sich nichts. Die Kopie von {name} unterscheidet " +
                "sich von der Datei nur im Byte an {at}: {calledFor} statt {found}, der Wert, den tarvok " +
                "errechnet hat; alle anderen Bytes und die Größe bleiben, wie sie sind.",
         offerLogoRight: "Das Logo entspricht dem, das der GBA prüft, also nimmt ein GBA den Header nach der Reparatur an.",
@@ -267,12 +267,12 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Der Download ist zurückgezogen: {name} hat sich nach dem Vorbereiten auf dem " +
+            headline: "Der Download wurde zurückgezogen: {name} hat sich nach dem Vorbereiten auf dem " +
                       "Datenträger geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
             detail: "Der Download nimmt die Bytes der Datei vom Datenträger, er enthielte also nicht das " +
                     "vorbereitete ROM; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +
                     "gespeichert.",
-            advice: "Wählen Sie die Datei erneut und bereiten Sie sie so vor, wie sie jetzt ist.",
+            advice: "Wählen Sie die Datei erneut aus und bereiten Sie sie so vor, wie sie jetzt ist.",
         },
         unstartable: {
             headline: "Das Programm lässt sich in diesem Browser nicht starten, daher kann die Seite kein ROM " +
@@ -308,9 +308,9 @@ export default {
         },
         titleOtherwise: {
             preview: { short: "der Titel wird nicht dem eingegebenen TITLE entsprechen",
-                       long: "Der Titel wird nicht {typed} sein wie eingegeben." },
+                       long: "Der Titel wird nicht wie eingegeben {typed} lauten." },
             result: { short: "der Titel entspricht nicht dem eingegebenen TITLE",
-                      long: "Der Titel ist nicht {typed} wie eingegeben." },
+                      long: "Der Titel lautet nicht wie eingegeben {typed}." },
         },
         titlePadding: {
             preview: { short: "das Übernehmen des Titels wird seine Bytes ändern",
@@ -332,10 +332,10 @@ export default {
             advice: "Geben Sie einen TITLE an.",
         },
         titleTypedNotAscii: {
-            preview: { short: "der eingegebene Titel ist nicht reines ASCII",
+            preview: { short: "der eingegebene Titel ist kein reines ASCII",
                        long: "Der in TITLE eingegebene Titel wird nicht durchweg reines ASCII sein, wie es " +
                              "der Titel eines ROMs sein muss." },
-            result: { short: "der eingegebene Titel ist nicht reines ASCII",
+            result: { short: "der eingegebene Titel ist kein reines ASCII",
                       long: "Der in TITLE eingegebene Titel ist nicht durchweg reines ASCII, wie es der Titel eines " +
                             "ROMs sein muss." },
             advice: "Geben Sie TITLE in reinem ASCII ein: Großbuchstaben, Ziffern und Leerzeichen.",
@@ -370,7 +370,7 @@ export default {
                       long: "{name} enthielt den Spielcode {oldCode}: Bei leerem CODE hat tarvok an seine Stelle " +
                             "den aus dem Titel genommenen Spielcode {code} geschrieben." },
             advice: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein.",
-            adviceNoTitle: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein und den Titel in TITLE: Wie auf dem " +
+            adviceNoTitle: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein und den Titel in TITLE: Wie auf der " +
                            "Kommandozeile steht CODE nach TITLE.",
         },
     },
@@ -390,7 +390,7 @@ export default {
                   mixed: "{text}, aufgefüllt mit den Bytes {bytes}" },
         unknown: "unbekannt",
         logoRight: "richtig",
-        logoWrong: "nicht das, das der GBA prüft",
+        logoWrong: "nicht das, welches der GBA prüft",
         checkRight: "{byte}, richtig",
         checkWrong: "{byte}: laut Programm {calledFor}",
     },

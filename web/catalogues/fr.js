@@ -82,7 +82,7 @@ export default {
     verdict: {
         accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie une GBA, et le " +
                  "checksum de son en-tête est correct.",
-        overSize: "Avec {size}, elle dépasse l’espace qu’une GBA réserve à la cartouche, 32\u00A0Mio.",
+        overSize: "Avec {size}, elle dépasse l’espace de 32\u00A0Mio qu’une GBA réserve à la cartouche.",
         starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
                 "checksum de son en-tête est correct.",
         noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
@@ -96,8 +96,8 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "La page peut corriger cela elle-même, lors d’une étape à part\u202F: tarvok refuse exprès un " +
-               "en-tête dont le checksum est faux, et le refuse toujours. La copie de {name} que fait la page " +
+        offer: "La page peut corriger cela elle-même, lors d’une étape à part\u202F: tarvok refuse volontairement " +
+               "tout en-tête dont le checksum est faux, et cela ne change pas. La copie de {name} que fait la page " +
                "ne diffère du fichier que par l’octet à {at}\u202F: {calledFor} au lieu de {found}, la valeur " +
                "que tarvok a calculée\u202F; tous les autres octets, et la taille, restent tels quels.",
         offerLogoRight: "Son logo est celui que vérifie une GBA, donc une GBA accepte l’en-tête une fois corrigé.",
@@ -107,7 +107,7 @@ export default {
         button: "Corriger seulement le checksum de l’en-tête",
         done: "Corrigé par la page, non par tarvok\u202F: dans cette copie de {name}, l’octet à {at} vaut " +
               "{calledFor} là où le fichier contient {found}\u202F; tous les autres octets, et la taille, " +
-              "sont ceux du fichier. La page montre maintenant la copie comme le fichier choisi.",
+              "sont ceux du fichier. La page affiche désormais la copie comme fichier choisi.",
         link: "Télécharger {name} avec le checksum de l’en-tête corrigé",
     },
     download: {
@@ -125,7 +125,7 @@ export default {
             filledPadded: "tarvok écrit le bloc du logo, le titre, le code du jeu et un nouveau checksum, " +
                           "et complète le fichier avec des {padByte}, de {from} à {to}.",
             filledSized: "tarvok écrit le bloc du logo, le titre, le code du jeu et un nouveau checksum, " +
-                         "et laisse la taille inchangée, {size}.",
+                         "et laisse la taille inchangée, à {size}.",
             notGba: "{name} ne ressemble pas à une ROM GBA\u202F: une ROM GBA commence par un saut vers son " +
                     "code, ce que ce fichier ne fait pas.",
         },
@@ -135,7 +135,7 @@ export default {
             filledPadded: "tarvok a écrit le bloc du logo, le titre, le code du jeu et un nouveau " +
                           "checksum, et a complété le fichier avec des {padByte}, de {from} à {to}.",
             filledSized: "tarvok a écrit le bloc du logo, le titre, le code du jeu et un nouveau checksum, " +
-                         "et a laissé la taille inchangée, {size}.",
+                         "et a laissé la taille inchangée, à {size}.",
             notGba: "{name} ne ressemble pas à une ROM GBA\u202F: une ROM GBA commence par un saut vers son " +
                     "code, ce que ce fichier ne fait pas.",
             preparedCopy: "Le téléchargement contient la copie préparée.",
@@ -266,7 +266,7 @@ export default {
         "download-gone": {
             headline: "Le téléchargement est retiré\u202F: {name} a changé sur le disque après la " +
                       "préparation, et le navigateur ne le lit plus tel qu’il était.",
-            detail: "Le téléchargement prend les octets du fichier sur le disque, il ne contiendrait donc pas " +
+            detail: "Le téléchargement prend les octets du fichier sur le disque\u202F: il ne contiendrait donc pas " +
                     "la ROM préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +
                     "enregistré.",
             advice: "Choisissez de nouveau le fichier, et préparez-le tel qu’il est maintenant.",

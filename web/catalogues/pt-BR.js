@@ -80,7 +80,7 @@ export default {
     verdict: {
         accepts: "Um GBA aceita o cabeçalho de {name}: o logo é o que o GBA verifica, e o checksum do " +
                  "cabeçalho está correto.",
-        overSize: "Com {size}, ela passa do espaço que um GBA reserva ao cartucho, 32\u00A0MiB.",
+        overSize: "Com {size}, ela ultrapassa os 32\u00A0MiB que um GBA reserva ao cartucho.",
         starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
                 "cabeçalho está correto.",
         noLogo: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
@@ -95,9 +95,9 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "A página pode corrigir isso por conta própria, numa etapa à parte: o tarvok recusa de " +
-               "propósito um cabeçalho com o checksum errado, e continua recusando. A cópia de {name} que a " +
-               "página faz só difere do arquivo no byte em {at}: {calledFor} no lugar de {found}, o valor que " +
-               "o tarvok calculou; todos os outros bytes, e o tamanho, ficam como estão.",
+               "propósito um cabeçalho com o checksum errado, e isso não vai mudar. A cópia de {name} que a " +
+               "página faz só difere do arquivo no byte em {at}: {calledFor}, o valor que o tarvok " +
+               "calculou, no lugar de {found}; todos os outros bytes, e o tamanho, ficam como estão.",
         offerLogoRight: "O logo é o que o GBA verifica, então, depois da correção, o GBA aceita o cabeçalho.",
         offerLogoWrong: "O logo não é o que o GBA verifica, então o GBA continua recusando a cópia corrigida: " +
                         "se você a preparar depois, o tarvok grava o logo, o título e o código.",
@@ -123,7 +123,7 @@ export default {
             filledPadded: "O tarvok escreve o bloco do logo, o título, o código do jogo e um novo " +
                           "checksum, e preenche o arquivo com {padByte}, de {from} para {to}.",
             filledSized: "O tarvok escreve o bloco do logo, o título, o código do jogo e um novo " +
-                         "checksum, e mantém o tamanho do arquivo, {size}.",
+                         "checksum, e mantém o tamanho do arquivo em {size}.",
             notGba: "{name} não parece uma ROM de GBA: uma ROM de GBA começa com um salto para o seu " +
                     "código, e este arquivo, não.",
         },
@@ -133,7 +133,7 @@ export default {
             filledPadded: "O tarvok escreveu o bloco do logo, o título, o código do jogo e um novo " +
                           "checksum, e preencheu o arquivo com {padByte}, de {from} para {to}.",
             filledSized: "O tarvok escreveu o bloco do logo, o título, o código do jogo e um novo " +
-                         "checksum, e manteve o tamanho do arquivo, {size}.",
+                         "checksum, e manteve o tamanho do arquivo em {size}.",
             notGba: "{name} não parece uma ROM de GBA: uma ROM de GBA começa com um salto para o seu " +
                     "código, e este arquivo, não.",
             preparedCopy: "O download contém a cópia preparada.",
@@ -298,10 +298,10 @@ export default {
             advice: "Informe um TITLE mais curto.",
         },
         titleOtherwise: {
-            preview: { short: "o título não será TITLE como você o digitou",
-                       long: "O título não será {typed}, que foi como você o digitou." },
-            result: { short: "o título não é TITLE como você o digitou",
-                      long: "O título não é {typed}, que foi como você o digitou." },
+            preview: { short: "o título não ficará igual ao TITLE digitado",
+                       long: "O título não ficará igual ao que você digitou: {typed}." },
+            result: { short: "o título não ficou igual ao TITLE digitado",
+                      long: "O título não ficou igual ao que você digitou: {typed}." },
         },
         titlePadding: {
             preview: { short: "manter o título mudará os bytes dele",

@@ -80,7 +80,7 @@ export default {
     verdict: {
         accepts: "Una GBA acepta la cabecera de {name}: su logo es el que comprueba la GBA y el checksum de " +
                  "su cabecera es correcto.",
-        overSize: "Con {size}, supera el espacio que una GBA reserva al cartucho, 32\u00A0MiB.",
+        overSize: "Con {size}, supera los 32\u00A0MiB que una GBA reserva al cartucho.",
         starts: "Una GBA arranca {name} tal como está: su logo es el que comprueba la GBA y el checksum de su " +
                 "cabecera es correcto.",
         noLogo: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, aunque el " +
@@ -95,9 +95,9 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "La página puede arreglarlo por su cuenta, en un paso aparte: tarvok rechaza a propósito una " +
-               "cabecera con el checksum incorrecto, y lo sigue haciendo. La copia de {name} que hace la " +
-               "página solo se diferencia del archivo en el byte en {at}: {calledFor} en lugar de {found}, el " +
-               "valor que calculó tarvok; todos los demás bytes, y el tamaño, se quedan como están.",
+               "cabecera con el checksum incorrecto, y eso no va a cambiar. La copia de {name} que hace la " +
+               "página solo se diferencia del archivo en el byte en {at}: {calledFor}, el valor que calculó " +
+               "tarvok, en lugar de {found}; todos los demás bytes, y el tamaño, se quedan como están.",
         offerLogoRight: "Su logo es el que comprueba la GBA, así que, una vez arreglada, la GBA acepta la cabecera.",
         offerLogoWrong: "Su logo no es el que comprueba la GBA, así que la GBA seguirá rechazando la copia " +
                         "arreglada: si después la preparas, tarvok escribirá el logo, el título y el código.",
@@ -254,10 +254,10 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "La descarga se ha retirado: {name} cambió en el disco después de Preparar, y el " +
+            headline: "Descarga retirada: {name} cambió en el disco después de Preparar, y el " +
                       "navegador ya no lo lee como estaba.",
             detail: "La descarga toma los bytes del archivo del disco, así que no contendría la ROM " +
-                    "preparada; el navegador la habría cancelado sin decir nada. No se ha guardado nada.",
+                    "preparada; el navegador la habría cancelado sin decir nada. No se guardó nada.",
             advice: "Vuelve a elegir el archivo y prepáralo tal como está ahora.",
         },
         unstartable: {
@@ -298,10 +298,10 @@ export default {
             advice: "Indica un TITLE más corto.",
         },
         titleOtherwise: {
-            preview: { short: "el título no será TITLE tal como lo escribiste",
-                       long: "El título no será {typed}, que es como lo escribiste." },
-            result: { short: "el título no es TITLE tal como lo escribiste",
-                      long: "El título no es {typed}, que es como lo escribiste." },
+            preview: { short: "el título no quedará tal como lo escribiste en TITLE",
+                       long: "El título no quedará tal como lo escribiste: {typed}." },
+            result: { short: "el título no quedó tal como lo escribiste en TITLE",
+                      long: "El título no quedó tal como lo escribiste: {typed}." },
         },
         titlePadding: {
             preview: { short: "conservar el título cambiará sus bytes",

@@ -72,14 +72,14 @@ export default {
     keep: {
         blank: "Il titolo nell’header è vuoto, e un TITLE vuoto è come non indicato: il programma prenderebbe il " +
                "titolo dal nome del file. TITLE e CODE restano come erano.",
-        untypable: "L’header contiene il byte {byte} all’offset {at}, che non si può digitare in TITLE o in CODE, quindi entrambi " +
+        untypable: "L’header contiene il byte {byte} all’offset {at}, che non si può digitare né in TITLE né in CODE, quindi entrambi " +
                    "restano come erano.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
         accepts: "Il GBA accetta l’header di {name}: il logo è quello che il GBA verifica, e il " +
                  "checksum dell’header è corretto.",
-        overSize: "Con {size}, supera lo spazio che il GBA riserva alla cartuccia, 32\u00A0MiB.",
+        overSize: "Con {size}, supera i 32\u00A0MiB che il GBA riserva alla cartuccia.",
         starts: "Il GBA avvia {name} così com’è: il logo è quello che il GBA verifica, e il checksum " +
                 "dell’header è corretto.",
         noLogo: "Il GBA non avvia {name} così com’è: il logo non è quello che il GBA verifica, anche se il " +
@@ -94,9 +94,9 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "La pagina può correggerlo da sola, in un passaggio separato: tarvok rifiuta di proposito " +
-               "un header con il checksum sbagliato, e continua a farlo. La copia di {name} fatta dalla " +
-               "pagina differisce dal file solo nel byte all’offset {at}: {calledFor} al posto di {found}, il valore " +
-               "calcolato da tarvok; tutti gli altri byte, e la dimensione, restano come sono.",
+               "un header con il checksum sbagliato, e questo non cambierà. La copia di {name} fatta dalla " +
+               "pagina differisce dal file solo nel byte all’offset {at}: {calledFor}, il valore calcolato da " +
+               "tarvok, al posto di {found}; tutti gli altri byte, e la dimensione, restano come sono.",
         offerLogoRight: "Il logo è quello che il GBA verifica, quindi dopo la correzione il GBA accetta l’header.",
         offerLogoWrong: "Il logo non è quello che il GBA verifica, quindi il GBA rifiuta anche la copia " +
                         "corretta: se poi la prepari, tarvok scrive il logo, il titolo e il codice.",
@@ -122,7 +122,7 @@ export default {
             filledPadded: "tarvok scrive il blocco del logo, il titolo, il codice del gioco e un nuovo " +
                           "checksum, e riempie il file con {padByte}, da {from} a {to}.",
             filledSized: "tarvok scrive il blocco del logo, il titolo, il codice del gioco e un nuovo " +
-                         "checksum, e lascia invariata la dimensione, {size}.",
+                         "checksum, e lascia invariata la dimensione di {size}.",
             notGba: "{name} non sembra una ROM GBA: una ROM GBA inizia con un salto al proprio codice, e " +
                     "questo file no.",
         },
@@ -132,7 +132,7 @@ export default {
             filledPadded: "tarvok ha scritto il blocco del logo, il titolo, il codice del gioco e un nuovo " +
                           "checksum, e ha riempito il file con {padByte}, da {from} a {to}.",
             filledSized: "tarvok ha scritto il blocco del logo, il titolo, il codice del gioco e un nuovo " +
-                         "checksum, e ha lasciato invariata la dimensione, {size}.",
+                         "checksum, e ha lasciato invariata la dimensione di {size}.",
             notGba: "{name} non sembra una ROM GBA: una ROM GBA inizia con un salto al proprio codice, e " +
                     "questo file no.",
             preparedCopy: "Il download contiene la copia preparata.",
@@ -260,7 +260,7 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Il download è ritirato: {name} è cambiato sul disco dopo Prepara, e il browser non lo " +
+            headline: "Il download è stato ritirato: {name} è cambiato sul disco dopo Prepara, e il browser non lo " +
                       "legge più com’era.",
             detail: "Il download prende i byte del file dal disco, quindi non conterrebbe la ROM " +
                     "preparata; il browser l’avrebbe annullato senza dire nulla. Non è stato salvato nulla.",
@@ -310,9 +310,9 @@ export default {
         },
         titleOtherwise: {
             preview: { short: "il titolo non sarà quello digitato in TITLE",
-                       long: "Il titolo non sarà {typed} come l’hai digitato." },
+                       long: "Il titolo non sarà quello che hai digitato: {typed}." },
             result: { short: "il titolo non è quello digitato in TITLE",
-                      long: "Il titolo non è {typed} come l’hai digitato." },
+                      long: "Il titolo non è quello che hai digitato: {typed}." },
         },
         titlePadding: {
             preview: { short: "mantenere il titolo ne cambierà i byte",
@@ -390,7 +390,7 @@ export default {
         blank: { zeros: "vuoto, tutto 0x00", spaces: "vuoto, tutto spazi", mixed: "vuoto: i byte {bytes}" },
         padded: { zeros: "{text}, riempito con 0x00", spaces: "{text}, riempito con spazi",
                   mixed: "{text}, riempito con i byte {bytes}" },
-        unknown: "non noto",
+        unknown: "sconosciuto",
         logoRight: "corretto",
         logoWrong: "non quello che il GBA verifica",
         checkRight: "{byte}, corretto",

@@ -313,11 +313,11 @@ export default {
                       long: "Der Titel lautet nicht wie eingegeben {typed}." },
         },
         titlePadding: {
-            preview: { short: "das Übernehmen des Titels wird seine Bytes ändern",
+            preview: { short: "die Bytes des übernommenen Titels werden sich ändern",
                        long: "Der Titel behält seine Zeichen, aber seine Bytes ändern sich von " +
                              "{oldFieldHex} zu {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
                              "auf, die Datei füllt ihn anders auf." },
-            result: { short: "das Übernehmen des Titels hat seine Bytes geändert",
+            result: { short: "die Bytes des übernommenen Titels haben sich geändert",
                       long: "Der Titel hat seine Zeichen behalten, aber seine Bytes haben sich von " +
                             "{oldFieldHex} zu {fieldHex} geändert: tarvok füllt einen Titel mit " +
                             "Leerzeichen auf, die Datei hatte ihn anders aufgefüllt." },

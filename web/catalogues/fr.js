@@ -311,17 +311,17 @@ export default {
             advice: "Indiquez un TITLE plus court.",
         },
         titleOtherwise: {
-            preview: { short: "le titre ne sera pas TITLE tel que saisi",
+            preview: { short: "le titre ne sera pas celui saisi dans TITLE",
                        long: "Le titre ne sera pas {typed} tel que saisi." },
-            result: { short: "le titre n’est pas TITLE tel que saisi",
+            result: { short: "le titre n’est pas celui saisi dans TITLE",
                       long: "Le titre n’est pas {typed} tel que saisi." },
         },
         titlePadding: {
-            preview: { short: "garder le titre changera ses octets",
+            preview: { short: "les octets du titre gardé changeront",
                        long: "Le titre garde ses caractères, mais ses octets passent de {oldFieldHex} " +
                              "à {fieldHex}\u202F: tarvok complète un titre par des espaces, et le " +
                              "fichier le complète autrement." },
-            result: { short: "garder le titre a changé ses octets",
+            result: { short: "les octets du titre gardé ont changé",
                       long: "Le titre a gardé ses caractères, mais ses octets sont passés de " +
                             "{oldFieldHex} à {fieldHex}\u202F: tarvok complète un titre par des " +
                             "espaces, et le fichier le complétait autrement." },

@@ -304,11 +304,11 @@ export default {
                       long: "El título no quedó tal como lo escribiste: {typed}." },
         },
         titlePadding: {
-            preview: { short: "conservar el título cambiará sus bytes",
+            preview: { short: "los bytes del título conservado cambiarán",
                        long: "El título conserva sus caracteres, pero sus bytes pasan de " +
                              "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
                              "archivo lo rellena de otra manera." },
-            result: { short: "conservar el título cambió sus bytes",
+            result: { short: "los bytes del título conservado cambiaron",
                       long: "El título conservó sus caracteres, pero sus bytes pasaron de " +
                             "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
                             "archivo lo rellenaba de otra manera." },

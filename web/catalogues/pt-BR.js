@@ -304,11 +304,11 @@ export default {
                       long: "O título não ficou igual ao que você digitou: {typed}." },
         },
         titlePadding: {
-            preview: { short: "manter o título mudará os bytes dele",
+            preview: { short: "os bytes do título mantido vão mudar",
                        long: "O título mantém os caracteres, mas os bytes passam de {oldFieldHex} " +
                              "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
                              "completa de outro jeito." },
-            result: { short: "manter o título mudou os bytes dele",
+            result: { short: "os bytes do título mantido mudaram",
                       long: "O título manteve os caracteres, mas os bytes passaram de {oldFieldHex} " +
                             "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
                             "completava de outro jeito." },

@@ -198,7 +198,7 @@ export default {
                     "除 0xB2 处的固定值 0x96 外全为零时，校验和是 0x51。然后重新编译 ROM，再进行处理。",
         },
         unchanged: {
-            preview: { headline: "无需处理：{name} 已经处理过，处理会让每个字节保持原样。" },
+            preview: { headline: "无需处理：{name} 已经处理过，再处理也不会改动任何字节。" },
             result: { headline: "没有任何改动：{name} 已经处理过，tarvok 让每个字节保持了原样。",
                       nothing: "没有可下载的内容。" },
         },

@@ -36,7 +36,7 @@ export default {
                "gepatcht oder übersetzt haben: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
                "und die Header-Prüfsumme ein und füllt das ROM auf ein Vielfaches von 64\u00A0KiB auf, wie " +
                "es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
-               "Kommandozeilenwerkzeug. Sobald Sie ein ROM auswählen, sagt sie, ob ein GBA es so startet " +
+               "Kommandozeilenwerkzeug. Sobald Sie ein ROM auswählen, zeigt sie, ob ein GBA es so startet " +
                "und was das Programm tun wird; eine Header-Prüfsumme, die ein Patch beschädigt hat, kann sie " +
                "auch reparieren, indem sie nur dieses Byte ändert.",
         privacyLead: "Ihr ROM verlässt dieses Gerät nie:",
@@ -141,8 +141,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines eigenen Fehlers abgebrochen." },
-            result: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines eigenen Fehlers abgebrochen." },
+            preview: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
+            result: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
             advice: "Das ist ein Fehler von tarvok, nicht Ihres ROMs: Bitte melden Sie ihn und legen Sie das ROM " +
                     "bei.",
         },

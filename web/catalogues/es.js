@@ -141,8 +141,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "El programa se detuvo por un fallo propio mientras trabajaba con {name}." },
-            result: { headline: "El programa se detuvo por un fallo propio mientras trabajaba con {name}." },
+            preview: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
+            result: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
             advice: "Es un fallo de tarvok, no de tu ROM: por favor, comunícalo y adjunta la ROM.",
         },
         "page-fault": {

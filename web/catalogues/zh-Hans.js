@@ -138,8 +138,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "程序在处理 {name} 时因自身的错误而中止。" },
-            result: { headline: "程序在处理 {name} 时因自身的错误而中止。" },
+            preview: { headline: "程序在处理 {name} 时因内部错误而中止。" },
+            result: { headline: "程序在处理 {name} 时因内部错误而中止。" },
             advice: "这是 tarvok 自身的错误，不是你的 ROM 的问题：请报告这个错误，并附上该 ROM。",
         },
         "page-fault": {

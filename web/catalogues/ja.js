@@ -144,8 +144,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "{name}の処理中に、プログラムが自身の不具合で停止しました。" },
-            result: { headline: "{name}の処理中に、プログラムが自身の不具合で停止しました。" },
+            preview: { headline: "{name}の処理中に、プログラムが内部エラーで停止しました。" },
+            result: { headline: "{name}の処理中に、プログラムが内部エラーで停止しました。" },
             advice: "ROMの問題ではなく、tarvokの不具合です。ROMを添えて報告してください。",
         },
         "page-fault": {

@@ -1,9 +1,16 @@
 // The page's words in German: every sentence and label of en.js, with the
 // same keys and placeholders, each written anew in German (en.js's header
 // says what each placeholder holds and what stays as it is). The reader is
-// addressed as "Sie"; the cartridge image is a "ROM-Image", its header the
-// "Header"; "Vorbereiten", the button, is the noun where a sentence needs
-// Prepare as one.
+// addressed as "Sie"; "Vorbereiten", the button, is the noun where a
+// sentence needs Prepare as one. The terms, as German ROM hacking and
+// translation forums write them, one for each thing throughout:
+//   das ROM    the file, a build's as much as a dump's ("ROM-Datei"); a bare
+//              "Image" reads as a disc's, "ROM-Image" as a mouthful.
+//   der Header the header, the English word those forums use.
+//   die Header-Prüfsumme, die Prüfsumme  the header checksum; "Prüfbyte" is
+//              a calque of "check byte".
+//   der Logoblock, das Logo, der Spielcode, auffüllen (the padding);
+//              gepatcht for a ROM with a patch; der Datenträger, the disk.
 //
 // A count comes in one form a plural category, so each sentence here puts a
 // count where its one form fits: the folders and files of a drop are said
@@ -23,38 +30,38 @@ export default {
     },
 
     page: {
-        title: "tarvok: ein GBA-ROM-Image vorbereiten",
+        title: "tarvok: ein GBA-ROM vorbereiten",
         language: "Sprache",
-        intro: "Bereitet ein ROM-Image für den Game Boy Advance vor, frisch gebaut oder ein ROM, das Sie " +
+        intro: "Bereitet ein ROM für den Game Boy Advance vor, frisch gebaut oder eines, das Sie " +
                "gepatcht oder übersetzt haben: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
-               "und die Header-Prüfsumme ein und füllt das Image auf ein Vielfaches von 64\u00A0KiB auf, wie " +
+               "und die Header-Prüfsumme ein und füllt das ROM auf ein Vielfaches von 64\u00A0KiB auf, wie " +
                "es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
-               "Kommandozeilenwerkzeug. Sobald Sie ein Image auswählen, sagt sie, ob ein GBA es so startet " +
+               "Kommandozeilenwerkzeug. Sobald Sie ein ROM auswählen, zeigt sie, ob ein GBA es so startet " +
                "und was das Programm tun wird; eine Header-Prüfsumme, die ein Patch beschädigt hat, kann sie " +
                "auch reparieren, indem sie nur dieses Byte ändert.",
-        privacyLead: "Ihr Image verlässt dieses Gerät nie:",
+        privacyLead: "Ihr ROM verlässt dieses Gerät nie:",
         privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
-                 "untersagt sich selbst jede Anfrage. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
-                 "vorbereitete Image ist ein Download aus diesen Bytes, so wie das Programm sie hinterlassen hat, " +
+                 "lässt von sich aus keine einzige Netzwerkanfrage zu. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
+                 "vorbereitete ROM ist ein Download aus diesen Bytes, so wie das Programm sie hinterlassen hat, " +
                  "und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
-        file: "Image-Datei",
+        file: "ROM-Datei",
         fieldsHelp: "TITLE oder CODE leer: nicht angegeben. Das Programm nimmt dann den Titel aus dem Dateinamen " +
                     "und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
                     "angegeben und TITLE leer, ist der Titel leer.",
         prepare: "Vorbereiten",
         keep: "Titel und Code wie vorgefunden übernehmen",
         preparing: "Wird vorbereitet…",
-        browserSaid: "Was der Browser gemeldet hat",
-        printed: "Was das Programm ausgegeben hat",
+        browserSaid: "Meldungen des Browsers",
+        printed: "Ausgabe des Programms",
     },
     choice: {
-        none: "Wählen Sie das Image, das Ihr Build erzeugt hat, oder legen Sie es an einer beliebigen Stelle " +
+        none: "Wählen Sie das ROM, das Ihr Build erzeugt hat, oder legen Sie es an einer beliebigen Stelle " +
               "dieser Seite ab.",
         reading: "Der Anfang von {name}, {size}, wird gelesen.",
         chosen: "Ausgewählt: {name}, {size}.",
-        droppedFiles: "Abgelegt wurden {files}; die Seite bereitet jeweils nur eine vor und hat {name} genommen.",
-        droppedMixed: "Abgelegt wurden {folders} und {files}; die Seite bereitet jeweils nur eine Image-Datei vor " +
-                      "und hat {name} genommen.",
+        droppedFiles: "Abgelegt wurden {files}; die Seite bereitet nur eine davon vor und hat {name} gewählt.",
+        droppedMixed: "Abgelegt wurden {folders} und {files}; die Seite bereitet nur eine ROM-Datei vor " +
+                      "und hat {name} gewählt.",
     },
     run: {
         command: "Die Seite hat ausgeführt: {command}",
@@ -70,31 +77,31 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
-        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo ist das vom GBA geprüfte, und die " +
+        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo entspricht dem, das der GBA prüft, und die " +
                  "Header-Prüfsumme stimmt.",
-        overSize: "Mit {size} ist es größer als der Cartridge-Speicher eines GBA, 32\u00A0MiB.",
-        starts: "Ein GBA startet {name} so, wie es ist: Das Logo ist das vom GBA geprüfte, und die " +
+        overSize: "Mit {size} ist es größer als der Cartridge-Adressraum eines GBA von 32\u00A0MiB.",
+        starts: "Ein GBA startet {name} so, wie es ist: Das Logo entspricht dem, das der GBA prüft, und die " +
                 "Header-Prüfsumme stimmt.",
-        noLogo: "Ein GBA startet {name} so nicht: Das Logo ist nicht das vom GBA geprüfte, auch wenn die " +
+        noLogo: "Ein GBA startet {name} so nicht: Das Logo entspricht nicht dem, das der GBA prüft, auch wenn die " +
                 "Header-Prüfsumme stimmt.",
         noCheck: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist falsch, auch " +
-                 "wenn das Logo das vom GBA geprüfte ist.",
-        neither: "Ein GBA startet {name} so nicht: Das Logo ist nicht das vom GBA geprüfte, und die " +
+                 "wenn das Logo dem entspricht, das der GBA prüft.",
+        neither: "Ein GBA startet {name} so nicht: Das Logo entspricht nicht dem, das der GBA prüft, und die " +
                  "Header-Prüfsumme, das Byte an {at}, ist falsch.",
         noCheckLogoUnknown: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist " +
                             "falsch.",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "Die Seite kann das selbst reparieren, als eigenen Schritt: tarvok weist einen Header mit " +
-               "falscher Prüfsumme absichtlich ab und tut das weiterhin. Die Kopie von {name} unterscheidet " +
+        offer: "Die Seite kann das selbst reparieren, in einem eigenen Schritt: tarvok weist einen Header mit " +
+               "falscher Prüfsumme absichtlich ab, und daran ändert sich nichts. Die Kopie von {name} unterscheidet " +
                "sich von der Datei nur im Byte an {at}: {calledFor} statt {found}, der Wert, den tarvok " +
                "errechnet hat; alle anderen Bytes und die Größe bleiben, wie sie sind.",
-        offerLogoRight: "Das Logo ist das vom GBA geprüfte, also nimmt ein GBA den Header dann an.",
-        offerLogoWrong: "Das Logo ist nicht das vom GBA geprüfte, also weist ein GBA auch die reparierte " +
-                        "Kopie ab: Bereiten Sie sie dann vor, und tarvok schreibt das Logo, den Titel und den " +
+        offerLogoRight: "Das Logo entspricht dem, das der GBA prüft, also nimmt ein GBA den Header nach der Reparatur an.",
+        offerLogoWrong: "Das Logo entspricht nicht dem, das der GBA prüft, also weist ein GBA auch die reparierte " +
+                        "Kopie ab: Bereiten Sie sie danach vor, dann schreibt tarvok das Logo, den Titel und den " +
                         "Code.",
-        offerLogoUnknown: "Ein GBA nimmt den Header dann an, wenn auch sein Logo stimmt.",
+        offerLogoUnknown: "Nach der Reparatur nimmt ein GBA den Header an, wenn auch sein Logo stimmt.",
         button: "Nur die Header-Prüfsumme reparieren",
         done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} ist das Byte an {at} " +
               "{calledFor}, wo die Datei {found} enthält; alle anderen Bytes und die Größe sind wie in der " +
@@ -109,55 +116,55 @@ export default {
     said: {
         preview: {
             nothing: "Vorbereiten würde nichts ändern.",
-            filledPadded: "tarvok trägt den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte ein und " +
+            filledPadded: "tarvok trägt den Logoblock, den Titel, den Spielcode und eine neue Prüfsumme ein und " +
                           "füllt die Datei mit {padByte} auf, von {from} auf {to}.",
-            filledSized: "tarvok trägt den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte ein und " +
+            filledSized: "tarvok trägt den Logoblock, den Titel, den Spielcode und eine neue Prüfsumme ein und " +
                          "belässt die Größe bei {size}.",
-            notGba: "{name} sieht nicht wie ein GBA-Image aus: Ein GBA-Image beginnt mit einem Sprung zu seinem " +
-                    "Programm, diese Datei nicht.",
+            notGba: "{name} sieht nicht wie ein GBA-ROM aus: Ein GBA-ROM beginnt mit einem Sprung in seinen " +
+                    "Code, diese Datei nicht.",
         },
         result: {
             nothing: "Es wurde nichts geschrieben, und es gibt nichts herunterzuladen.",
             untouched: "Die Datei auf Ihrem Datenträger ist unverändert.",
-            filledPadded: "tarvok hat den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte eingetragen " +
+            filledPadded: "tarvok hat den Logoblock, den Titel, den Spielcode und eine neue Prüfsumme eingetragen " +
                           "und die Datei mit {padByte} aufgefüllt, von {from} auf {to}.",
-            filledSized: "tarvok hat den Logoblock, den Titel, den Spielcode und ein neues Prüfbyte eingetragen " +
+            filledSized: "tarvok hat den Logoblock, den Titel, den Spielcode und eine neue Prüfsumme eingetragen " +
                          "und die Größe bei {size} belassen.",
-            notGba: "{name} sieht nicht wie ein GBA-Image aus: Ein GBA-Image beginnt mit einem Sprung zu seinem " +
-                    "Programm, diese Datei nicht.",
+            notGba: "{name} sieht nicht wie ein GBA-ROM aus: Ein GBA-ROM beginnt mit einem Sprung in seinen " +
+                    "Code, diese Datei nicht.",
             preparedCopy: "Der Download enthält die vorbereitete Kopie.",
         },
     },
     outcomes: {
         trapped: {
-            preview: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines eigenen Fehlers abgebrochen." },
-            result: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines eigenen Fehlers abgebrochen." },
-            advice: "Das ist ein Fehler von tarvok, nicht Ihres Images: Bitte melden Sie ihn und legen Sie das Image " +
+            preview: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
+            result: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
+            advice: "Das ist ein Fehler von tarvok, nicht Ihres ROMs: Bitte melden Sie ihn und legen Sie das ROM " +
                     "bei.",
         },
         "page-fault": {
             preview: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat an Offset {offset} Bytes des Images gelesen, die die Seite nicht " +
+                unloadedRead: "Das Programm hat an Offset {offset} Bytes des ROMs gelesen, die die Seite nicht " +
                               "geladen hatte.",
-                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des Images geschrieben, die die Seite " +
+                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des ROMs geschrieben, die die Seite " +
                                "nicht geladen hatte.",
             },
             result: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat an Offset {offset} Bytes des Images gelesen, die die Seite nicht " +
+                unloadedRead: "Das Programm hat an Offset {offset} Bytes des ROMs gelesen, die die Seite nicht " +
                               "geladen hatte.",
-                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des Images geschrieben, die die Seite " +
+                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des ROMs geschrieben, die die Seite " +
                                "nicht geladen hatte.",
             },
-            advice: "Das ist ein Fehler der Seite, nicht Ihres Images: Bitte melden Sie ihn.",
+            advice: "Das ist ein Fehler der Seite, nicht Ihres ROMs: Bitte melden Sie ihn.",
         },
         "too-short": {
-            preview: { headline: "{name} ist zu kurz für ein ROM-Image: Die Datei enthält {bytes}, zu wenig für " +
-                                 "einen Cartridge-Header." },
-            result: { headline: "{name} ist zu kurz für ein ROM-Image: Die Datei enthält {bytes}, zu wenig für " +
-                                "einen Cartridge-Header." },
-            advice: "Wählen Sie das Image, das Ihr Build erzeugt hat.",
+            preview: { headline: "{name} ist zu kurz für ein ROM: Die Datei enthält {bytes}, zu wenig für " +
+                                 "einen Header." },
+            result: { headline: "{name} ist zu kurz für ein ROM: Die Datei enthält {bytes}, zu wenig für " +
+                                "einen Header." },
+            advice: "Wählen Sie das ROM, das Ihr Build erzeugt hat.",
         },
         failed: {
             preview: { headline: "tarvok würde bei {name} abbrechen: {line}." },
@@ -169,39 +176,39 @@ export default {
                         "{padByte} auffüllen, von {from} auf {to}.",
                 unpadded: "tarvok würde darin keinen Header finden, den es schreiben darf, und daher nichts ändern.",
                 noDownload: "Die Seite wird keinen Download davon anbieten: Auffüllen allein macht aus einer Datei " +
-                            "kein GBA-Image.",
+                            "kein GBA-ROM.",
             },
             result: {
                 padded: "tarvok hat darin keinen Header gefunden, den es schreiben darf, und die Datei daher nur mit " +
                         "{padByte} aufgefüllt, von {from} auf {to}.",
                 unpadded: "tarvok hat darin keinen Header gefunden, den es schreiben darf, und daher nichts geändert.",
                 noDownload: "Die Seite bietet keinen Download davon an: Auffüllen allein macht aus einer Datei kein " +
-                            "GBA-Image.",
+                            "GBA-ROM.",
             },
-            advice: "Wählen Sie das Image, das Ihr Build erzeugt hat (eine .gba-Datei).",
+            advice: "Wählen Sie das ROM, das Ihr Build erzeugt hat (eine .gba-Datei).",
         },
         "left-alone": {
             preview: {
                 headline: "Vorbereiten würde den Header von {name} unverändert lassen: Er besteht die Prüfung nicht, " +
                           "die tarvok macht, bevor es einen Header schreibt.",
-                checkByte: "Das Prüfbyte des Headers an Offset {at} ist {found}, der Header verlangt in seinem " +
-                           "jetzigen Zustand aber {calledFor}.",
+                checkByte: "Die Header-Prüfsumme an Offset {at} ist {found}, nach dem übrigen Header müsste " +
+                           "sie aber {calledFor} sein.",
                 padded: "tarvok würde die Datei nur mit {padByte} auffüllen, von {from} auf {to}.",
                 unpadded: "tarvok würde nichts ändern.",
             },
             result: {
                 headline: "Nicht vorbereitet: Der Header von {name} hat die Prüfung nicht bestanden, die tarvok " +
                           "macht, bevor es einen Header schreibt, daher hat tarvok ihn so gelassen, wie er war.",
-                checkByte: "Das Prüfbyte des Headers an Offset {at} ist {found}, der Header verlangt in seinem " +
-                           "jetzigen Zustand aber {calledFor}.",
+                checkByte: "Die Header-Prüfsumme an Offset {at} ist {found}, nach dem übrigen Header müsste " +
+                           "sie aber {calledFor} sein.",
                 padded: "tarvok hat die Datei nur mit {padByte} aufgefüllt, von {from} auf {to}.",
                 unpadded: "tarvok hat nichts geändert.",
             },
             adviceRom: "Ist {name} ein gepatchtes oder übersetztes ROM, reparieren Sie unten nur seine " +
                        "Header-Prüfsumme.",
-            advice: "Wenn Ihre Startdatei (crt0.s) den Header anlegt, tragen Sie dort das Prüfbyte ein, das zu ihren " +
+            advice: "Wenn Ihre Startdatei (crt0.s) den Header anlegt, tragen Sie dort die Prüfsumme ein, die zu ihren " +
                     "Platzhalterwerten passt: Sind 0xA0 bis 0xBC alle null, bis auf den festen Wert 0x96 an 0xB2, " +
-                    "ist das 0x51. Bauen Sie das Image dann neu und bereiten Sie es vor.",
+                    "ist sie 0x51. Bauen Sie das ROM dann neu und bereiten Sie es vor.",
         },
         unchanged: {
             preview: { headline: "Nichts zu tun: {name} ist bereits vorbereitet, und Vorbereiten würde jedes Byte " +
@@ -211,9 +218,9 @@ export default {
                       nothing: "Es gibt nichts herunterzuladen." },
         },
         prepared: {
-            preview: { headline: "Vorbereiten macht aus {name} ein ROM-Image mit dem Titel {title} und dem " +
+            preview: { headline: "Nach dem Vorbereiten hat {name} den Titel {title} und den " +
                                  "Spielcode {code}." },
-            result: { headline: "Vorbereitet: Der Download enthält {name} als ROM-Image mit dem Titel {title} und " +
+            result: { headline: "Vorbereitet: Der Download enthält {name} mit dem Titel {title} und " +
                                 "dem Spielcode {code}." },
         },
         // Each warning's short phrase is a main clause with a subject of its
@@ -222,14 +229,14 @@ export default {
         // which would need a second comma before the list's "und".
         "prepared-but": {
             preview: {
-                headline: "Vorbereiten macht aus {name} ein ROM-Image, aber {warnings}.",
-                holds: "Das Image wird den Titel {title} und den Spielcode {code} enthalten.",
-                holdsEmpty: "Das Image wird einen leeren Titel und den Spielcode {code} enthalten.",
+                headline: "{name} lässt sich vorbereiten, aber {warnings}.",
+                holds: "Das ROM wird den Titel {title} und den Spielcode {code} enthalten.",
+                holdsEmpty: "Das ROM wird einen leeren Titel und den Spielcode {code} enthalten.",
             },
             result: {
                 headline: "Vorbereitet, aber {warnings}.",
-                holds: "Das Image enthält den Titel {title} und den Spielcode {code}.",
-                holdsEmpty: "Das Image enthält einen leeren Titel und den Spielcode {code}.",
+                holds: "Das ROM enthält den Titel {title} und den Spielcode {code}.",
+                holdsEmpty: "Das ROM enthält einen leeren Titel und den Spielcode {code}.",
             },
         },
 
@@ -250,29 +257,29 @@ export default {
             headline: "Der Download wurde zurückgezogen: Der Browser konnte {name} nicht erneut lesen, um den " +
                       "SHA-256-Wert zu berechnen.",
             detail: "Die Datei wurde nach der Auswahl geändert oder verschoben, oder sie ist größer, als der Browser " +
-                    "in den Speicher liest (Chromium: 2\u00A0GiB; ein GBA-Image hat höchstens 32\u00A0MiB), daher " +
-                    "würde der Download nicht das vorbereitete Image enthalten.",
-            advice: "Wählen Sie die Datei erneut aus – oder das Image, das Ihr Build erzeugt hat.",
+                    "in den Speicher liest (Chromium: 2\u00A0GiB; ein GBA-ROM hat höchstens 32\u00A0MiB), daher " +
+                    "würde der Download nicht das vorbereitete ROM enthalten.",
+            advice: "Wählen Sie die Datei erneut aus – oder das ROM, das Ihr Build erzeugt hat.",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Der Download ist zurückgezogen: {name} hat sich nach dem Vorbereiten auf der " +
-                      "Festplatte geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
-            detail: "Der Download nimmt die Bytes der Datei von der Festplatte, er enthielte also nicht das " +
-                    "vorbereitete Image; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +
+            headline: "Der Download wurde zurückgezogen: {name} hat sich nach dem Vorbereiten auf dem " +
+                      "Datenträger geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
+            detail: "Der Download nimmt die Bytes der Datei vom Datenträger, er enthielte also nicht das " +
+                    "vorbereitete ROM; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +
                     "gespeichert.",
-            advice: "Wählen Sie die Datei erneut und bereiten Sie sie so vor, wie sie jetzt ist.",
+            advice: "Wählen Sie die Datei erneut aus und bereiten Sie sie so vor, wie sie jetzt ist.",
         },
         unstartable: {
-            headline: "Das Programm lässt sich in diesem Browser nicht starten, daher kann die Seite kein Image " +
+            headline: "Das Programm lässt sich in diesem Browser nicht starten, daher kann die Seite kein ROM " +
                       "vorbereiten.",
             detail: "Der Browser konnte den WebAssembly-Code des Programms nicht kompilieren.",
             advice: "Verwenden Sie einen Browser, der WebAssembly ausführt, oder tarvok auf der Kommandozeile.",
         },
         folder: {
-            headline: "{name} ist ein Ordner: Die Seite bereitet jeweils nur eine Image-Datei vor.",
-            headlineSeveral: "{names} sind Ordner: Die Seite bereitet jeweils nur eine Image-Datei vor.",
-            advice: "Legen Sie das Image selbst ab oder wählen Sie es aus: die .gba-Datei, die Ihr Build erzeugt hat.",
+            headline: "{name} ist ein Ordner: Die Seite bereitet immer nur eine einzelne ROM-Datei vor.",
+            headlineSeveral: "{names} sind Ordner: Die Seite bereitet immer nur eine einzelne ROM-Datei vor.",
+            advice: "Legen Sie das ROM selbst ab oder wählen Sie es aus: die .gba-Datei, die Ihr Build erzeugt hat.",
         },
     },
 
@@ -297,16 +304,16 @@ export default {
         },
         titleOtherwise: {
             preview: { short: "der Titel wird nicht dem eingegebenen TITLE entsprechen",
-                       long: "Der Titel wird nicht {typed} sein wie eingegeben." },
+                       long: "Der Titel wird nicht wie eingegeben {typed} lauten." },
             result: { short: "der Titel entspricht nicht dem eingegebenen TITLE",
-                      long: "Der Titel ist nicht {typed} wie eingegeben." },
+                      long: "Der Titel lautet nicht wie eingegeben {typed}." },
         },
         titlePadding: {
-            preview: { short: "das Übernehmen des Titels wird seine Bytes ändern",
+            preview: { short: "die Bytes des übernommenen Titels werden sich ändern",
                        long: "Der Titel behält seine Zeichen, aber seine Bytes ändern sich von " +
                              "{oldFieldHex} zu {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
                              "auf, die Datei füllt ihn anders auf." },
-            result: { short: "das Übernehmen des Titels hat seine Bytes geändert",
+            result: { short: "die Bytes des übernommenen Titels haben sich geändert",
                       long: "Der Titel hat seine Zeichen behalten, aber seine Bytes haben sich von " +
                             "{oldFieldHex} zu {fieldHex} geändert: tarvok füllt einen Titel mit " +
                             "Leerzeichen auf, die Datei hatte ihn anders aufgefüllt." },
@@ -314,19 +321,19 @@ export default {
         titleNotAscii: {
             preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
                        long: "Der aus dem Dateinamen genommene Titel wird nicht durchweg reines ASCII sein, " +
-                             "wie es ein Cartridge-Titel ist." },
+                             "wie es der Titel eines ROMs sein muss." },
             result: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
                       long: "Der aus dem Dateinamen genommene Titel ist nicht durchweg reines ASCII, wie es " +
-                            "ein Cartridge-Titel ist." },
+                            "der Titel eines ROMs sein muss." },
             advice: "Geben Sie einen TITLE an.",
         },
         titleTypedNotAscii: {
-            preview: { short: "der eingegebene Titel ist nicht reines ASCII",
+            preview: { short: "der eingegebene Titel ist kein reines ASCII",
                        long: "Der in TITLE eingegebene Titel wird nicht durchweg reines ASCII sein, wie es " +
-                             "ein Cartridge-Titel ist." },
-            result: { short: "der eingegebene Titel ist nicht reines ASCII",
-                      long: "Der in TITLE eingegebene Titel ist nicht durchweg reines ASCII, wie es ein " +
-                            "Cartridge-Titel ist." },
+                             "der Titel eines ROMs sein muss." },
+            result: { short: "der eingegebene Titel ist kein reines ASCII",
+                      long: "Der in TITLE eingegebene Titel ist nicht durchweg reines ASCII, wie es der Titel eines " +
+                            "ROMs sein muss." },
             advice: "Geben Sie TITLE in reinem ASCII ein: Großbuchstaben, Ziffern und Leerzeichen.",
         },
         titleReplaced: {
@@ -373,13 +380,13 @@ export default {
         preview: { before: "In der Datei", after: "Nach dem Vorbereiten" },
         result: { before: "Vorher in der Datei", after: "Im Download" },
         rows: { title: "Titel", code: "Spielcode", maker: "Hersteller\u00ADcode", version: "Version", logo: "Logo",
-                check: "Prüfbyte" },
+                check: "Prüfsumme" },
         blank: { zeros: "leer, nur 0x00", spaces: "leer, nur Leerzeichen", mixed: "leer: die Bytes {bytes}" },
         padded: { zeros: "{text}, aufgefüllt mit 0x00", spaces: "{text}, aufgefüllt mit Leerzeichen",
                   mixed: "{text}, aufgefüllt mit den Bytes {bytes}" },
         unknown: "unbekannt",
         logoRight: "richtig",
-        logoWrong: "nicht das vom GBA geprüfte",
+        logoWrong: "nicht das, welches der GBA prüft",
         checkRight: "{byte}, richtig",
         checkWrong: "{byte}: laut Programm {calledFor}",
     },

@@ -1,13 +1,20 @@
 // The page's words in Spanish: every sentence and label of en.js, with the
 // same keys and placeholders, each sentence written anew for Spanish readers
 // on both sides of the Atlantic (tú, the preterite, "archivo"). The terms,
-// the same throughout: cabecera (the cartridge header), byte de control (its
-// check byte), bloque del logo, título, código del juego, relleno and
-// rellenar (the padding with {padByte}), imagen, descarga. The button is
-// Preparar, and a sentence that names it writes it with its capital. A
-// number and its unit (bytes, KiB) are held together by a no-break space
-// (U+00A0), as Spanish typography has them. The program's lines, TITLE and
-// CODE, file names, bytes and hexadecimal values stay as they are.
+// as the Spanish ROM hacking and translation scene writes them, the same
+// throughout:
+//   la ROM     the file, a build's as much as a dump's; "imagen de cartucho"
+//              is a literal nobody there writes. "archivo ROM".
+//   la cabecera  the header, as guides to "parchear" a ROM say it.
+//   el checksum (de la cabecera)  the header checksum, the English word the
+//              scene uses; "byte de control" is a calque of "check byte".
+//   bloque del logo, título, código del juego, relleno and rellenar (the
+//              padding with {padByte}), descarga; la GBA, the console.
+// The button is Preparar, and a sentence that names it writes it with its
+// capital. A number and its unit (bytes, KiB) are held together by a
+// no-break space (U+00A0), as Spanish typography has them. The program's
+// lines, TITLE and CODE, file names, bytes and hexadecimal values stay as
+// they are.
 
 export default {
     // Spanish quotation marks, and a space between two sentences.
@@ -25,36 +32,36 @@ export default {
     },
 
     page: {
-        title: "tarvok: preparar una imagen de cartucho de GBA",
+        title: "tarvok: preparar una ROM de GBA",
         language: "Idioma",
-        intro: "Prepara una imagen de cartucho de Game Boy Advance, recién compilada o una ROM que parcheaste " +
+        intro: "Prepara una ROM de Game Boy Advance, recién compilada o que parcheaste " +
                "o tradujiste: escribe en la cabecera el bloque del logo, el título del juego, el código del " +
-               "juego y el checksum de la cabecera, y rellena la imagen hasta un múltiplo de 64\u00A0KiB, " +
+               "juego y el checksum de la cabecera, y rellena la ROM hasta un múltiplo de 64\u00A0KiB, " +
                "como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo programa que la " +
-               "herramienta de línea de comandos. En cuanto eliges una imagen, te dice si una GBA la arranca " +
+               "herramienta de línea de comandos. En cuanto eliges una ROM, te dice si una GBA la arranca " +
                "tal como está y lo que hará el programa; también puede arreglar un checksum de la cabecera " +
                "que un parche estropeó, cambiando solo ese byte.",
-        privacyLead: "Tu imagen nunca sale de este equipo:",
+        privacyLead: "Tu ROM nunca sale de este equipo:",
         privacy: "el programa se ejecuta aquí, en el navegador, sobre una copia de los primeros bytes del archivo, " +
-                 "y la página se prohíbe a sí misma cualquier solicitud de red. El archivo de tu disco nunca se " +
-                 "modifica: la imagen preparada es una descarga, formada por esos bytes tal como los dejó el " +
+                 "y la página tiene bloqueada toda conexión de red. El archivo de tu disco nunca se " +
+                 "modifica: la ROM preparada es una descarga, formada por esos bytes tal como los dejó el " +
                  "programa y por el resto del archivo tal como está en el disco.",
-        file: "Archivo de imagen",
+        file: "Archivo ROM",
         fieldsHelp: "TITLE o CODE vacío: no se pasa al programa. El programa toma entonces el título del nombre del " +
                     "archivo, y el código, del título. Como en una línea de comandos, CODE va después de TITLE: si " +
                     "indicas CODE y dejas TITLE vacío, el título queda vacío.",
         prepare: "Preparar",
         keep: "Conservar el título y el código que tiene",
         preparing: "Preparando…",
-        browserSaid: "Lo que dijo el navegador",
-        printed: "Lo que imprimió el programa",
+        browserSaid: "Mensajes del navegador",
+        printed: "Salida del programa",
     },
     choice: {
-        none: "Elige la imagen que generó tu compilación o suéltala en cualquier parte de esta página.",
+        none: "Elige la ROM que generó tu compilación o suéltala en cualquier parte de esta página.",
         reading: "Leyendo el comienzo de {name}, {size}.",
         chosen: "Archivo elegido: {name}, {size}.",
-        droppedFiles: "Soltaste {files}; la página los prepara de uno en uno y tomó {name}.",
-        droppedMixed: "Soltaste {folders} y {files}; la página prepara los archivos de imagen de uno en uno y tomó " +
+        droppedFiles: "Soltaste {files}; la página prepara solo uno y tomó {name}.",
+        droppedMixed: "Soltaste {folders} y {files}; la página prepara solo un archivo ROM y tomó " +
                       "{name}.",
     },
     run: {
@@ -73,7 +80,7 @@ export default {
     verdict: {
         accepts: "Una GBA acepta la cabecera de {name}: su logo es el que comprueba la GBA y el checksum de " +
                  "su cabecera es correcto.",
-        overSize: "Con {size}, es más grande que el espacio de cartucho de una GBA, 32\u00A0MiB.",
+        overSize: "Con {size}, supera los 32\u00A0MiB que una GBA reserva al cartucho.",
         starts: "Una GBA arranca {name} tal como está: su logo es el que comprueba la GBA y el checksum de su " +
                 "cabecera es correcto.",
         noLogo: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, aunque el " +
@@ -87,14 +94,14 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "La página puede arreglarlo por su cuenta, como un paso propio: tarvok rechaza a propósito una " +
-               "cabecera con el checksum incorrecto, y lo sigue haciendo. La copia de {name} que hace la " +
-               "página solo se diferencia del archivo en el byte en {at}: {calledFor} en lugar de {found}, el " +
-               "valor que calculó tarvok; todos los demás bytes, y el tamaño, se quedan como están.",
-        offerLogoRight: "Su logo es el que comprueba la GBA, así que entonces la GBA acepta la cabecera.",
+        offer: "La página puede arreglarlo por su cuenta, en un paso aparte: tarvok rechaza a propósito una " +
+               "cabecera con el checksum incorrecto, y eso no va a cambiar. La copia de {name} que hace la " +
+               "página solo se diferencia del archivo en el byte en {at}: {calledFor}, el valor que calculó " +
+               "tarvok, en lugar de {found}; todos los demás bytes, y el tamaño, se quedan como están.",
+        offerLogoRight: "Su logo es el que comprueba la GBA, así que, una vez arreglada, la GBA acepta la cabecera.",
         offerLogoWrong: "Su logo no es el que comprueba la GBA, así que la GBA seguirá rechazando la copia " +
-                        "arreglada: prepárala después, y tarvok escribirá el logo, el título y el código.",
-        offerLogoUnknown: "Entonces la GBA acepta la cabecera si su logo también es correcto.",
+                        "arreglada: si después la preparas, tarvok escribirá el logo, el título y el código.",
+        offerLogoUnknown: "Una vez arreglada, la GBA acepta la cabecera si su logo también es correcto.",
         button: "Arreglar solo el checksum de la cabecera",
         done: "Arreglado por la página, no por tarvok: en esta copia de {name}, el byte en {at} es " +
               "{calledFor}, donde el archivo tiene {found}; todos los demás bytes, y el tamaño, son como en " +
@@ -109,50 +116,50 @@ export default {
     said: {
         preview: {
             nothing: "Preparar no cambiaría nada.",
-            filledPadded: "tarvok escribe el bloque del logo, el título, el código del juego y un byte de control " +
+            filledPadded: "tarvok escribe el bloque del logo, el título, el código del juego y un checksum " +
                           "nuevo, y rellena el archivo con {padByte}, de {from} a {to}.",
-            filledSized: "tarvok escribe el bloque del logo, el título, el código del juego y un byte de control " +
+            filledSized: "tarvok escribe el bloque del logo, el título, el código del juego y un checksum " +
                          "nuevo, y deja el tamaño como está, en {size}.",
-            notGba: "{name} no parece una imagen de GBA: una imagen de GBA empieza con un salto a su programa, y " +
+            notGba: "{name} no parece una ROM de GBA: una ROM de GBA empieza con un salto a su código, y " +
                     "este archivo no.",
         },
         result: {
             nothing: "No se escribió nada y no hay nada que descargar.",
             untouched: "El archivo de tu disco no ha cambiado.",
-            filledPadded: "tarvok escribió el bloque del logo, el título, el código del juego y un byte de control " +
+            filledPadded: "tarvok escribió el bloque del logo, el título, el código del juego y un checksum " +
                           "nuevo, y rellenó el archivo con {padByte}, de {from} a {to}.",
-            filledSized: "tarvok escribió el bloque del logo, el título, el código del juego y un byte de control " +
+            filledSized: "tarvok escribió el bloque del logo, el título, el código del juego y un checksum " +
                          "nuevo, y dejó el tamaño como estaba, en {size}.",
-            notGba: "{name} no parece una imagen de GBA: una imagen de GBA empieza con un salto a su programa, y " +
+            notGba: "{name} no parece una ROM de GBA: una ROM de GBA empieza con un salto a su código, y " +
                     "este archivo no.",
             preparedCopy: "La descarga contiene la copia preparada.",
         },
     },
     outcomes: {
         trapped: {
-            preview: { headline: "El programa se detuvo por un fallo propio mientras trabajaba con {name}." },
-            result: { headline: "El programa se detuvo por un fallo propio mientras trabajaba con {name}." },
-            advice: "Es un fallo de tarvok, no de tu imagen: por favor, comunícalo y adjunta la imagen.",
+            preview: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
+            result: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
+            advice: "Es un fallo de tarvok, no de tu ROM: por favor, comunícalo y adjunta la ROM.",
         },
         "page-fault": {
             preview: {
                 headline: "La página no pudo ejecutar el programa con {name}.",
-                unloadedRead: "El programa leyó bytes de la imagen que la página no había cargado, en {offset}.",
-                unloadedWrote: "El programa escribió bytes de la imagen que la página no había cargado, en {offset}.",
+                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en {offset}.",
+                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en {offset}.",
             },
             result: {
                 headline: "La página no pudo ejecutar el programa con {name}.",
-                unloadedRead: "El programa leyó bytes de la imagen que la página no había cargado, en {offset}.",
-                unloadedWrote: "El programa escribió bytes de la imagen que la página no había cargado, en {offset}.",
+                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en {offset}.",
+                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en {offset}.",
             },
-            advice: "Es un fallo de la página, no de tu imagen: por favor, comunícalo.",
+            advice: "Es un fallo de la página, no de tu ROM: por favor, comunícalo.",
         },
         "too-short": {
-            preview: { headline: "{name} es demasiado corto para ser una imagen de cartucho: contiene {bytes}, menos " +
-                                 "de los que ocupa una cabecera de cartucho." },
-            result: { headline: "{name} es demasiado corto para ser una imagen de cartucho: contiene {bytes}, menos " +
-                                "de los que ocupa una cabecera de cartucho." },
-            advice: "Elige la imagen que generó tu compilación.",
+            preview: { headline: "{name} es demasiado corto para ser una ROM: contiene {bytes}, menos " +
+                                 "de los que ocupa una cabecera." },
+            result: { headline: "{name} es demasiado corto para ser una ROM: contiene {bytes}, menos " +
+                                "de los que ocupa una cabecera." },
+            advice: "Elige la ROM que generó tu compilación.",
         },
         failed: {
             preview: { headline: "tarvok se detendría al procesar {name}: {line}." },
@@ -165,39 +172,39 @@ export default {
                 unpadded: "tarvok no encontraría en él ninguna cabecera que pudiera escribir, así que no cambiaría " +
                           "nada.",
                 noDownload: "La página no ofrecerá descargarlo: el relleno por sí solo no convierte un archivo en " +
-                            "una imagen de GBA.",
+                            "una ROM de GBA.",
             },
             result: {
                 padded: "tarvok no encontró en él ninguna cabecera que pudiera escribir, así que solo lo rellenó " +
                         "con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no encontró en él ninguna cabecera que pudiera escribir, así que no cambió nada.",
                 noDownload: "La página no ofrece descargarlo: el relleno por sí solo no convierte un archivo en una " +
-                            "imagen de GBA.",
+                            "ROM de GBA.",
             },
-            advice: "Elige la imagen que generó tu compilación (un archivo .gba).",
+            advice: "Elige la ROM que generó tu compilación (un archivo .gba).",
         },
         "left-alone": {
             preview: {
                 headline: "Preparar dejaría intacta la cabecera de {name}: no supera la comprobación que tarvok " +
                           "hace antes de escribir una.",
-                checkByte: "El byte de control de la cabecera, en {at}, es {found}, cuando la cabecera tal como está " +
-                           "pide {calledFor}.",
+                checkByte: "El checksum de la cabecera, en {at}, es {found}, cuando según el resto de la cabecera " +
+                           "debería ser {calledFor}.",
                 padded: "tarvok solo lo rellenaría con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambiaría nada.",
             },
             result: {
                 headline: "Sin preparar: la cabecera de {name} no superó la comprobación que tarvok hace antes de " +
                           "escribir una, así que tarvok la dejó como estaba.",
-                checkByte: "El byte de control de la cabecera, en {at}, es {found}, cuando la cabecera tal como está " +
-                           "pide {calledFor}.",
+                checkByte: "El checksum de la cabecera, en {at}, es {found}, cuando según el resto de la cabecera " +
+                           "debería ser {calledFor}.",
                 padded: "tarvok solo lo rellenó con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambió nada.",
             },
             adviceRom: "Si {name} es una ROM parcheada o traducida, arregla solo el checksum de su cabecera, " +
                        "aquí abajo.",
-            advice: "Si tu archivo de arranque (crt0.s) define la cabecera, dale el byte de control que corresponde " +
+            advice: "Si tu archivo de arranque (crt0.s) define la cabecera, dale el checksum que corresponde " +
                     "a sus valores provisionales: con los bytes de 0xA0 a 0xBC a cero, salvo el valor fijo 0x96 en " +
-                    "0xB2, es 0x51. Después vuelve a compilar la imagen y prepárala.",
+                    "0xB2, es 0x51. Después vuelve a compilar la ROM y prepárala.",
         },
         unchanged: {
             preview: { headline: "Nada que hacer: {name} ya está preparado, y Preparar dejaría cada byte como está." },
@@ -205,21 +212,21 @@ export default {
                       nothing: "No hay nada que descargar." },
         },
         prepared: {
-            preview: { headline: "Preparar hará de {name} una imagen de cartucho con el título {title} y el código " +
+            preview: { headline: "Con Preparar, {name} tendrá el título {title} y el código " +
                                  "del juego {code}." },
-            result: { headline: "Preparado: la descarga contiene {name} como imagen de cartucho con el título " +
+            result: { headline: "Preparado: la descarga contiene {name} con el título " +
                                 "{title} y el código del juego {code}." },
         },
         "prepared-but": {
             preview: {
-                headline: "Preparar hará de {name} una imagen de cartucho, pero {warnings}.",
-                holds: "La imagen tendrá el título {title} y el código del juego {code}.",
-                holdsEmpty: "La imagen tendrá un título vacío y el código del juego {code}.",
+                headline: "Preparar dejará listo {name}, pero {warnings}.",
+                holds: "La ROM tendrá el título {title} y el código del juego {code}.",
+                holdsEmpty: "La ROM tendrá un título vacío y el código del juego {code}.",
             },
             result: {
                 headline: "Preparado, pero {warnings}.",
-                holds: "La imagen tiene el título {title} y el código del juego {code}.",
-                holdsEmpty: "La imagen tiene un título vacío y el código del juego {code}.",
+                holds: "La ROM tiene el título {title} y el código del juego {code}.",
+                holdsEmpty: "La ROM tiene un título vacío y el código del juego {code}.",
             },
         },
 
@@ -237,28 +244,28 @@ export default {
         withdrawn: {
             headline: "Descarga retirada: el navegador no pudo volver a leer {name} para calcular su SHA-256.",
             detail: "El archivo cambió o se movió después de que lo eligieras, o es más grande de lo que el " +
-                    "navegador carga en memoria (Chromium: 2\u00A0GiB; una imagen de GBA ocupa como mucho " +
-                    "32\u00A0MiB), así que la descarga no contendría la imagen preparada.",
-            advice: "Vuelve a elegir el archivo, o elige la imagen que generó tu compilación.",
+                    "navegador carga en memoria (Chromium: 2\u00A0GiB; una ROM de GBA ocupa como mucho " +
+                    "32\u00A0MiB), así que la descarga no contendría la ROM preparada.",
+            advice: "Vuelve a elegir el archivo, o elige la ROM que generó tu compilación.",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "La descarga se ha retirado: {name} cambió en el disco después de Preparar, y el " +
+            headline: "Descarga retirada: {name} cambió en el disco después de Preparar, y el " +
                       "navegador ya no lo lee como estaba.",
-            detail: "La descarga toma los bytes del archivo del disco, así que no contendría la imagen " +
-                    "preparada; el navegador la habría cancelado sin decir nada. No se ha guardado nada.",
+            detail: "La descarga toma los bytes del archivo del disco, así que no contendría la ROM " +
+                    "preparada; el navegador la habría cancelado sin decir nada. No se guardó nada.",
             advice: "Vuelve a elegir el archivo y prepáralo tal como está ahora.",
         },
         unstartable: {
             headline: "El programa no puede iniciarse en este navegador, así que la página no puede preparar ninguna " +
-                      "imagen.",
+                      "ROM.",
             detail: "El navegador no pudo compilar el WebAssembly del programa.",
             advice: "Usa un navegador que ejecute WebAssembly, o tarvok en la línea de comandos.",
         },
         folder: {
-            headline: "{name} es una carpeta: la página prepara los archivos de imagen de uno en uno.",
-            headlineSeveral: "{names} son carpetas: la página prepara los archivos de imagen de uno en uno.",
-            advice: "Suelta o elige la imagen en sí, el archivo .gba que generó tu compilación.",
+            headline: "{name} es una carpeta: la página prepara un solo archivo ROM cada vez.",
+            headlineSeveral: "{names} son carpetas: la página prepara un solo archivo ROM cada vez.",
+            advice: "Suelta o elige la ROM en sí, el archivo .gba que generó tu compilación.",
         },
     },
 
@@ -287,37 +294,37 @@ export default {
             advice: "Indica un TITLE más corto.",
         },
         titleOtherwise: {
-            preview: { short: "el título no será TITLE tal como lo escribiste",
-                       long: "El título no será {typed}, que es como lo escribiste." },
-            result: { short: "el título no es TITLE tal como lo escribiste",
-                      long: "El título no es {typed}, que es como lo escribiste." },
+            preview: { short: "el título no quedará tal como lo escribiste en TITLE",
+                       long: "El título no quedará tal como lo escribiste: {typed}." },
+            result: { short: "el título no quedó tal como lo escribiste en TITLE",
+                      long: "El título no quedó tal como lo escribiste: {typed}." },
         },
         titlePadding: {
-            preview: { short: "conservar el título cambiará sus bytes",
+            preview: { short: "los bytes del título conservado cambiarán",
                        long: "El título conserva sus caracteres, pero sus bytes pasan de " +
                              "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
                              "archivo lo rellena de otra manera." },
-            result: { short: "conservar el título cambió sus bytes",
+            result: { short: "los bytes del título conservado cambiaron",
                       long: "El título conservó sus caracteres, pero sus bytes pasaron de " +
                             "{oldFieldHex} a {fieldHex}: tarvok rellena el título con espacios, y el " +
                             "archivo lo rellenaba de otra manera." },
         },
         titleNotAscii: {
             preview: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                       long: "El título, tomado del nombre del archivo, no será todo ASCII simple, como sí lo " +
-                             "es el título de un cartucho." },
+                       long: "El título, tomado del nombre del archivo, no será todo ASCII simple, como debe serlo " +
+                             "el título de una ROM." },
             result: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                      long: "El título, tomado del nombre del archivo, no es todo ASCII simple, como sí lo es " +
-                            "el título de un cartucho." },
+                      long: "El título, tomado del nombre del archivo, no es todo ASCII simple, como debe serlo " +
+                            "el título de una ROM." },
             advice: "Indica un TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "el título escrito no es ASCII simple",
-                       long: "El título escrito en TITLE no será todo ASCII simple, como sí lo es el título " +
-                             "de un cartucho." },
+                       long: "El título escrito en TITLE no será todo ASCII simple, como debe serlo el título " +
+                             "de una ROM." },
             result: { short: "el título escrito no es ASCII simple",
-                      long: "El título escrito en TITLE no es todo ASCII simple, como sí lo es el título de " +
-                            "un cartucho." },
+                      long: "El título escrito en TITLE no es todo ASCII simple, como debe serlo el título de " +
+                            "una ROM." },
             advice: "Escribe TITLE en ASCII simple: mayúsculas, cifras y espacios.",
         },
         titleReplaced: {
@@ -330,13 +337,13 @@ export default {
             advice: "Para conservar {oldTitle}, escríbelo en TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "el código del juego serán los bytes {codeHex} en lugar de cuatro letras",
+            preview: { short: "el código del juego no serán cuatro letras sino los bytes {codeHex}",
                        longFromCode: "El código del juego serán los bytes {codeHex}, tomados de CODE {typedCode}: " +
                                      "no son cuatro letras mayúsculas, como las de un código de juego.",
                        longFromTitle: "El código del juego serán los bytes {codeHex}, tomados de los primeros bytes " +
                                       "del título: no son cuatro letras mayúsculas, como las de un código de " +
                                       "juego." },
-            result: { short: "el código del juego son los bytes {codeHex} en lugar de cuatro letras",
+            result: { short: "el código del juego no son cuatro letras sino los bytes {codeHex}",
                       longFromCode: "El código del juego son los bytes {codeHex}, tomados de CODE {typedCode}: no " +
                                     "son cuatro letras mayúsculas, como las de un código de juego.",
                       longFromTitle: "El código del juego son los bytes {codeHex}, tomados de los primeros bytes " +
@@ -363,7 +370,7 @@ export default {
         preview: { before: "En el archivo", after: "Tras Preparar" },
         result: { before: "En el archivo, antes", after: "En la descarga" },
         rows: { title: "Título", code: "Código del juego", maker: "Código del fabricante", version: "Versión",
-                logo: "Logo", check: "Byte de control" },
+                logo: "Logo", check: "Checksum" },
         blank: { zeros: "vacío, todo 0x00", spaces: "vacío, todo espacios", mixed: "vacío: los bytes {bytes}" },
         padded: { zeros: "{text}, rellenado con 0x00", spaces: "{text}, rellenado con espacios",
                   mixed: "{text}, rellenado con los bytes {bytes}" },

@@ -1,5 +1,15 @@
 // The page's words in French: en.js's sentences written anew, key for key,
 // with the same placeholders (en.js's header says what each is filled with).
+// The terms, as French ROM hacking and translation sites write them, one
+// for each thing throughout:
+//   la ROM       the file, a build's as much as a dump's ("fichier ROM");
+//                "image de cartouche" is a literal nobody there writes.
+//   l’en-tête    the header.
+//   le checksum (de l’en-tête)  the header checksum, the English word the
+//                scene uses; "octet de contrôle" is a calque of "check byte".
+//   l’offset     a place in the file, as a hex editor shows it.
+//   le bloc du logo, le titre, le code du jeu, compléter (the padding),
+//                patcher, une ROM patchée; une GBA, the console.
 // French typography: « » with a narrow no-break space (U+202F) inside, and
 // one before ; : ! ?; a no-break space (U+00A0) between a number and its
 // unit, so that a line never breaks between them; ’ as the apostrophe. Kio,
@@ -23,37 +33,37 @@ export default {
     },
 
     page: {
-        title: "tarvok\u202F: préparer une image de cartouche GBA",
+        title: "tarvok\u202F: préparer une ROM GBA",
         language: "Langue",
-        intro: "Prépare une image de cartouche Game Boy Advance, fraîchement compilée ou une ROM que vous " +
+        intro: "Prépare une ROM Game Boy Advance, fraîchement compilée ou que vous " +
                "avez patchée ou traduite\u202F: l’outil écrit dans l’en-tête le bloc du logo, le titre du " +
-               "jeu, le code du jeu et le checksum de l’en-tête, et complète l’image jusqu’à un multiple de " +
+               "jeu, le code du jeu et le checksum de l’en-tête, et complète la ROM jusqu’à un multiple de " +
                "64\u00A0Kio, comme l’exigent une GBA et un émulateur. Cette page exécute le même programme " +
-               "que l’outil en ligne de commande. Dès que vous choisissez une image, elle indique si une GBA " +
+               "que l’outil en ligne de commande. Dès que vous choisissez une ROM, la page indique si une GBA " +
                "la démarre telle quelle et ce que fera le programme\u202F; elle peut aussi corriger un " +
                "checksum d’en-tête qu’un patch a cassé, en ne changeant que cet octet.",
-        privacyLead: "Votre image ne quitte jamais cet ordinateur\u202F:",
+        privacyLead: "Votre ROM ne quitte jamais cet ordinateur\u202F:",
         privacy: "le programme s’exécute ici, dans le navigateur, sur une copie des premiers octets du fichier, et " +
-                 "la page s’interdit toute requête. Le fichier sur votre disque n’est jamais modifié\u202F: " +
-                 "l’image préparée est un téléchargement, fait de ces octets tels que le programme les a laissés " +
+                 "la page est configurée pour n’envoyer aucune requête réseau. Le fichier sur votre disque n’est jamais modifié\u202F: " +
+                 "la ROM préparée est un téléchargement, fait de ces octets tels que le programme les a laissés " +
                  "et du reste du fichier tel qu’il est sur le disque.",
-        file: "Fichier image",
+        file: "Fichier ROM",
         fieldsHelp: "TITLE ou CODE vide\u202F: considéré comme non fourni. Le programme tire alors le titre du nom " +
                     "du fichier, et le code du titre. Comme sur une ligne de commande, un CODE vient après un " +
                     "TITLE\u202F: si CODE est fourni et TITLE vide, le titre est vide.",
         prepare: "Préparer",
         keep: "Garder le titre et le code tels quels",
         preparing: "Préparation…",
-        browserSaid: "Ce que le navigateur a signalé",
-        printed: "Ce que le programme a affiché",
+        browserSaid: "Messages du navigateur",
+        printed: "Sortie du programme",
     },
     choice: {
-        none: "Choisissez l’image produite par votre compilation, ou déposez-la n’importe où sur cette page.",
+        none: "Choisissez la ROM produite par votre compilation, ou déposez-la n’importe où sur cette page.",
         reading: "Lecture du début de {name}, {size}.",
         chosen: "Fichier choisi\u202F: {name}, {size}.",
-        droppedFiles: "Vous avez déposé {files}\u202F; la page n’en prépare qu’un à la fois, et a retenu {name}.",
-        droppedMixed: "Vous avez déposé {folders} et {files}\u202F; la page ne prépare qu’un fichier image à la " +
-                      "fois, et a retenu {name}.",
+        droppedFiles: "Vous avez déposé {files}\u202F; la page n’en prépare qu’un, et a retenu {name}.",
+        droppedMixed: "Vous avez déposé {folders} et {files}\u202F; la page ne prépare qu’un seul fichier ROM, " +
+                      "et a retenu {name}.",
     },
     run: {
         command: "La page a exécuté\u202F: {command}",
@@ -72,7 +82,7 @@ export default {
     verdict: {
         accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie une GBA, et le " +
                  "checksum de son en-tête est correct.",
-        overSize: "Avec {size}, elle dépasse l’espace de cartouche d’une GBA, 32\u00A0Mio.",
+        overSize: "Avec {size}, elle dépasse l’espace de 32\u00A0Mio qu’une GBA réserve à la cartouche.",
         starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
                 "checksum de son en-tête est correct.",
         noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
@@ -86,18 +96,18 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "La page peut corriger cela elle-même, par une étape à elle\u202F: tarvok refuse exprès un " +
-               "en-tête dont le checksum est faux, et le refuse toujours. La copie de {name} que fait la page " +
+        offer: "La page peut corriger cela elle-même, lors d’une étape à part\u202F: tarvok refuse volontairement " +
+               "tout en-tête dont le checksum est faux, et cela ne change pas. La copie de {name} que fait la page " +
                "ne diffère du fichier que par l’octet à {at}\u202F: {calledFor} au lieu de {found}, la valeur " +
                "que tarvok a calculée\u202F; tous les autres octets, et la taille, restent tels quels.",
-        offerLogoRight: "Son logo est celui que vérifie une GBA, donc une GBA accepte alors l’en-tête.",
+        offerLogoRight: "Son logo est celui que vérifie une GBA, donc une GBA accepte l’en-tête une fois corrigé.",
         offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, donc une GBA refuse encore la copie " +
-                        "corrigée\u202F: préparez-la ensuite, et tarvok écrit le logo, le titre et le code.",
-        offerLogoUnknown: "Une GBA accepte alors l’en-tête si son logo est correct lui aussi.",
+                        "corrigée\u202F: préparez-la ensuite, et tarvok écrira le logo, le titre et le code.",
+        offerLogoUnknown: "Une fois corrigé, l’en-tête est accepté par une GBA si son logo est correct lui aussi.",
         button: "Corriger seulement le checksum de l’en-tête",
         done: "Corrigé par la page, non par tarvok\u202F: dans cette copie de {name}, l’octet à {at} vaut " +
               "{calledFor} là où le fichier contient {found}\u202F; tous les autres octets, et la taille, " +
-              "sont ceux du fichier. La page montre maintenant la copie comme le fichier choisi.",
+              "sont ceux du fichier. La page affiche désormais la copie comme fichier choisi.",
         link: "Télécharger {name} avec le checksum de l’en-tête corrigé",
     },
     download: {
@@ -108,22 +118,22 @@ export default {
     said: {
         preview: {
             nothing: "Préparer ne changerait rien.",
-            filledPadded: "tarvok écrit le bloc du logo, le titre, le code du jeu et un nouvel octet de contrôle, " +
+            filledPadded: "tarvok écrit le bloc du logo, le titre, le code du jeu et un nouveau checksum, " +
                           "et complète le fichier avec des {padByte}, de {from} à {to}.",
-            filledSized: "tarvok écrit le bloc du logo, le titre, le code du jeu et un nouvel octet de contrôle, " +
-                         "et laisse la taille inchangée, {size}.",
-            notGba: "{name} ne ressemble pas à une image GBA\u202F: une image GBA commence par un saut vers son " +
-                    "programme, ce que ce fichier ne fait pas.",
+            filledSized: "tarvok écrit le bloc du logo, le titre, le code du jeu et un nouveau checksum, " +
+                         "et laisse la taille inchangée, à {size}.",
+            notGba: "{name} ne ressemble pas à une ROM GBA\u202F: une ROM GBA commence par un saut vers son " +
+                    "code, ce que ce fichier ne fait pas.",
         },
         result: {
             nothing: "Rien n’a été écrit, et il n’y a rien à télécharger.",
             untouched: "Le fichier sur votre disque est inchangé.",
-            filledPadded: "tarvok a écrit le bloc du logo, le titre, le code du jeu et un nouvel octet de " +
-                          "contrôle, et a complété le fichier avec des {padByte}, de {from} à {to}.",
-            filledSized: "tarvok a écrit le bloc du logo, le titre, le code du jeu et un nouvel octet de contrôle, " +
-                         "et a laissé la taille inchangée, {size}.",
-            notGba: "{name} ne ressemble pas à une image GBA\u202F: une image GBA commence par un saut vers son " +
-                    "programme, ce que ce fichier ne fait pas.",
+            filledPadded: "tarvok a écrit le bloc du logo, le titre, le code du jeu et un nouveau " +
+                          "checksum, et a complété le fichier avec des {padByte}, de {from} à {to}.",
+            filledSized: "tarvok a écrit le bloc du logo, le titre, le code du jeu et un nouveau checksum, " +
+                         "et a laissé la taille inchangée, à {size}.",
+            notGba: "{name} ne ressemble pas à une ROM GBA\u202F: une ROM GBA commence par un saut vers son " +
+                    "code, ce que ce fichier ne fait pas.",
             preparedCopy: "Le téléchargement contient la copie préparée.",
         },
     },
@@ -131,31 +141,31 @@ export default {
         trapped: {
             preview: { headline: "Le programme s’est arrêté sur une erreur interne pendant qu’il traitait {name}." },
             result: { headline: "Le programme s’est arrêté sur une erreur interne pendant qu’il traitait {name}." },
-            advice: "C’est une erreur de tarvok, pas de votre image\u202F: signalez-la, en joignant l’image.",
+            advice: "C’est une erreur de tarvok, pas de votre ROM\u202F: signalez-la, en joignant la ROM.",
         },
         "page-fault": {
             preview: {
                 headline: "La page n’a pas pu exécuter le programme sur {name}.",
-                unloadedRead: "Le programme a lu des octets de l’image que la page n’avait pas chargés, à la " +
-                              "position {offset}.",
-                unloadedWrote: "Le programme a écrit des octets de l’image que la page n’avait pas chargés, à la " +
-                               "position {offset}.",
+                unloadedRead: "Le programme a lu des octets de la ROM que la page n’avait pas chargés, à " +
+                              "l’offset {offset}.",
+                unloadedWrote: "Le programme a écrit des octets de la ROM que la page n’avait pas chargés, à " +
+                               "l’offset {offset}.",
             },
             result: {
                 headline: "La page n’a pas pu exécuter le programme sur {name}.",
-                unloadedRead: "Le programme a lu des octets de l’image que la page n’avait pas chargés, à la " +
-                              "position {offset}.",
-                unloadedWrote: "Le programme a écrit des octets de l’image que la page n’avait pas chargés, à la " +
-                               "position {offset}.",
+                unloadedRead: "Le programme a lu des octets de la ROM que la page n’avait pas chargés, à " +
+                              "l’offset {offset}.",
+                unloadedWrote: "Le programme a écrit des octets de la ROM que la page n’avait pas chargés, à " +
+                               "l’offset {offset}.",
             },
-            advice: "C’est une erreur de la page, pas de votre image\u202F: signalez-la.",
+            advice: "C’est une erreur de la page, pas de votre ROM\u202F: signalez-la.",
         },
         "too-short": {
-            preview: { headline: "{name} est trop court pour être une image de cartouche\u202F: il contient " +
-                                 "{bytes}, trop peu pour un en-tête de cartouche." },
-            result: { headline: "{name} est trop court pour être une image de cartouche\u202F: il contient " +
-                                "{bytes}, trop peu pour un en-tête de cartouche." },
-            advice: "Choisissez l’image produite par votre compilation.",
+            preview: { headline: "{name} est trop court pour être une ROM\u202F: il contient " +
+                                 "{bytes}, trop peu pour un en-tête." },
+            result: { headline: "{name} est trop court pour être une ROM\u202F: il contient " +
+                                "{bytes}, trop peu pour un en-tête." },
+            advice: "Choisissez la ROM produite par votre compilation.",
         },
         failed: {
             preview: { headline: "tarvok s’arrêterait sur {name}\u202F: {line}." },
@@ -168,39 +178,39 @@ export default {
                 unpadded: "tarvok n’y trouverait aucun en-tête qu’il s’autorise à écrire, et ne changerait donc " +
                           "rien.",
                 noDownload: "La page ne proposera pas de le télécharger\u202F: un simple remplissage ne fait pas " +
-                            "d’un fichier une image GBA.",
+                            "d’un fichier une ROM GBA.",
             },
             result: {
                 padded: "tarvok n’y a trouvé aucun en-tête qu’il s’autorise à écrire, et s’est donc contenté de " +
                         "compléter le fichier avec des {padByte}, de {from} à {to}.",
                 unpadded: "tarvok n’y a trouvé aucun en-tête qu’il s’autorise à écrire, et n’a donc rien changé.",
                 noDownload: "La page ne propose pas de le télécharger\u202F: un simple remplissage ne fait pas d’un " +
-                            "fichier une image GBA.",
+                            "fichier une ROM GBA.",
             },
-            advice: "Choisissez l’image produite par votre compilation (un fichier .gba).",
+            advice: "Choisissez la ROM produite par votre compilation (un fichier .gba).",
         },
         "left-alone": {
             preview: {
                 headline: "Préparer laisserait tel quel l’en-tête du fichier {name}\u202F: il ne passe pas la " +
                           "vérification que tarvok effectue avant d’en écrire un.",
-                checkByte: "L’octet de contrôle de l’en-tête, à la position {at}, vaut {found}, alors que l’en-tête, " +
-                           "en l’état, demande {calledFor}.",
+                checkByte: "Le checksum de l’en-tête, à l’offset {at}, vaut {found}, alors que, d’après le reste de " +
+                           "l’en-tête, il devrait valoir {calledFor}.",
                 padded: "tarvok se contenterait de compléter le fichier avec des {padByte}, de {from} à {to}.",
                 unpadded: "tarvok ne changerait rien.",
             },
             result: {
                 headline: "Non préparé\u202F: l’en-tête du fichier {name} n’a pas passé la vérification que tarvok " +
                           "effectue avant d’en écrire un, et tarvok l’a donc laissé tel quel.",
-                checkByte: "L’octet de contrôle de l’en-tête, à la position {at}, vaut {found}, alors que l’en-tête, " +
-                           "en l’état, demande {calledFor}.",
+                checkByte: "Le checksum de l’en-tête, à l’offset {at}, vaut {found}, alors que, d’après le reste de " +
+                           "l’en-tête, il devrait valoir {calledFor}.",
                 padded: "tarvok s’est contenté de compléter le fichier avec des {padByte}, de {from} à {to}.",
                 unpadded: "tarvok n’a rien changé.",
             },
             adviceRom: "Si {name} est une ROM patchée ou traduite, corrigez seulement le checksum de son " +
                        "en-tête, ci-dessous.",
-            advice: "Si votre fichier de démarrage (crt0.s) définit l’en-tête, donnez-lui l’octet de contrôle qui " +
+            advice: "Si votre fichier de démarrage (crt0.s) définit l’en-tête, donnez-lui le checksum qui " +
                     "convient à ses valeurs provisoires\u202F: avec les octets 0xA0 à 0xBC tous à zéro, hormis la " +
-                    "valeur fixe 0x96 à la position 0xB2, c’est 0x51. Recompilez ensuite l’image, puis " +
+                    "valeur fixe 0x96 à l’offset 0xB2, c’est 0x51. Recompilez ensuite la ROM, puis " +
                     "préparez-la.",
         },
         unchanged: {
@@ -211,21 +221,21 @@ export default {
                       nothing: "Il n’y a rien à télécharger." },
         },
         prepared: {
-            preview: { headline: "Préparer fera de {name} une image de cartouche avec le titre {title} et le code " +
+            preview: { headline: "Avec Préparer, {name} aura le titre {title} et le code " +
                                  "du jeu {code}." },
-            result: { headline: "Préparé\u202F: le téléchargement contient {name} sous forme d’image de cartouche, " +
+            result: { headline: "Préparé\u202F: le téléchargement contient {name}, " +
                                 "avec le titre {title} et le code du jeu {code}." },
         },
         "prepared-but": {
             preview: {
-                headline: "Préparer fera de {name} une image de cartouche, mais {warnings}.",
-                holds: "L’image contiendra le titre {title} et le code du jeu {code}.",
-                holdsEmpty: "L’image contiendra un titre vide et le code du jeu {code}.",
+                headline: "{name} peut être préparé, mais {warnings}.",
+                holds: "La ROM contiendra le titre {title} et le code du jeu {code}.",
+                holdsEmpty: "La ROM contiendra un titre vide et le code du jeu {code}.",
             },
             result: {
                 headline: "Préparé, mais {warnings}.",
-                holds: "L’image contient le titre {title} et le code du jeu {code}.",
-                holdsEmpty: "L’image contient un titre vide et le code du jeu {code}.",
+                holds: "La ROM contient le titre {title} et le code du jeu {code}.",
+                holdsEmpty: "La ROM contient un titre vide et le code du jeu {code}.",
             },
         },
 
@@ -244,29 +254,29 @@ export default {
             headline: "Le téléchargement est retiré\u202F: le navigateur n’a pas pu relire {name} pour en calculer " +
                       "le SHA-256.",
             detail: "Le fichier a changé ou a été déplacé après avoir été choisi, ou il dépasse ce que le " +
-                    "navigateur peut lire en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une image GBA fait au plus " +
-                    "32\u00A0Mio)\u202F; le téléchargement ne contiendrait donc pas l’image préparée.",
-            advice: "Choisissez à nouveau le fichier, ou l’image produite par votre compilation.",
+                    "navigateur peut lire en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une ROM GBA fait au plus " +
+                    "32\u00A0Mio)\u202F; le téléchargement ne contiendrait donc pas la ROM préparée.",
+            advice: "Choisissez à nouveau le fichier, ou la ROM produite par votre compilation.",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
             headline: "Le téléchargement est retiré\u202F: {name} a changé sur le disque après la " +
                       "préparation, et le navigateur ne le lit plus tel qu’il était.",
-            detail: "Le téléchargement prend les octets du fichier sur le disque, il ne contiendrait donc pas " +
-                    "l’image préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +
+            detail: "Le téléchargement prend les octets du fichier sur le disque\u202F: il ne contiendrait donc pas " +
+                    "la ROM préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +
                     "enregistré.",
             advice: "Choisissez de nouveau le fichier, et préparez-le tel qu’il est maintenant.",
         },
         unstartable: {
             headline: "Le programme ne peut pas être lancé dans ce navigateur\u202F; la page ne peut donc préparer " +
-                      "aucune image.",
+                      "aucune ROM.",
             detail: "Le navigateur n’a pas pu compiler le WebAssembly du programme.",
             advice: "Utilisez un navigateur qui exécute le WebAssembly, ou tarvok en ligne de commande.",
         },
         folder: {
-            headline: "{name} est un dossier\u202F: la page ne prépare qu’un fichier image à la fois.",
-            headlineSeveral: "{names} sont des dossiers\u202F: la page ne prépare qu’un fichier image à la fois.",
-            advice: "Déposez ou choisissez l’image elle-même, le fichier .gba produit par votre compilation.",
+            headline: "{name} est un dossier\u202F: la page ne prépare qu’un fichier ROM à la fois.",
+            headlineSeveral: "{names} sont des dossiers\u202F: la page ne prépare qu’un fichier ROM à la fois.",
+            advice: "Déposez ou choisissez la ROM elle-même, le fichier .gba produit par votre compilation.",
         },
     },
 
@@ -297,37 +307,37 @@ export default {
             advice: "Indiquez un TITLE plus court.",
         },
         titleOtherwise: {
-            preview: { short: "le titre ne sera pas TITLE tel que saisi",
+            preview: { short: "le titre ne sera pas celui saisi dans TITLE",
                        long: "Le titre ne sera pas {typed} tel que saisi." },
-            result: { short: "le titre n’est pas TITLE tel que saisi",
+            result: { short: "le titre n’est pas celui saisi dans TITLE",
                       long: "Le titre n’est pas {typed} tel que saisi." },
         },
         titlePadding: {
-            preview: { short: "garder le titre changera ses octets",
+            preview: { short: "les octets du titre gardé changeront",
                        long: "Le titre garde ses caractères, mais ses octets passent de {oldFieldHex} " +
                              "à {fieldHex}\u202F: tarvok complète un titre par des espaces, et le " +
                              "fichier le complète autrement." },
-            result: { short: "garder le titre a changé ses octets",
+            result: { short: "les octets du titre gardé ont changé",
                       long: "Le titre a gardé ses caractères, mais ses octets sont passés de " +
                             "{oldFieldHex} à {fieldHex}\u202F: tarvok complète un titre par des " +
                             "espaces, et le fichier le complétait autrement." },
         },
         titleNotAscii: {
             preview: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                       long: "Le titre, tiré du nom du fichier, ne sera pas tout en ASCII pur, alors qu’un " +
-                             "titre de cartouche l’est." },
+                       long: "Le titre, tiré du nom du fichier, ne sera pas tout en ASCII pur, alors que le " +
+                             "titre d’une ROM doit l’être." },
             result: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                      long: "Le titre, tiré du nom du fichier, n’est pas tout en ASCII pur, alors qu’un titre " +
-                            "de cartouche l’est." },
+                      long: "Le titre, tiré du nom du fichier, n’est pas tout en ASCII pur, alors que le titre " +
+                            "d’une ROM doit l’être." },
             advice: "Indiquez un TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "le titre saisi n’est pas en ASCII pur",
-                       long: "Le titre saisi dans TITLE ne sera pas tout en ASCII pur, alors qu’un titre de " +
-                             "cartouche l’est." },
+                       long: "Le titre saisi dans TITLE ne sera pas tout en ASCII pur, alors que le titre d’une " +
+                             "ROM doit l’être." },
             result: { short: "le titre saisi n’est pas en ASCII pur",
-                      long: "Le titre saisi dans TITLE n’est pas tout en ASCII pur, alors qu’un titre de " +
-                            "cartouche l’est." },
+                      long: "Le titre saisi dans TITLE n’est pas tout en ASCII pur, alors que le titre d’une " +
+                            "ROM doit l’être." },
             advice: "Saisissez TITLE en ASCII pur\u202F: majuscules, chiffres et espaces.",
         },
         titleReplaced: {
@@ -340,12 +350,12 @@ export default {
             advice: "Pour garder {oldTitle}, saisissez-le dans TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "le code du jeu sera formé des octets {codeHex} au lieu de quatre lettres",
+            preview: { short: "le code du jeu ne sera pas formé de quatre lettres mais des octets {codeHex}",
                        longFromCode: "Le code du jeu sera formé des octets {codeHex}, tirés du CODE {typedCode}, " +
                                      "et non des quatre lettres majuscules qui forment un code de jeu.",
                        longFromTitle: "Le code du jeu sera formé des octets {codeHex}, tirés des premiers octets " +
                                       "du titre, et non des quatre lettres majuscules qui forment un code de jeu." },
-            result: { short: "le code du jeu est formé des octets {codeHex} au lieu de quatre lettres",
+            result: { short: "le code du jeu n’est pas formé de quatre lettres mais des octets {codeHex}",
                       longFromCode: "Le code du jeu est formé des octets {codeHex}, tirés du CODE {typedCode}, et " +
                                     "non des quatre lettres majuscules qui forment un code de jeu.",
                       longFromTitle: "Le code du jeu est formé des octets {codeHex}, tirés des premiers octets du " +
@@ -371,7 +381,7 @@ export default {
         preview: { before: "Dans le fichier", after: "Après préparation" },
         result: { before: "Dans le fichier, avant", after: "Dans le fichier à télécharger" },
         rows: { title: "Titre", code: "Code du jeu", maker: "Code de l’éditeur", version: "Version", logo: "Logo",
-                check: "Octet de contrôle" },
+                check: "Checksum" },
         blank: { zeros: "vide, rien que des 0x00", spaces: "vide, rien que des espaces",
                  mixed: "vide\u202F: les octets {bytes}" },
         padded: { zeros: "{text}, complété par des 0x00", spaces: "{text}, complété par des espaces",

@@ -1,15 +1,21 @@
 // The page's words in Japanese: every sentence and label of en.js, with its
 // keys and placeholders (en.js's opening comment says what each fact is),
-// each written anew, in です・ます, for the people who fix a cartridge header
-// after a build or a patch. The terms, one for each thing throughout:
-// ヘッダー (カートリッジヘッダー) the cartridge header, チェックバイト its check
-// byte, ロゴ領域 the logo block, 末尾を埋める the padding (ファイルを埋める
-// alone would say that the whole file is filled), イメージ (カートリッジイメ
-// ージ) the image; the button Prepare is 処理. As Japanese technical writing
-// has it, no space stands between Japanese and Latin letters or digits; a
-// full-width colon brings in a value or the program's line, or ends a label,
-// but where English's colon stands between two sentences, Japanese ends the
-// first with 。. The warnings' short phrases end in こと, for the headline's
+// each written anew, in です・ます, for the people who fix a ROM's header
+// after a build, a patch or a translation. The terms, as Japanese ROM
+// hacking, translation and emulator pages write them, one for each thing:
+//   ROM (ROMファイル)  the file, a build's as much as a dump's;
+//            カートリッジイメージ and イメージ are literals nobody there writes.
+//   ヘッダー  the header (カートリッジヘッダー is a literal too).
+//   ヘッダーチェックサム (チェックサム)  the header checksum; チェックバイト is
+//            a calque of "check byte".
+//   ロゴ領域 the logo block; a logo "GBAのチェックするロゴと一致する".
+//   末尾を埋める the padding (ファイルを埋める alone would say that the whole
+//            file is filled); パッチを当てる a patch.
+// The button Prepare is 処理. As Japanese technical writing has it, no space
+// stands between Japanese and Latin letters or digits; a full-width colon
+// brings in a value or the program's line, or ends a label, but where
+// English's colon stands between two sentences, Japanese ends the first
+// with 。. The warnings' short phrases end in こと, for the headline's
 // に注意してください: Intl.ListFormat lists them with 、, which a sentence
 // ending in ます cannot take; so no phrase has a 、 of its own, which would
 // read as the list's.
@@ -29,20 +35,20 @@ export default {
 
     // The page around a run.
     page: {
-        title: "tarvok：GBAカートリッジイメージを処理する",
+        title: "tarvok：GBAのROMを処理する",
         language: "言語",
-        intro: "Game Boy Advanceのカートリッジイメージを処理します。" +
-               "ビルドしたばかりのイメージにも、パッチを当てたり翻訳したりしたROMにも使えます。" +
-               "ヘッダーのロゴ領域、ゲームタイトル、ゲームコード、ヘッダーチェックサムを書き込み、GBA本体とエミュレーターが必要とするとおり、イメージの末尾を埋めて64KiBの倍数のサイズにします。" +
+        intro: "Game Boy AdvanceのROMを処理します。" +
+               "ビルドしたばかりのROMにも、パッチを当てたり翻訳したりしたROMにも使えます。" +
+               "ヘッダーのロゴ領域、ゲームタイトル、ゲームコード、ヘッダーチェックサムを書き込み、GBA本体とエミュレーターが必要とするとおり、ROMの末尾を埋めて64KiBの倍数のサイズにします。" +
                "このページはコマンドラインツールと同じプログラムを実行します。" +
-               "イメージを選ぶとすぐに、GBAがそのまま起動するかどうかと、プログラムが何をするかを示します。" +
+               "ROMを選ぶとすぐに、GBAがそのまま起動するかどうかと、プログラムが何をするかを示します。" +
                "パッチで壊れたヘッダーチェックサムを、そのバイトだけ変えて修正することもできます。",
-        privacyLead: "イメージがこのマシンの外に出ることはありません：",
+        privacyLead: "ROMがこのパソコンの外に送られることはありません：",
         privacy: "プログラムはこのブラウザーの中で、ファイル先頭のバイトのコピーに対して実行され、" +
-                 "ページは自らあらゆるリクエストを禁じています。ディスク上のファイルが変更されることはありません。" +
-                 "処理済みのイメージはダウンロードとして提供され、プログラムが処理した後のそのバイトと、" +
-                 "ディスク上のままのファイルの残りからなります。",
-        file: "イメージファイル",
+                 "ページ自体も一切の通信を行わない設定になっています。ディスク上のファイルが変更されることはありません。" +
+                 "処理済みのROMはダウンロードとして提供され、プログラムが処理した先頭のバイトと、" +
+                 "ディスク上のままのファイルの残りの部分でできています。",
+        file: "ROMファイル",
         fieldsHelp: "TITLEまたはCODEが空の場合は、指定なしとみなされます。その場合、" +
                     "プログラムはタイトルをファイル名から、ゲームコードをタイトルから取ります。" +
                     "コマンドラインと同じく、CODEはTITLEの後に来ます。そのため、CODEを指定してTITLEを空にすると、" +
@@ -54,12 +60,12 @@ export default {
         printed: "プログラムの出力",
     },
     choice: {
-        none: "ビルドで作成したイメージを選ぶか、このページのどこかにドロップしてください。",
+        none: "ビルドで作成したROMを選ぶか、このページのどこかにドロップしてください。",
         reading: "{name}の先頭を読み込んでいます。ファイルのサイズは{size}です。",
         chosen: "選択済み：{name}、{size}。",
-        droppedFiles: "{files}がドロップされました。このページは一度に1つずつ処理するため、{name}を選びました。",
+        droppedFiles: "{files}がドロップされました。処理するのは1つだけなので、{name}を選びました。",
         droppedMixed: "{folders}と{files}がドロップされました。" +
-                      "このページは一度に1つのイメージファイルしか処理しないため、{name}を選びました。",
+                      "処理するのはROMファイル1つだけなので、{name}を選びました。",
     },
     run: {
         command: "ページが実行したコマンド：{command}",
@@ -75,34 +81,34 @@ export default {
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
         accepts: "GBAは{name}のヘッダーを受け付けます。" +
-                 "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",
-        overSize: "サイズは{size}で、GBAのカートリッジ空間（32MiB）を超えています。",
+                 "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
+        overSize: "サイズは{size}で、GBAのROM領域の上限（32MiB）を超えています。",
         starts: "GBAは{name}をこのまま起動します。" +
-                "ロゴはGBAが確認するロゴで、ヘッダーチェックサムも正しいからです。",
+                "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
         noLogo: "GBAは{name}をこのままでは起動しません。" +
-                "ヘッダーチェックサムは正しいものの、ロゴがGBAの確認するロゴではないからです。",
+                "ヘッダーチェックサムは正しいものの、ロゴがGBAのチェックするロゴと一致しないからです。",
         noCheck: "GBAは{name}をこのままでは起動しません。" +
-                 "ロゴはGBAが確認するロゴですが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
+                 "ロゴはGBAのチェックするロゴと一致しますが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
         neither: "GBAは{name}をこのままでは起動しません。" +
-                 "ロゴがGBAの確認するロゴではなく、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
+                 "ロゴがGBAのチェックするロゴと一致せず、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
         noCheckLogoUnknown: "GBAは{name}をこのままでは起動しません。" +
                             "ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "このページは、tarvokとは別の独自の手順としてこれを修正できます。" +
-               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否し、今もそうしています。" +
+        offer: "これは、tarvokを通さずにこのページ単独の手順で修正できます。" +
+               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否する仕様で、これは変わっていません。" +
                "ページが作る{name}のコピーがファイルと違うのは{at}のバイトだけで、{found}の代わりにtarvokが計算した値{calledFor}が入ります。" +
                "ほかのバイトとサイズはそのままです。",
-        offerLogoRight: "ロゴはGBAが確認するロゴなので、修正後はGBAがヘッダーを受け付けます。",
-        offerLogoWrong: "ロゴがGBAの確認するロゴではないので、修正したコピーもGBAは受け付けません。" +
+        offerLogoRight: "ロゴがGBAのチェックするロゴと一致するので、修正後はGBAがヘッダーを受け付けます。",
+        offerLogoWrong: "ロゴがGBAのチェックするロゴと一致しないので、修正したコピーもGBAは受け付けません。" +
                         "修正後に処理すると、tarvokがロゴ、タイトル、コードを書き込みます。",
         offerLogoUnknown: "ロゴも正しければ、修正後はGBAがヘッダーを受け付けます。",
         button: "ヘッダーチェックサムだけを修正",
         done: "tarvokではなくページが修正しました。" +
               "この{name}のコピーでは、{at}のバイトが、ファイルの{found}ではなく{calledFor}になっています。" +
               "ほかのバイトとサイズはファイルと同じです。" +
-              "ページは今、このコピーを選んだファイルとして表示しています。",
+              "これ以降、ページはこのコピーを選択中のファイルとして表示します。",
         link: "ヘッダーチェックサムを修正した{name}をダウンロード",
     },
     download: {
@@ -113,54 +119,54 @@ export default {
     said: {
         preview: {
             nothing: "処理しても何も変わりません。",
-            filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+            filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいヘッダーチェックサムを書き込み、" +
                           "ファイルの末尾を{padByte}で埋めて{from}から{to}にします。",
-            filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+            filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいヘッダーチェックサムを書き込み、" +
                          "サイズは{size}のまま変えません。",
-            notGba: "{name}はGBAイメージではないようです。GBAイメージはプログラムへのジャンプ命令で始まりますが、" +
+            notGba: "{name}はGBAのROMではないようです。GBAのROMはプログラムへのジャンプ命令で始まりますが、" +
                     "このファイルはそうなっていません。",
         },
         result: {
             nothing: "何も書き込まれておらず、ダウンロードできるものもありません。",
             untouched: "ディスク上のファイルは変更されていません。",
-            filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+            filledPadded: "tarvokはロゴ領域、タイトル、ゲームコード、新しいヘッダーチェックサムを書き込み、" +
                           "ファイルの末尾を{padByte}で埋めて{from}から{to}にしました。",
-            filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいチェックバイトを書き込み、" +
+            filledSized: "tarvokはロゴ領域、タイトル、ゲームコード、新しいヘッダーチェックサムを書き込み、" +
                          "サイズは{size}のまま変えませんでした。",
-            notGba: "{name}はGBAイメージではないようです。GBAイメージはプログラムへのジャンプ命令で始まりますが、" +
+            notGba: "{name}はGBAのROMではないようです。GBAのROMはプログラムへのジャンプ命令で始まりますが、" +
                     "このファイルはそうなっていません。",
             preparedCopy: "ダウンロードには処理済みのコピーが入っています。",
         },
     },
     outcomes: {
         trapped: {
-            preview: { headline: "{name}の処理中に、プログラムが自身の不具合で停止しました。" },
-            result: { headline: "{name}の処理中に、プログラムが自身の不具合で停止しました。" },
-            advice: "これはイメージではなくtarvokの不具合です。イメージを添えて報告してください。",
+            preview: { headline: "{name}の処理中に、プログラムが内部エラーで停止しました。" },
+            result: { headline: "{name}の処理中に、プログラムが内部エラーで停止しました。" },
+            advice: "ROMの問題ではなく、tarvokの不具合です。ROMを添えて報告してください。",
         },
         "page-fault": {
             preview: {
                 headline: "このページは{name}に対してプログラムを実行できませんでした。",
-                unloadedRead: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                unloadedRead: "プログラムが、ページが読み込んでいないROMのバイト" +
                               "を{offset}の位置で読み取りました。",
-                unloadedWrote: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                unloadedWrote: "プログラムが、ページが読み込んでいないROMのバイト" +
                                "に{offset}の位置で書き込みました。",
             },
             result: {
                 headline: "このページは{name}に対してプログラムを実行できませんでした。",
-                unloadedRead: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                unloadedRead: "プログラムが、ページが読み込んでいないROMのバイト" +
                               "を{offset}の位置で読み取りました。",
-                unloadedWrote: "プログラムが、ページが読み込んでいないイメージのバイト" +
+                unloadedWrote: "プログラムが、ページが読み込んでいないROMのバイト" +
                                "に{offset}の位置で書き込みました。",
             },
-            advice: "これはイメージではなくこのページの不具合です。報告してください。",
+            advice: "ROMの問題ではなく、このページの不具合です。報告してください。",
         },
         "too-short": {
-            preview: { headline: "{name}はカートリッジイメージとしては短すぎます。{bytes}しかなく、" +
-                                 "カートリッジヘッダーが収まりません。" },
-            result: { headline: "{name}はカートリッジイメージとしては短すぎます。{bytes}しかなく、" +
-                                "カートリッジヘッダーが収まりません。" },
-            advice: "ビルドで作成したイメージを選んでください。",
+            preview: { headline: "{name}はROMとしては短すぎます。{bytes}しかなく、" +
+                                 "ヘッダーが収まりません。" },
+            result: { headline: "{name}はROMとしては短すぎます。{bytes}しかなく、" +
+                                "ヘッダーが収まりません。" },
+            advice: "ビルドで作成したROMを選んでください。",
         },
         failed: {
             preview: { headline: "{name}を処理すると、tarvokは停止します：{line}。" },
@@ -172,7 +178,7 @@ export default {
                         "ファイルの末尾を{padByte}で埋めて{from}から{to}にするだけです。",
                 unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられないため、何も変更しません。",
                 noDownload: "このページはこのファイルのダウンロードを提供しません。末尾を埋めただけでは、" +
-                            "ファイルはGBAイメージになりません。",
+                            "ファイルはGBAのROMになりません。",
             },
             result: {
                 padded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
@@ -180,15 +186,15 @@ export default {
                 unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
                           "何も変更しませんでした。",
                 noDownload: "このページはこのファイルのダウンロードを提供していません。末尾を埋めただけでは、" +
-                            "ファイルはGBAイメージになりません。",
+                            "ファイルはGBAのROMになりません。",
             },
-            advice: "ビルドで作成したイメージ（.gbaファイル）を選んでください。",
+            advice: "ビルドで作成したROM（.gbaファイル）を選んでください。",
         },
         "left-alone": {
             preview: {
                 headline: "処理しても{name}のヘッダーはそのままです。" +
                           "tarvokが書き込む前に行うチェックに通らないためです。",
-                checkByte: "{at}にあるヘッダーのチェックバイトは{found}ですが、" +
+                checkByte: "{at}にあるヘッダーチェックサムは{found}ですが、" +
                            "今のヘッダーの内容からすると{calledFor}であるべきです。",
                 padded: "tarvokはファイルの末尾を{padByte}で埋めて{from}から{to}にするだけです。",
                 unpadded: "tarvokは何も変更しません。",
@@ -196,16 +202,16 @@ export default {
             result: {
                 headline: "処理されませんでした。{name}のヘッダーがtarvokの書き込み前のチェックに通らなかったため、" +
                           "tarvokはそのままにしました。",
-                checkByte: "{at}にあるヘッダーのチェックバイトは{found}ですが、" +
+                checkByte: "{at}にあるヘッダーチェックサムは{found}ですが、" +
                            "今のヘッダーの内容からすると{calledFor}であるべきです。",
                 padded: "tarvokはファイルの末尾を{padByte}で埋めて{from}から{to}にしただけです。",
                 unpadded: "tarvokは何も変更しませんでした。",
             },
             adviceRom: "{name}がパッチを当てたROMや翻訳したROMなら、下でヘッダーチェックサムだけを修正してください。",
             advice: "スタートアップファイル（crt0.s）でヘッダーを配置している場合は、" +
-                    "そのプレースホルダー値に合ったチェックバイトを入れてください。0xA0から0xBCまでが、" +
-                    "0xB2にある固定値0x96を除いてすべて0なら、チェックバイトは0x51です。その後、" +
-                    "イメージをビルドし直して処理してください。",
+                    "そのプレースホルダー値に合ったヘッダーチェックサムを入れてください。0xA0から0xBCまでが、" +
+                    "0xB2にある固定値0x96を除いてすべて0なら、チェックサムは0x51です。その後、" +
+                    "ROMをビルドし直して処理してください。",
         },
         unchanged: {
             preview: { headline: "何もすることはありません。{name}はすでに処理済みで、" +
@@ -215,15 +221,15 @@ export default {
                       nothing: "ダウンロードできるものはありません。" },
         },
         prepared: {
-            preview: { headline: "処理すると、{name}はタイトル{title}、" +
-                                 "ゲームコード{code}のカートリッジイメージになります。" },
-            result: { headline: "処理済み：ダウンロードの{name}は、タイトル{title}、" +
-                                "ゲームコード{code}のカートリッジイメージです。" },
+            preview: { headline: "処理すると、{name}のタイトルは{title}、" +
+                                 "ゲームコードは{code}になります。" },
+            result: { headline: "処理済み：ダウンロードの{name}は、タイトルが{title}、" +
+                                "ゲームコードが{code}です。" },
         },
         // {warnings}: phrases ending in こと, listed with 、.
         "prepared-but": {
             preview: {
-                headline: "処理すると、{name}はカートリッジイメージになりますが、{warnings}に注意してください。",
+                headline: "{name}を処理できますが、{warnings}に注意してください。",
                 holds: "タイトルは{title}、ゲームコードは{code}になります。",
                 holdsEmpty: "タイトルは空、ゲームコードは{code}になります。",
             },
@@ -243,34 +249,34 @@ export default {
             headline: "{name}は選択後にディスク上で変更されたため、このページは処理しませんでした。",
             detail: "ブラウザーは、このファイルを選択時の内容のとおりには読み取れなくなっています。" +
                     "何も変更されておらず、ダウンロードできるものもありません。",
-            advice: "もう一度選んでください。そうすれば、このページは今の内容で読み込みます。",
+            advice: "もう一度選び直してください。選び直すと、このページは今の内容で読み込みます。",
         },
         withdrawn: {
             headline: "ダウンロードを取り下げました。ブラウザーが{name}をもう一度読み取れず、" +
                       "SHA-256を計算できませんでした。",
             detail: "ファイルが選択後に変更または移動されたか、" +
-                    "ブラウザーがメモリに読み込める大きさ（Chromiumでは2GiB、GBAイメージは最大32MiB）" +
-                    "を超えているため、ダウンロードは処理済みのイメージになりません。",
-            advice: "ファイルを選び直すか、ビルドで作成したイメージを選んでください。",
+                    "ブラウザーがメモリに読み込める大きさ（Chromiumでは2GiB、GBAのROMは最大32MiB）" +
+                    "を超えているため、ダウンロードは処理済みのROMになりません。",
+            advice: "ファイルを選び直すか、ビルドで作成したROMを選んでください。",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
             headline: "ダウンロードを取り下げました。" +
                       "処理の後で{name}がディスク上で変更され、ブラウザーが元のとおりに読めなくなったためです。",
-            detail: "ダウンロードはファイルのバイトをディスクから取るので、処理済みのイメージにはなりません。" +
-                    "ブラウザーは何も言わずに取り消していたはずです。" +
+            detail: "ダウンロードはファイルのバイトをディスクから取るので、処理済みのROMにはなりません。" +
+                    "ブラウザーは何も表示せずにダウンロードを取り消していたはずです。" +
                     "何も保存されていません。",
             advice: "ファイルを選び直し、今の内容で処理してください。",
         },
         unstartable: {
-            headline: "このブラウザーではプログラムを起動できないため、このページではイメージを処理できません。",
+            headline: "このブラウザーではプログラムを起動できないため、このページではROMを処理できません。",
             detail: "ブラウザーがプログラムのWebAssemblyをコンパイルできませんでした。",
             advice: "WebAssemblyを実行できるブラウザーを使うか、コマンドラインでtarvokを使ってください。",
         },
         folder: {
-            headline: "{name}はフォルダーです。このページは一度に1つのイメージファイルしか処理しません。",
-            headlineSeveral: "{names}はどれもフォルダーです。このページは一度に1つのイメージファイルしか処理しません。",
-            advice: "イメージそのもの、つまりビルドで作成した.gbaファイルをドロップするか選んでください。",
+            headline: "{name}はフォルダーです。このページで一度に処理できるのは、ROMファイル1つだけです。",
+            headlineSeveral: "{names}はどれもフォルダーです。このページで一度に処理できるのは、ROMファイル1つだけです。",
+            advice: "ROMそのもの、つまりビルドで作成した.gbaファイルをドロップするか選んでください。",
         },
     },
 
@@ -312,16 +318,16 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                       long: "ファイル名から取ったタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけにはなりません。" },
+                       long: "ファイル名から取ったタイトルには、ASCII以外の文字が含まれることになります。ROMのタイトルは本来ASCII文字だけです。" },
             result: { short: "ファイル名から取ったタイトルがASCII文字だけではないこと",
-                      long: "ファイル名から取ったタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+                      long: "ファイル名から取ったタイトルには、ASCII以外の文字が含まれています。ROMのタイトルは本来ASCII文字だけです。" },
             advice: "TITLEを指定してください。",
         },
         titleTypedNotAscii: {
             preview: { short: "入力したタイトルがASCII文字だけではないこと",
-                       long: "TITLEに入力したタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけにはなりません。" },
+                       long: "TITLEに入力したタイトルには、ASCII以外の文字が含まれることになります。ROMのタイトルは本来ASCII文字だけです。" },
             result: { short: "入力したタイトルがASCII文字だけではないこと",
-                      long: "TITLEに入力したタイトルは、カートリッジのタイトルの本来の形であるASCII文字だけではありません。" },
+                      long: "TITLEに入力したタイトルには、ASCII以外の文字が含まれています。ROMのタイトルは本来ASCII文字だけです。" },
             advice: "TITLEはASCII文字（英大文字、数字、スペース）で入力してください。",
         },
         titleReplaced: {
@@ -336,14 +342,14 @@ export default {
         codeNotLetters: {
             preview: { short: "ゲームコードが英字4文字ではないバイト列{codeHex}になること",
                        longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}になります。" +
-                                     "ゲームコードの本来の形である英大文字4文字ではありません。",
+                                     "ゲームコードは本来、英大文字4文字です。",
                        longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}になります。" +
-                                      "ゲームコードの本来の形である英大文字4文字ではありません。" },
+                                      "ゲームコードは本来、英大文字4文字です。" },
             result: { short: "ゲームコードが英字4文字ではないバイト列{codeHex}であること",
                       longFromCode: "ゲームコードは、CODE{typedCode}から取ったバイト列{codeHex}です。" +
-                                    "ゲームコードの本来の形である英大文字4文字ではありません。",
+                                    "ゲームコードは本来、英大文字4文字です。",
                       longFromTitle: "ゲームコードは、タイトルの先頭のバイトから取ったバイト列{codeHex}です。" +
-                                     "ゲームコードの本来の形である英大文字4文字ではありません。" },
+                                     "ゲームコードは本来、英大文字4文字です。" },
             advice: "CODEには英字を4文字指定してください。",
         },
         codeReplaced: {
@@ -365,14 +371,14 @@ export default {
         preview: { before: "ファイル内", after: "処理後" },
         result: { before: "処理前", after: "ダウンロード" },
         rows: { title: "タイトル", code: "ゲームコード", maker: "メーカーコード", version: "バージョン", logo: "ロゴ",
-                check: "チェックバイト" },
+                check: "チェックサム" },
         blank: { zeros: "空（すべて0x00）", spaces: "空（すべてスペース）", mixed: "空：バイト列{bytes}" },
-        padded: { zeros: "{text}（残りは0x00で埋め）", spaces: "{text}（残りはスペースで埋め）",
+        padded: { zeros: "{text}（残りは0x00埋め）", spaces: "{text}（残りはスペース埋め）",
                   mixed: "{text}（残りはバイト列{bytes}で埋め）" },
         unknown: "不明",
         logoRight: "正しい",
-        logoWrong: "GBAが確認するロゴではない",
-        checkRight: "{byte}、正しい",
+        logoWrong: "GBAのチェックするロゴと不一致",
+        checkRight: "{byte}（正しい）",
         checkWrong: "{byte}：プログラムによれば{calledFor}",
     },
 

@@ -1,15 +1,20 @@
 // The page's words in Brazilian Portuguese: every sentence and label of
 // en.js, with the same keys and placeholders, each sentence written anew for
-// Brazilian readers (você, "arquivo", "baixar"). The terms, the same
-// throughout: cabeçalho (the cartridge header), byte de verificação (its
-// check byte), bloco do logotipo, título, código do jogo, preenchimento and
-// preencher (the padding with {padByte}), imagem, download. The program is
-// "o tarvok", with the article Portuguese gives a program's name; the button
-// is Preparar, and a sentence that names it writes it with its capital. A
-// number and what it counts (bytes, KiB, arquivos, pastas) are held
-// together by a no-break space (U+00A0), as Portuguese typography has them.
-// The program's lines, TITLE and CODE, file names, bytes and hexadecimal
-// values stay as they are.
+// Brazilian readers (você, "arquivo", "baixar"). The terms, as Brazilian ROM
+// hacking and translation groups write them, the same throughout:
+//   a ROM      the file, a build's as much as a dump's; "imagem de cartucho"
+//              is a literal nobody there writes. "arquivo ROM".
+//   o cabeçalho  the header.
+//   o checksum (do cabeçalho)  the header checksum, the English word the
+//              scene uses; "byte de verificação" is a calque of "check byte".
+//   o logo (bloco do logo), título, código do jogo, preenchimento and
+//              preencher (the padding with {padByte}), patch, download.
+// The program is "o tarvok", with the article Portuguese gives a program's
+// name; the button is Preparar, and a sentence that names it writes it with
+// its capital. A number and what it counts (bytes, KiB, arquivos, pastas)
+// are held together by a no-break space (U+00A0), as Portuguese typography
+// has them. The program's lines, TITLE and CODE, file names, bytes and
+// hexadecimal values stay as they are.
 
 export default {
     // Brazilian quotation marks, and a space between two sentences.
@@ -27,36 +32,36 @@ export default {
     },
 
     page: {
-        title: "tarvok: preparar uma imagem de cartucho de GBA",
+        title: "tarvok: preparar uma ROM de GBA",
         language: "Idioma",
-        intro: "Prepara uma imagem de cartucho de Game Boy Advance, recém-compilada ou uma ROM que você " +
-               "modificou com um patch ou traduziu: escreve no cabeçalho o bloco do logotipo, o título do " +
-               "jogo, o código do jogo e o checksum do cabeçalho, e preenche a imagem até um múltiplo de " +
+        intro: "Prepara uma ROM de Game Boy Advance, recém-compilada ou que você " +
+               "modificou com um patch ou traduziu: escreve no cabeçalho o bloco do logo, o título do " +
+               "jogo, o código do jogo e o checksum do cabeçalho, e preenche a ROM até um múltiplo de " +
                "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa " +
-               "que a ferramenta de linha de comando. Assim que você escolhe uma imagem, ela diz se um GBA a " +
+               "que a ferramenta de linha de comando. Assim que você escolhe uma ROM, a página diz se um GBA a " +
                "inicia do jeito que está e o que o programa vai fazer; ela também pode corrigir um checksum " +
                "do cabeçalho que um patch quebrou, mudando só esse byte.",
-        privacyLead: "Sua imagem nunca sai deste computador:",
+        privacyLead: "Sua ROM nunca sai deste computador:",
         privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
-                 "própria página se proíbe de fazer qualquer requisição de rede. O arquivo no seu disco nunca é " +
-                 "alterado: a imagem preparada é um download, formado por esses bytes, tal como o programa os " +
+                 "página está configurada para não fazer nenhuma requisição de rede. O arquivo no seu disco nunca é " +
+                 "alterado: a ROM preparada é um download, formado por esses bytes, tal como o programa os " +
                  "deixou, e pelo resto do arquivo, tal como está no disco.",
-        file: "Arquivo de imagem",
+        file: "Arquivo ROM",
         fieldsHelp: "TITLE ou CODE vazio: não é passado ao programa. O programa então tira o título do nome do " +
                     "arquivo, e o código, do título. Como numa linha de comando, CODE vem depois de TITLE: com CODE " +
                     "informado e TITLE vazio, o título fica vazio.",
         prepare: "Preparar",
         keep: "Manter o título e o código como estão",
         preparing: "Preparando…",
-        browserSaid: "O que o navegador disse",
-        printed: "O que o programa imprimiu",
+        browserSaid: "Mensagens do navegador",
+        printed: "Saída do programa",
     },
     choice: {
-        none: "Escolha a imagem que a sua compilação gerou, ou solte-a em qualquer lugar desta página.",
+        none: "Escolha a ROM que a sua compilação gerou, ou solte-a em qualquer lugar desta página.",
         reading: "Lendo o início de {name}, {size}.",
         chosen: "Arquivo escolhido: {name}, {size}.",
-        droppedFiles: "Você soltou {files}; a página prepara um de cada vez e escolheu {name}.",
-        droppedMixed: "Você soltou {folders} e {files}; a página prepara um arquivo de imagem de cada vez e " +
+        droppedFiles: "Você soltou {files}; a página prepara só um e escolheu {name}.",
+        droppedMixed: "Você soltou {folders} e {files}; a página prepara só um arquivo ROM e " +
                       "escolheu {name}.",
     },
     run: {
@@ -75,7 +80,7 @@ export default {
     verdict: {
         accepts: "Um GBA aceita o cabeçalho de {name}: o logo é o que o GBA verifica, e o checksum do " +
                  "cabeçalho está correto.",
-        overSize: "Com {size}, ela é maior que o espaço de cartucho de um GBA, 32\u00A0MiB.",
+        overSize: "Com {size}, ela ultrapassa os 32\u00A0MiB que um GBA reserva ao cartucho.",
         starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
                 "cabeçalho está correto.",
         noLogo: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
@@ -89,14 +94,14 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "A página pode corrigir isso por conta própria, num passo só dela: o tarvok recusa de " +
-               "propósito um cabeçalho com o checksum errado, e continua recusando. A cópia de {name} que a " +
-               "página faz só difere do arquivo no byte em {at}: {calledFor} no lugar de {found}, o valor que " +
-               "o tarvok calculou; todos os outros bytes, e o tamanho, ficam como estão.",
-        offerLogoRight: "O logo é o que o GBA verifica, então o GBA passa a aceitar o cabeçalho.",
+        offer: "A página pode corrigir isso por conta própria, numa etapa à parte: o tarvok recusa de " +
+               "propósito um cabeçalho com o checksum errado, e isso não vai mudar. A cópia de {name} que a " +
+               "página faz só difere do arquivo no byte em {at}: {calledFor}, o valor que o tarvok " +
+               "calculou, no lugar de {found}; todos os outros bytes, e o tamanho, ficam como estão.",
+        offerLogoRight: "O logo é o que o GBA verifica, então, depois da correção, o GBA aceita o cabeçalho.",
         offerLogoWrong: "O logo não é o que o GBA verifica, então o GBA continua recusando a cópia corrigida: " +
-                        "prepare-a depois, e o tarvok grava o logo, o título e o código.",
-        offerLogoUnknown: "O GBA passa a aceitar o cabeçalho se o logo também estiver correto.",
+                        "se você a preparar depois, o tarvok grava o logo, o título e o código.",
+        offerLogoUnknown: "Depois da correção, o GBA aceita o cabeçalho se o logo também estiver correto.",
         button: "Corrigir só o checksum do cabeçalho",
         done: "Corrigido pela página, não pelo tarvok: nesta cópia de {name}, o byte em {at} é {calledFor}, " +
               "onde o arquivo tem {found}; todos os outros bytes, e o tamanho, são como no arquivo. Agora a " +
@@ -111,50 +116,50 @@ export default {
     said: {
         preview: {
             nothing: "Preparar não mudaria nada.",
-            filledPadded: "O tarvok escreve o bloco do logotipo, o título, o código do jogo e um novo byte de " +
-                          "verificação, e preenche o arquivo com {padByte}, de {from} para {to}.",
-            filledSized: "O tarvok escreve o bloco do logotipo, o título, o código do jogo e um novo byte de " +
-                         "verificação, e mantém o tamanho do arquivo, {size}.",
-            notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
-                    "programa, e este arquivo, não.",
+            filledPadded: "O tarvok escreve o bloco do logo, o título, o código do jogo e um novo " +
+                          "checksum, e preenche o arquivo com {padByte}, de {from} para {to}.",
+            filledSized: "O tarvok escreve o bloco do logo, o título, o código do jogo e um novo " +
+                         "checksum, e mantém o tamanho do arquivo em {size}.",
+            notGba: "{name} não parece uma ROM de GBA: uma ROM de GBA começa com um salto para o seu " +
+                    "código, e este arquivo, não.",
         },
         result: {
             nothing: "Nada foi escrito e não há nada para baixar.",
             untouched: "O arquivo no seu disco não foi alterado.",
-            filledPadded: "O tarvok escreveu o bloco do logotipo, o título, o código do jogo e um novo byte de " +
-                          "verificação, e preencheu o arquivo com {padByte}, de {from} para {to}.",
-            filledSized: "O tarvok escreveu o bloco do logotipo, o título, o código do jogo e um novo byte de " +
-                         "verificação, e manteve o tamanho do arquivo, {size}.",
-            notGba: "{name} não parece uma imagem de GBA: uma imagem de GBA começa com um salto para o seu " +
-                    "programa, e este arquivo, não.",
+            filledPadded: "O tarvok escreveu o bloco do logo, o título, o código do jogo e um novo " +
+                          "checksum, e preencheu o arquivo com {padByte}, de {from} para {to}.",
+            filledSized: "O tarvok escreveu o bloco do logo, o título, o código do jogo e um novo " +
+                         "checksum, e manteve o tamanho do arquivo em {size}.",
+            notGba: "{name} não parece uma ROM de GBA: uma ROM de GBA começa com um salto para o seu " +
+                    "código, e este arquivo, não.",
             preparedCopy: "O download contém a cópia preparada.",
         },
     },
     outcomes: {
         trapped: {
-            preview: { headline: "O programa parou por uma falha própria enquanto trabalhava em {name}." },
-            result: { headline: "O programa parou por uma falha própria enquanto trabalhava em {name}." },
-            advice: "Esta é uma falha do tarvok, não da sua imagem: por favor, reporte-a e anexe a imagem.",
+            preview: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
+            result: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
+            advice: "Esta é uma falha do tarvok, não da sua ROM: por favor, reporte-a e anexe a ROM.",
         },
         "page-fault": {
             preview: {
                 headline: "A página não conseguiu executar o programa em {name}.",
-                unloadedRead: "O programa leu bytes da imagem que a página não tinha carregado, em {offset}.",
-                unloadedWrote: "O programa escreveu bytes da imagem que a página não tinha carregado, em {offset}.",
+                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, em {offset}.",
+                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, em {offset}.",
             },
             result: {
                 headline: "A página não conseguiu executar o programa em {name}.",
-                unloadedRead: "O programa leu bytes da imagem que a página não tinha carregado, em {offset}.",
-                unloadedWrote: "O programa escreveu bytes da imagem que a página não tinha carregado, em {offset}.",
+                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, em {offset}.",
+                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, em {offset}.",
             },
-            advice: "Esta é uma falha da página, não da sua imagem: por favor, reporte-a.",
+            advice: "Esta é uma falha da página, não da sua ROM: por favor, reporte-a.",
         },
         "too-short": {
-            preview: { headline: "{name} é curto demais para ser uma imagem de cartucho: contém {bytes}, menos do " +
-                                 "que ocupa um cabeçalho de cartucho." },
-            result: { headline: "{name} é curto demais para ser uma imagem de cartucho: contém {bytes}, menos do " +
-                                "que ocupa um cabeçalho de cartucho." },
-            advice: "Escolha a imagem que a sua compilação gerou.",
+            preview: { headline: "{name} é curto demais para ser uma ROM: contém {bytes}, menos do " +
+                                 "que ocupa um cabeçalho." },
+            result: { headline: "{name} é curto demais para ser uma ROM: contém {bytes}, menos do " +
+                                "que ocupa um cabeçalho." },
+            advice: "Escolha a ROM que a sua compilação gerou.",
         },
         failed: {
             preview: { headline: "O tarvok pararia em {name}: {line}." },
@@ -167,39 +172,39 @@ export default {
                 unpadded: "O tarvok não encontraria nele nenhum cabeçalho que pudesse escrever, então não mudaria " +
                           "nada.",
                 noDownload: "A página não vai oferecer o download dele: só o preenchimento não transforma um arquivo " +
-                            "em uma imagem de GBA.",
+                            "em uma ROM de GBA.",
             },
             result: {
                 padded: "O tarvok não encontrou nele nenhum cabeçalho que pudesse escrever, então apenas preencheu " +
                         "o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não encontrou nele nenhum cabeçalho que pudesse escrever, então não mudou nada.",
                 noDownload: "A página não oferece o download dele: só o preenchimento não transforma um arquivo em " +
-                            "uma imagem de GBA.",
+                            "uma ROM de GBA.",
             },
-            advice: "Escolha a imagem que a sua compilação gerou (um arquivo .gba).",
+            advice: "Escolha a ROM que a sua compilação gerou (um arquivo .gba).",
         },
         "left-alone": {
             preview: {
                 headline: "Preparar deixaria intacto o cabeçalho de {name}: ele não passa na verificação que o " +
                           "tarvok faz antes de escrever um.",
-                checkByte: "O byte de verificação do cabeçalho, em {at}, é {found}, quando o cabeçalho, do jeito que " +
-                           "está, pede {calledFor}.",
+                checkByte: "O checksum do cabeçalho, em {at}, é {found}, quando, pelo resto do cabeçalho, " +
+                           "deveria ser {calledFor}.",
                 padded: "O tarvok apenas preencheria o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudaria nada.",
             },
             result: {
                 headline: "Não preparado: o cabeçalho de {name} não passou na verificação que o tarvok faz antes de " +
                           "escrever um, então o tarvok o deixou como estava.",
-                checkByte: "O byte de verificação do cabeçalho, em {at}, é {found}, quando o cabeçalho, do jeito que " +
-                           "está, pede {calledFor}.",
+                checkByte: "O checksum do cabeçalho, em {at}, é {found}, quando, pelo resto do cabeçalho, " +
+                           "deveria ser {calledFor}.",
                 padded: "O tarvok apenas preencheu o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudou nada.",
             },
             adviceRom: "Se {name} é uma ROM com patch ou traduzida, corrija só o checksum do cabeçalho, aqui " +
                        "embaixo.",
-            advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o byte de verificação " +
+            advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o checksum " +
                     "correto para os valores provisórios que ele contém: com 0xA0 a 0xBC todos zerados, exceto o " +
-                    "valor fixo 0x96 em 0xB2, esse byte é 0x51. Depois compile a imagem de novo e prepare-a.",
+                    "valor fixo 0x96 em 0xB2, esse checksum é 0x51. Depois compile a ROM de novo e prepare-a.",
         },
         unchanged: {
             preview: { headline: "Nada a fazer: {name} já está preparado, e Preparar deixaria cada byte como está." },
@@ -207,21 +212,21 @@ export default {
                       nothing: "Não há nada para baixar." },
         },
         prepared: {
-            preview: { headline: "Preparar fará de {name} uma imagem de cartucho com o título {title} e o código " +
+            preview: { headline: "Com Preparar, {name} terá o título {title} e o código " +
                                  "do jogo {code}." },
-            result: { headline: "Preparado: o download contém {name} como imagem de cartucho com o título {title} " +
+            result: { headline: "Preparado: o download contém {name} com o título {title} " +
                                 "e o código do jogo {code}." },
         },
         "prepared-but": {
             preview: {
-                headline: "Preparar fará de {name} uma imagem de cartucho, mas {warnings}.",
-                holds: "A imagem terá o título {title} e o código do jogo {code}.",
-                holdsEmpty: "A imagem terá um título vazio e o código do jogo {code}.",
+                headline: "Preparar deixará {name} pronto, mas {warnings}.",
+                holds: "A ROM terá o título {title} e o código do jogo {code}.",
+                holdsEmpty: "A ROM terá um título vazio e o código do jogo {code}.",
             },
             result: {
                 headline: "Preparado, mas {warnings}.",
-                holds: "A imagem tem o título {title} e o código do jogo {code}.",
-                holdsEmpty: "A imagem tem um título vazio e o código do jogo {code}.",
+                holds: "A ROM tem o título {title} e o código do jogo {code}.",
+                holdsEmpty: "A ROM tem um título vazio e o código do jogo {code}.",
             },
         },
 
@@ -239,27 +244,27 @@ export default {
         withdrawn: {
             headline: "Download retirado: o navegador não conseguiu ler {name} de novo para calcular o seu SHA-256.",
             detail: "O arquivo mudou ou foi movido depois de ser escolhido, ou é maior do que o navegador carrega na " +
-                    "memória (Chromium: 2\u00A0GiB; uma imagem de GBA tem no máximo 32\u00A0MiB), então o " +
-                    "download não conteria a imagem preparada.",
-            advice: "Escolha o arquivo de novo, ou a imagem que a sua compilação gerou.",
+                    "memória (Chromium: 2\u00A0GiB; uma ROM de GBA tem no máximo 32\u00A0MiB), então o " +
+                    "download não conteria a ROM preparada.",
+            advice: "Escolha o arquivo de novo, ou a ROM que a sua compilação gerou.",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
             headline: "O download foi retirado: {name} mudou no disco depois de Preparar, e o navegador não o " +
                       "lê mais como estava.",
-            detail: "O download pega os bytes do arquivo no disco, então não teria a imagem preparada; o " +
+            detail: "O download pega os bytes do arquivo no disco, então não teria a ROM preparada; o " +
                     "navegador o teria cancelado sem avisar. Nada foi salvo.",
             advice: "Escolha o arquivo de novo e prepare-o como ele está agora.",
         },
         unstartable: {
-            headline: "O programa não pode ser iniciado neste navegador, então a página não pode preparar uma imagem.",
+            headline: "O programa não pode ser iniciado neste navegador, então a página não pode preparar uma ROM.",
             detail: "O navegador não conseguiu compilar o WebAssembly do programa.",
             advice: "Use um navegador que execute WebAssembly, ou o tarvok na linha de comando.",
         },
         folder: {
-            headline: "{name} é uma pasta: a página prepara um arquivo de imagem de cada vez.",
-            headlineSeveral: "{names} são pastas: a página prepara um arquivo de imagem de cada vez.",
-            advice: "Solte ou escolha a própria imagem, o arquivo .gba que a sua compilação gerou.",
+            headline: "{name} é uma pasta: a página prepara um arquivo ROM por vez.",
+            headlineSeveral: "{names} são pastas: a página prepara um arquivo ROM por vez.",
+            advice: "Solte ou escolha a própria ROM, o arquivo .gba que a sua compilação gerou.",
         },
     },
 
@@ -289,37 +294,37 @@ export default {
             advice: "Informe um TITLE mais curto.",
         },
         titleOtherwise: {
-            preview: { short: "o título não será TITLE como você o digitou",
-                       long: "O título não será {typed}, que foi como você o digitou." },
-            result: { short: "o título não é TITLE como você o digitou",
-                      long: "O título não é {typed}, que foi como você o digitou." },
+            preview: { short: "o título não ficará igual ao TITLE digitado",
+                       long: "O título não ficará igual ao que você digitou: {typed}." },
+            result: { short: "o título não ficou igual ao TITLE digitado",
+                      long: "O título não ficou igual ao que você digitou: {typed}." },
         },
         titlePadding: {
-            preview: { short: "manter o título mudará os bytes dele",
+            preview: { short: "os bytes do título mantido vão mudar",
                        long: "O título mantém os caracteres, mas os bytes passam de {oldFieldHex} " +
                              "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
                              "completa de outro jeito." },
-            result: { short: "manter o título mudou os bytes dele",
+            result: { short: "os bytes do título mantido mudaram",
                       long: "O título manteve os caracteres, mas os bytes passaram de {oldFieldHex} " +
                             "para {fieldHex}: o tarvok completa o título com espaços, e o arquivo o " +
                             "completava de outro jeito." },
         },
         titleNotAscii: {
             preview: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                       long: "O título, tirado do nome do arquivo, não será todo em ASCII simples, enquanto " +
-                             "um título de cartucho é." },
+                       long: "O título, tirado do nome do arquivo, não será todo em ASCII simples, como deve ser " +
+                             "o título de uma ROM." },
             result: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                      long: "O título, tirado do nome do arquivo, não é todo em ASCII simples, enquanto um " +
-                            "título de cartucho é." },
+                      long: "O título, tirado do nome do arquivo, não é todo em ASCII simples, como deve ser o " +
+                            "título de uma ROM." },
             advice: "Informe um TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "o título digitado não é ASCII simples",
-                       long: "O título digitado em TITLE não será todo em ASCII simples, enquanto um título " +
-                             "de cartucho é." },
+                       long: "O título digitado em TITLE não será todo em ASCII simples, como deve ser o título " +
+                             "de uma ROM." },
             result: { short: "o título digitado não é ASCII simples",
-                      long: "O título digitado em TITLE não é todo em ASCII simples, enquanto um título de " +
-                            "cartucho é." },
+                      long: "O título digitado em TITLE não é todo em ASCII simples, como deve ser o título de " +
+                            "uma ROM." },
             advice: "Digite TITLE em ASCII simples: maiúsculas, algarismos e espaços.",
         },
         titleReplaced: {
@@ -332,13 +337,13 @@ export default {
             advice: "Para manter {oldTitle}, digite-o em TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "o código do jogo será formado pelos bytes {codeHex} em vez de quatro letras",
+            preview: { short: "o código do jogo será formado pelos bytes {codeHex} (e não por quatro letras)",
                        longFromCode: "O código do jogo será formado pelos bytes {codeHex}, tirados de CODE " +
                                      "{typedCode}, e não por quatro letras maiúsculas, como todo código de jogo.",
                        longFromTitle: "O código do jogo será formado pelos bytes {codeHex}, tirados dos primeiros " +
                                       "bytes do título, e não por quatro letras maiúsculas, como todo código de " +
                                       "jogo." },
-            result: { short: "o código do jogo é formado pelos bytes {codeHex} em vez de quatro letras",
+            result: { short: "o código do jogo é formado pelos bytes {codeHex} (e não por quatro letras)",
                       longFromCode: "O código do jogo é formado pelos bytes {codeHex}, tirados de CODE {typedCode}, " +
                                     "e não por quatro letras maiúsculas, como todo código de jogo.",
                       longFromTitle: "O código do jogo é formado pelos bytes {codeHex}, tirados dos primeiros bytes " +
@@ -364,7 +369,7 @@ export default {
         preview: { before: "No arquivo", after: "Depois de Preparar" },
         result: { before: "No arquivo, antes", after: "No download" },
         rows: { title: "Título", code: "Código do jogo", maker: "Código do fabricante", version: "Versão",
-                logo: "Logotipo", check: "Byte de verificação" },
+                logo: "Logo", check: "Checksum" },
         blank: { zeros: "em branco, só 0x00", spaces: "em branco, só espaços", mixed: "em branco: os bytes {bytes}" },
         padded: { zeros: "{text}, completado com 0x00", spaces: "{text}, completado com espaços",
                   mixed: "{text}, completado com os bytes {bytes}" },

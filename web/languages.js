@@ -90,9 +90,11 @@ export function language(code) {
     return made.get(code);
 }
 
-// Of CODES, the one STORED (the menu's choice, kept) if there is one, else
-// the first of WANTED (navigator.languages) there is (pickLanguage).
-export const chosenCode = (stored, wanted, codes) => (codes.includes(stored) ? stored : pickLanguage(wanted, codes));
+// Of CODES, the one STORED (the menu's choice, kept) if there is one, its
+// letters' case aside as a browser's codes are, else the first of WANTED
+// (navigator.languages) there is (pickLanguage).
+export const chosenCode = (stored, wanted, codes) =>
+    codes.find((code) => code.toLowerCase() === stored?.toLowerCase()) ?? pickLanguage(wanted, codes);
 
 // The language the page speaks first, of the table's.
 export const firstLanguage = (stored, wanted) => language(chosenCode(stored, wanted, LANGUAGES.map((l) => l.code)));

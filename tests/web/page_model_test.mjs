@@ -559,6 +559,37 @@ test("folders dropped alone: each named, as a folder", () => {
     }
 });
 
+// A catalogue's own ways with lists and with 0, as a person reads them: the
+// warnings after "but" as Chinese writes verb phrases apart, names with a
+// space before 和; the byte count of an empty file in Brazilian Portuguese
+// plural, though its plural rules put 0 with 1; and the rest as Intl says.
+test("a catalogue's list joins and its form for 0, where it sets them; else Intl's", () => {
+    const twoWarnings = examine(program.module, inputOf("game.gba", image(0x10000), { title: "ABCDEFGHIJKLMN",
+                                                                                       code: "AB12" }));
+    const headline = (code, when) => describeRead(twoWarnings.outcome, when, language(code)).headline;
+    const folders = (code) => describeRead(foldersDropped(["build", "src", "assets"]), undefined,
+                                           language(code)).headline;
+    const empty = examine(program.module, inputOf("empty.gba", new Uint8Array(0)));
+    const chosen = (code, size) => textOf(choiceWords(language(code), { name: "empty.gba", size }, false,
+                                                      { files: 1, folders: 0 }));
+    for (const [said, expected] of [
+        [headline("zh-Hans", "preview"), /^处理会把 game\.gba 制成卡带映像，但会[^和]+，[^和]+。$/],
+        [headline("zh-Hans", "result"), /^已处理，但本次处理[^和]+，[^和]+。$/],
+        [folders("zh-Hans"), /^build、src 和 assets /],
+        [headline("en", "result"), /^Prepared, but TITLE was cut and the game code is the bytes 41 42 11 12, not /],
+        [folders("en"), /^build, src, and assets are folders/],
+        [folders("fr"), /^build, src et assets /],
+        [chosen("pt-BR", 0), /, 0\u00A0bytes \(0x0\)\.$/],
+        [chosen("pt-BR", 1), /, 1\u00A0byte \(0x1\)\.$/],
+        [chosen("pt-BR", 2), /, 2\u00A0bytes \(0x2\)\.$/],
+        [describeRead(empty.outcome, "result", language("pt-BR")).headline, /\b0\u00A0bytes\b/],
+        [chosen("fr", 0), /, 0\u00A0octet \(0x0\)\.$/],
+        [chosen("en", 0), /, 0 bytes \(0x0\)\.$/],
+    ]) {
+        assert.match(said, expected);
+    }
+});
+
 // Each kind of outcome, and the sentences each says, made from real runs of
 // the program where the kind has one (a trap and a fault of the host's from
 // the test programs), from the page's own states where it has none: {what,
@@ -697,6 +728,7 @@ const leaves = (value, at = "") => (typeof value === "string" ? [[at, value]]
     : Object.entries(value).flatMap(([key, inner]) => leaves(inner, at === "" ? key : `${at}.${key}`)));
 const isCount = (at) => at.startsWith("counted.");
 const countOf = (at) => at.split(".").slice(0, 2).join(".");
+const isOwnWay = (at) => at.startsWith("lists.") || at.startsWith("zero.");
 
 // A catalogue that notes each sentence read from it, by its path.
 function noting(catalogue, read, at = "") {
@@ -750,9 +782,18 @@ test("every kind, tense and language: each sentence filled, none empty, none lef
 test("every catalogue: every sentence English has, none empty, a form of each count for each plural category", () => {
     const englishPaths = leaves(LANGUAGES[0].catalogue).map(([at]) => at);
     for (const { code, catalogue } of LANGUAGES) {
-        const paths = leaves(catalogue);
-        for (const [at, text] of paths.filter(([at]) => at !== "join")) {
+        const all = leaves(catalogue);
+        for (const [at, text] of all.filter(([at]) => at !== "join")) {
             assert.notEqual(text.trim(), "", `${code}: ${at} is empty`);
+        }
+        // A language's own ways with lists and with 0, which it may set.
+        const paths = all.filter(([at]) => !isOwnWay(at));
+        for (const [at] of all.filter(([at]) => isOwnWay(at))) {
+            assert.match(at, /^lists\.(warnings|names)\.(between|last)$|^zero\.(size|bytes|files|folders)$/,
+                         `${code}: ${at}`);
+        }
+        for (const [what, own] of Object.entries(catalogue.lists ?? {})) {
+            assert.deepEqual(Object.keys(own).sort(), ["between", "last"], `${code}: lists.${what}`);
         }
         assert.deepEqual(paths.map(([at]) => at).filter((at) => !isCount(at)).sort(),
                          englishPaths.filter((at) => !isCount(at)).sort(), `${code}: the sentences English has`);
@@ -800,6 +841,9 @@ test("the language: the menu's kept choice first, then the browser's first that 
         [null, ["", "x-y-z", "*", "de"], "de"],
         // The menu's kept choice first; one the page does not have, passed over.
         ["fr", ["de-DE"], "fr"], ["ja", [], "ja"], ["xx", ["it"], "it"], ["zh-Hant", ["de"], "de"],
+        // Its letters' case aside, as the browser's are.
+        ["DE", ["fr"], "de"], ["pt-br", [], "pt-BR"], ["zh-hans", ["ja"], "zh-Hans"], ["ZH-HANS", [], "zh-Hans"],
+        ["EN", ["de"], "en"],
     ]) {
         assert.equal(chosenCode(stored, wanted, planned), chosen, `stored ${stored}, browser ${wanted}`);
     }

@@ -387,4 +387,6 @@ export default {
         checkRight: "{byte}, richtig",
         checkWrong: "{byte}: laut Programm {calledFor}",
     },
+
+    fileButton: "Datei auswählen…",
 };

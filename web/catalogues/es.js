@@ -377,4 +377,6 @@ export default {
         checkRight: "{byte}, correcto",
         checkWrong: "{byte}: el programa dice {calledFor}",
     },
+
+    fileButton: "Seleccionar archivo…",
 };

@@ -386,4 +386,6 @@ export default {
         checkRight: "{byte}, correct",
         checkWrong: "{byte}\u202F: le programme indique {calledFor}",
     },
+
+    fileButton: "Choisir un fichier…",
 };

@@ -385,4 +385,6 @@ export default {
         checkRight: "{byte}, corretto",
         checkWrong: "{byte}: il programma indica {calledFor}",
     },
+
+    fileButton: "Scegli un file…",
 };

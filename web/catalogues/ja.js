@@ -379,4 +379,6 @@ export default {
         checkRight: "{byte}、正しい",
         checkWrong: "{byte}：プログラムによれば{calledFor}",
     },
+
+    fileButton: "ファイルを選択…",
 };

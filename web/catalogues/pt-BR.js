@@ -378,4 +378,9 @@ export default {
         checkRight: "{byte}, correto",
         checkWrong: "{byte}: o programa diz {calledFor}",
     },
+
+    fileButton: "Escolher arquivo…",
+    // Intl.PluralRules puts 0 in "one", as Portugal's Portuguese does; Brazilian
+    // software writes "0 bytes".
+    zero: { size: "{count}\u00A0bytes ({hex})", bytes: "{count}\u00A0bytes" },
 };

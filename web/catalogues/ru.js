@@ -389,4 +389,6 @@ export default {
         checkRight: "{byte}, верный",
         checkWrong: "{byte}: tarvok ожидает {calledFor}",
     },
+
+    fileButton: "Выбрать файл…",
 };

@@ -344,4 +344,10 @@ export default {
         checkRight: "{byte}，正确",
         checkWrong: "{byte}：程序认为应为 {calledFor}",
     },
+
+    fileButton: "选择文件…",
+    // The warnings are verb phrases after 会: 和 between two would read as
+    // "and" joining nouns; they stand apart with a comma. The names, Latin as
+    // a rule, keep a space before 和, as {name} does before the text after it.
+    lists: { warnings: { between: "，", last: "，" }, names: { between: "、", last: " 和 " } },
 };

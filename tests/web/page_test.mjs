@@ -976,10 +976,10 @@ async function saysPageIn(p, lang) {
     assert.equal(await p.evaluate(() => document.documentElement.lang), lang.code, "<html lang>");
     assert.equal(await p.title(), words.title);
     assert.deepEqual(await p.evaluate(() => ["language-label", "intro", "privacy-lead", "privacy", "file-label",
-                                             "fields-help", "run", "browser-summary", "printed-summary"]
+                                             "file-button", "fields-help", "run", "browser-summary", "printed-summary"]
         .map((id) => document.getElementById(id).textContent)),
-                     [words.language, words.intro, words.privacyLead, words.privacy, words.file, words.fieldsHelp,
-                      words.prepare, words.browserSaid, words.printed]);
+                     [words.language, words.intro, words.privacyLead, words.privacy, words.file, words.fileButton,
+                      words.fieldsHelp, words.prepare, words.browserSaid, words.printed]);
 }
 
 // The main outcomes in each language of the table, the browser's own: each
@@ -1081,6 +1081,56 @@ test("another language chosen in the menu by the keyboard: said in it, and kept 
         }
     } finally {
         await p.context().close();
+    }
+});
+
+// The file box: the page's own button in the page's words over the
+// browser's, which is unseen; one control all the same, the keyboard's stop
+// after the menu, named for a screen reader by the field's label and the
+// button's, and opened by a key or by a click where the button shows.
+test("the file box: the page's button in its words, one control, by the keyboard, a click and a screen reader",
+     async () => {
+    for (const code of ["ja", "en"]) {
+        const lang = language(code);
+        const p = await pageIn([code]);
+        try {
+            const { file, fileButton } = pageWords(lang);
+            assert.equal(await p.locator("#file-button").textContent(), fileButton, code);
+            assert.equal(await p.locator("#file").evaluate((e) => getComputedStyle(e).opacity), "0",
+                         "the browser's own button out of sight");
+            const [box, button] = await Promise.all([p.locator("#file").boundingBox(),
+                                                     p.locator("#file-button").boundingBox()]);
+            assert.deepEqual(box, button, "the browser's control lies over the page's button, exactly");
+            const cdp = await p.context().newCDPSession(p);
+            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+            const named = nodes.filter((n) => !n.ignored && n.name?.value?.includes(fileButton))
+                .map((n) => [n.role.value, n.name.value]);
+            assert.deepEqual(named, [["button", `${file} ${fileButton}`]], "one control, named by both labels");
+            const stops = [];
+            for (let i = 0; i < 3; ++i) {
+                await p.keyboard.press("Tab");
+                stops.push(await p.evaluate(() => document.activeElement.id));
+            }
+            assert.deepEqual(stops, ["language", "file", "title"], "the file box: one stop of the keyboard's");
+            await p.keyboard.press("Shift+Tab");
+            assert.equal(await p.locator("#file-button").evaluate((e) => getComputedStyle(e).outlineStyle), "solid",
+                         "the page's button shows the focus the browser's control has");
+            await accessible(`${code}, the file box focused`, p);
+            for (const open of [() => p.keyboard.press("Space"), () => p.keyboard.press("Enter"),
+                                () => p.mouse.click(button.x + button.width / 2, button.y + button.height / 2)]) {
+                const [chooser] = await Promise.all([p.waitForEvent("filechooser"), open()]);
+                await chooser.setFiles({ name: "game.gba", mimeType: "application/octet-stream",
+                                         buffer: image(0x10000) });
+                await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
+                assert.equal(await p.locator("#headline").textContent(),
+                             textOf(describe(examine(program.module, { name: "game.gba", size: 0x10000, title: "",
+                                                                        code: "", head: image(0x10000) }).outcome,
+                                             "preview", lang).headline));
+                await p.locator("#file").focus();
+            }
+        } finally {
+            await p.context().close();
+        }
     }
 });
 

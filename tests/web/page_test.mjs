@@ -44,7 +44,15 @@ import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
 
 const pagePath = process.env.TARVOK_PAGE;
+// Screenshots are taken where TARVOK_SCREENSHOTS asks for them (any value),
+// beside TARVOK_SCREENSHOT, named after it: a look at them is a person's,
+// not a run's.
 const screenshot = process.env.TARVOK_SCREENSHOT;
+const shotsWanted = (process.env.TARVOK_SCREENSHOTS ?? "") !== "";
+// TARGET (a page or an element) as the screenshot NAME ("" the run's own).
+const shoot = (target, name, fullPage = true) => (shotsWanted
+    ? target.screenshot({ path: screenshot.replace(/\.png$/, name === "" ? ".png" : `-${name}.png`), fullPage })
+    : undefined);
 const pageUrl = pathToFileURL(pagePath).href;
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-page-"));
@@ -81,7 +89,7 @@ after(async () => {
 
 const text = (selector) => page.locator(selector).textContent();
 const visible = (selector) => page.locator(selector).isVisible();
-const shot = (name) => page.screenshot({ path: screenshot.replace(/\.png$/, `-${name}.png`), fullPage: true });
+const shot = (name) => shoot(page, name);
 
 // Chooses the file (bytes, or a file on disk by its path) and waits for what
 // the page says of it.
@@ -219,7 +227,7 @@ for (const c of cases) {
                                                                                        .padStart(2, "0")).join(" "));
         }
         if (c.id === "good") {
-            await page.screenshot({ path: screenshot, fullPage: true });
+            await shoot(page, "");
         }
     });
 }
@@ -276,7 +284,7 @@ test("the header as found, before Prepare and after, as a table in words", async
                 "Check byte": [`${check(bytes[0xbd])}, right`, `${check(last[0xbd])}, right`] },
     });
     assert.deepEqual(await headerShown(), expected(["Field", "In the file", "After Prepare"], after));
-    await page.locator("#header").screenshot({ path: screenshot.replace(/\.png$/, "-header-table.png") });
+    await shoot(page.locator("#header"), "header-table", false);
     await pressPrepare();
     assert.deepEqual(await headerShown(), expected(["Field", "In the file before", "In the download"], after));
     // A broken check byte: what the program says it should be, and the logo
@@ -366,7 +374,7 @@ test("a file changed on disk after Prepare: the link pressed says so, and the do
         page.off("download", noted);
         assert.deepEqual(downloads, [], "nothing downloaded");
     }
-    await shotsAtTwoWidths(page, "download-gone");
+    await inColumnAtTwoWidths(page, "download-gone");
     await accessible("a download withdrawn when pressed");
 });
 
@@ -525,7 +533,7 @@ test("keeping the title and code as found", async () => {
                                          "will change its bytes.");
     assert.deepEqual((await headerShown()).rows.Title, ["\u201CDRAGAO FOGO\u201D, padded with 0x00",
                                                         "\u201CDRAGAO FOGO\u201D, padded with spaces"]);
-    await shotsAtTwoWidths(page, "kept");
+    await inColumnAtTwoWidths(page, "kept");
     await page.fill("#title", "MINE");
     await choose("odd.gba", image(0x10000, { fields: "AB\0CD" }));
     await page.click("#keep");
@@ -549,7 +557,7 @@ test("an image over 32 MiB is said to be, before Prepare", async () => {
                                         "its header checksum is right. At 41,943,040 bytes (0x2800000), it is larger " +
                                         "than a GBA's cartridge space, 32\u00A0MiB.");
     assert.equal(await page.locator("#verdict").getAttribute("class"), "bad");
-    await shotsAtTwoWidths(page, "over-32-mib");
+    await inColumnAtTwoWidths(page, "over-32-mib");
     await page.fill("#title", "");
     await page.fill("#code", "");
 });
@@ -574,7 +582,7 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
                                                       `${hex(good[0xbd])} in place of ${hex(broken[0xbd])}.*` +
                                                       "so a GBA then accepts the header\\.$"));
     assert.match(await text("#advice"), /^If patched\.gba is a patched or translated ROM, mend its header checksum alone, below\. If your start-up file \(crt0\.s\)/);
-    await shotsAtTwoWidths(page, "mend-offered");
+    await inColumnAtTwoWidths(page, "mend-offered");
     await page.click("#mend");
     await page.waitForFunction(() => !document.getElementById("mended").hidden &&
                                      document.getElementById("verdict").textContent.startsWith("A GBA starts"));
@@ -588,7 +596,7 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
     assert.match(await text("#headline"), /^Prepare will make patched\.gba a cartridge image, but it will replace the title \u201CDRAGAO FOGO\u201D/,
                  "what Prepare would do next, as for a file newly chosen");
     await accessible("a mended copy");
-    await shotsAtTwoWidths(page, "mended");
+    await inColumnAtTwoWidths(page, "mended");
     const [got] = await Promise.all([page.waitForEvent("download"), page.click("#mended-link")]);
     assert.equal(got.suggestedFilename(), "patched.gba");
     assert.ok(fs.readFileSync(await got.path()).equals(good), "the file with its check byte alone mended");
@@ -645,7 +653,7 @@ test("two files dropped: the page says which one it took", async () => {
     await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: first.gba"));
     assert.equal(await text("#chosen"), twoFiles.chosen);
     assert.match(await text("#headline"), /^Prepare will make first\.gba /);
-    await page.locator("#form").screenshot({ path: screenshot.replace(/\.png$/, "-two-files.png") });
+    await shoot(page.locator("#form"), "two-files", false);
     await accessible("two files dropped");
 });
 
@@ -690,7 +698,7 @@ test("folders and files dropped together: what they were, said, and the first fi
                                            "one image file at a time, and took game.gba.");
         assert.match(await text("#headline"), /^Prepare will make game\.gba /);
     }
-    await page.locator("#form").screenshot({ path: screenshot.replace(/\.png$/, "-folders-and-files.png") });
+    await shoot(page.locator("#form"), "folders-and-files", false);
     await accessible("a folder and a file dropped");
 });
 
@@ -757,7 +765,7 @@ test("generated names, TITLE and CODE: nothing turned around, and the command co
         assert.ok(got.bytes.equals(ranByBash(command, name, bytes)), `${JSON.stringify([name, title, code])}: ${command}`);
     }
     await foldPrinted();
-    await shotsAtTwoWidths(page, "generated-names");
+    await inColumnAtTwoWidths(page, "generated-names");
     await page.fill("#title", "");
     await page.fill("#code", "");
 });
@@ -869,7 +877,7 @@ test("a program the browser cannot start: said in words, Prepare off, no page er
         await other.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen:"));
         assert.equal(await other.locator("#run").isDisabled(), true, "Prepare stays off");
         assert.match(await other.locator("#headline").textContent(), /cannot be started/);
-        await other.screenshot({ path: screenshot.replace(/\.png$/, "-unstartable.png"), fullPage: true });
+        await shoot(other, "unstartable");
         await accessible("a program the browser cannot start", other);
         assert.deepEqual(seen, []);
     } finally {
@@ -950,13 +958,13 @@ async function pageIn(locales, script) {
     return p;
 }
 
-// Screenshots of P at 1,100 pixels wide and at 375, a phone's; at each,
-// nothing of the page reaches past its column (the body's box, less its
-// padding), as a table of long words or long values in monospace would.
-async function shotsAtTwoWidths(p, name) {
+// P at 1,100 pixels wide and at 375, a phone's: at each, nothing of the page
+// reaches past its column (the body's box, less its padding), as a table of
+// long words or long values in monospace would; screenshots of each, NAME's.
+async function inColumnAtTwoWidths(p, name) {
     for (const width of [1100, 375]) {
         await p.setViewportSize({ width, height: 800 });
-        await p.screenshot({ path: screenshot.replace(/\.png$/, `-${name}-${width}.png`), fullPage: true });
+        await shoot(p, `${name}-${width}`);
         const past = await p.evaluate(() => {
             const body = document.body;
             const right = body.getBoundingClientRect().right - parseFloat(getComputedStyle(body).paddingRight);
@@ -982,52 +990,105 @@ async function saysPageIn(p, lang) {
                       words.fieldsHelp, words.prepare, words.browserSaid, words.printed]);
 }
 
-// The main outcomes in each language of the table, the browser's own: each
-// before Prepare and after, as the page's modules say them; two files
-// dropped; axe-core's checks on each. The downloads' bytes are checked once,
-// above, in English.
-for (const { code, name } of LANGUAGES) {
-    test(`in ${name} (${code}), the browser's language: the main outcomes, in its words`, async () => {
-        const lang = language(code);
-        const p = await pageIn([code]);
-        try {
-            await saysPageIn(p, lang);
-            const { preparing } = pageWords(lang);
-            for (const c of cases.filter((c) => c.core)) {
-                await p.fill("#title", c.title ?? "");
-                await p.fill("#code", c.code ?? "");
-                await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
-                await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
-                assert.equal(await p.locator("#headline").textContent(), modelSays(c, "preview", lang).headline,
-                             `${c.id}, before Prepare`);
-                await p.click("#run");
-                await p.waitForFunction(([busy, shaPending]) => {
-                    const said = document.getElementById("headline").textContent;
-                    const sha = document.getElementById("sha");
-                    return said !== "" && said !== busy && (sha.hidden || sha.textContent !== shaPending);
-                }, [preparing, lang.catalogue.download.shaPending]);
-                const said = modelSays(c, "result", lang);
-                assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status", "verdict"]
-                    .map((id) => document.getElementById(id).textContent)),
-                                 [said.headline, said.detail, said.advice, said.command, said.status, said.verdict],
-                                 c.id);
-                assert.equal(await p.locator("#download").isVisible() ? await p.locator("#download").textContent()
-                                                                      : null, said.link, `${c.id}: the link`);
-                await shotsAtTwoWidths(p, `${code}-${c.id}`);
-                await accessible(`${code}, ${c.id}, after Prepare`, p);
-            }
-            await drop(twoFiles.files, p);
-            const [first, bytes] = twoFiles.files[0];
-            const chosen = textOf(choiceWords(lang, { name: first, size: bytes.length }, false,
-                                             { files: 2, folders: 0 }));
-            await p.waitForFunction((line) => document.getElementById("chosen").textContent === line, chosen);
-            await shotsAtTwoWidths(p, `${code}-two-files`);
-            await accessible(`${code}, two files dropped`, p);
-        } finally {
-            await p.context().close();
-        }
+// Whether some font of this machine's has a glyph for a code point, as
+// fontconfig, through which Chromium finds a font for each, lists them.
+function glyphsHere() {
+    const listed = spawnSync("fc-list", ["--format", "%{charset}\\n"], { encoding: "utf8" }).stdout ?? "";
+    const ranges = listed.split(/\s+/).filter((range) => range !== "").map((range) => {
+        const [from, to = from] = range.split("-").map((hex) => parseInt(hex, 16));
+        return [from, to];
     });
+    assert.notDeepEqual(ranges, [], "fontconfig lists the fonts here");
+    return (cp) => ranges.some(([from, to]) => cp >= from && cp <= to);
+}
 
+// The main outcomes in every language of the table: each core case chosen and
+// prepared once, then the page switched to each language by its menu, which
+// says it all anew without a run. At each, before Prepare and after, the
+// words shown are those the page's modules say in that language, nothing
+// reaches past the column at either width, and each character shown has a
+// glyph; axe-core checks one state of each language (those of English are
+// each checked above). Two files dropped are said in each as well. The
+// downloads' bytes are checked once, above, in English.
+test("every language, by the menu: the main outcomes in its words, in the column, with every glyph", async () => {
+    const p = await pageIn(["en-US"]);
+    const shown = new Map(LANGUAGES.map(({ code }) => [code, new Set()]));
+    const core = cases.filter((c) => c.core);
+    const ids = ["headline", "detail", "advice", "command", "status", "verdict", "chosen"];
+    // In each language, the page in STATE says what SAID(language) does;
+    // axe-core checks it in the languages CHECKED(index) picks.
+    const inEachLanguage = async (state, said, checked) => {
+        for (const [index, { code }] of LANGUAGES.entries()) {
+            const lang = language(code);
+            await p.selectOption("#language", code);
+            await saysPageIn(p, lang);
+            assert.deepEqual(await p.evaluate((list) => list.map((id) => document.getElementById(id).textContent), ids),
+                             said(lang), `${code}, ${state}`);
+            await inColumnAtTwoWidths(p, `${code}-${state}`);
+            for (const character of await p.evaluate(() => document.body.innerText)) {
+                shown.get(code).add(character);
+            }
+            if (checked(index)) {
+                await accessible(`${code}, ${state}`, p);
+            }
+        }
+    };
+    try {
+        for (const [n, c] of core.entries()) {
+            await p.selectOption("#language", "en");
+            await p.fill("#title", c.title ?? "");
+            await p.fill("#code", c.code ?? "");
+            await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
+            await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
+            const words = (when) => (lang) => {
+                const model = modelSays(c, when, lang);
+                return [model.headline, model.detail, model.advice, model.command, model.status, model.verdict,
+                        textOf(choiceWords(lang, { name: c.name, size: c.bytes.length }, false,
+                                           { files: 1, folders: 0 }))];
+            };
+            await inEachLanguage(`${c.id}-preview`, words("preview"), () => false);
+            await p.selectOption("#language", "en");
+            await p.click("#run");
+            await p.waitForFunction(() => {
+                const said = document.getElementById("headline").textContent;
+                const sha = document.getElementById("sha");
+                return said !== "" && !said.startsWith("Preparing") && (sha.hidden || !sha.textContent.includes("being"));
+            });
+            await inEachLanguage(c.id, words("result"), (index) => index % core.length === n);
+            for (const { code } of LANGUAGES) {
+                await p.selectOption("#language", code);
+                assert.equal(await p.locator("#download").isVisible() ? await p.locator("#download").textContent()
+                                                                      : null, modelSays(c, "result", language(code)).link,
+                             `${code}, ${c.id}: the link`);
+            }
+        }
+        await p.selectOption("#language", "en");
+        await p.fill("#title", "");
+        await p.fill("#code", "");
+        await drop(twoFiles.files, p);
+        const [first, bytes] = twoFiles.files[0];
+        await p.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen:") &&
+                                      document.getElementById("headline").textContent !== "");
+        const dropped = { name: first, bytes, core: true };
+        examined.set(dropped, examine(program.module, { name: first, head: bytes.subarray(0, HEAD_BYTES),
+                                                       size: bytes.length, title: "", code: "" }));
+        await inEachLanguage("two-files", (lang) => {
+            const model = modelSays(dropped, "preview", lang);
+            return [model.headline, model.detail, model.advice, model.command, model.status, model.verdict,
+                    textOf(choiceWords(lang, { name: first, size: bytes.length }, false, { files: 2, folders: 0 }))];
+        }, () => false);
+    } finally {
+        await p.context().close();
+    }
+    const hasGlyph = glyphsHere();
+    for (const [code, characters] of shown) {
+        const missing = [...characters].filter((ch) => !/\s/.test(ch) && !hasGlyph(ch.codePointAt(0)));
+        assert.deepEqual(missing, [], `${code}: characters shown that no font here has a glyph for`);
+    }
+});
+
+// Each language by the browser's own: the first of its list that the page has.
+for (const { code, name } of LANGUAGES) {
     test(`in ${name} (${code}), the first of the browser's languages that the page has`, async () => {
         const p = await pageIn(["nl-NL", "sv-SE", code]);
         try {

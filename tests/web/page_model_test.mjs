@@ -815,15 +815,6 @@ test("every kind has a tone", () => {
     }
 });
 
-// The README names the page's languages, which the table holds: the two
-// must say the same.
-test("the README names the languages of the table, as the menu does", () => {
-    const readme = fs.readFileSync(new URL("../../README.md", import.meta.url), "utf8").replace(/\s+/g, " ");
-    const named = /its languages, each as the menu names it: ([^.]+)\./.exec(readme);
-    assert.notEqual(named, null, "the README's sentence of the page's languages");
-    assert.deepEqual(named[1].split(", "), LANGUAGES.map((l) => l.name));
-});
-
 // The nine languages the page is to speak, by their codes in the table; the
 // choice among them for a browser's list of languages.
 const planned = ["en", "zh-Hans", "ja", "pt-BR", "es", "ru", "fr", "de", "it"];

@@ -576,6 +576,9 @@ test("a catalogue's list joins and its form for 0, where it sets them; else Intl
         [headline("zh-Hans", "preview"), /^处理会把 game\.gba 制成卡带映像，但会[^和]+，[^和]+。$/],
         [headline("zh-Hans", "result"), /^已处理，但本次处理[^和]+，[^和]+。$/],
         [folders("zh-Hans"), /^build、src 和 assets /],
+        [headline("zh-Hant", "result"), /^處理完成，不過[^和與]+，[^和與]+。$/],
+        [folders("zh-Hant"), /^build、src 與 assets /],
+        [folders("id"), /^build, src, dan assets /],
         [headline("en", "result"), /^Prepared, but TITLE was cut and the game code is the bytes 41 42 11 12, not /],
         [folders("en"), /^build, src, and assets are folders/],
         [folders("fr"), /^build, src et assets /],
@@ -815,36 +818,34 @@ test("every kind has a tone", () => {
     }
 });
 
-// The nine languages the page is to speak, by their codes in the table; the
+// The eleven languages the page is to speak, by their codes in the table; the
 // choice among them for a browser's list of languages.
-const planned = ["en", "zh-Hans", "ja", "pt-BR", "es", "ru", "fr", "de", "it"];
+const planned = ["en", "zh-Hans", "zh-Hant", "ja", "pt-BR", "es", "ru", "fr", "de", "it", "id"];
 test("the language: the menu's kept choice first, then the browser's first that the page has, by language", () => {
     for (const [stored, wanted, chosen] of [
         // The browser's languages: the first the page has, by language.
         [null, ["de-DE", "en"], "de"], [null, ["de-AT"], "de"], [null, ["pt-PT", "en"], "pt-BR"],
         [null, ["pt"], "pt-BR"], [null, ["pt-BR"], "pt-BR"], [null, ["es-419"], "es"], [null, ["es-MX", "fr"], "es"],
-        [null, ["zh"], "zh-Hans"], [null, ["zh-CN"], "zh-Hans"], [null, ["zh-TW"], "zh-Hans"],
-        [null, ["zh-Hant-HK"], "zh-Hans"], [null, ["ja-JP"], "ja"], [null, ["ru"], "ru"], [null, ["fr-CA"], "fr"],
+        [null, ["ja-JP"], "ja"], [null, ["ru"], "ru"], [null, ["fr-CA"], "fr"],
         [null, ["it-CH"], "it"], [null, ["nl-NL", "sv", "ru-RU"], "ru"], [null, ["en-GB", "de"], "en"],
+        [null, ["id-ID"], "id"], [null, ["id"], "id"], [null, ["ms-MY", "id"], "id"],
+        // Chinese by its script: Traditional where it is written so.
+        [null, ["zh"], "zh-Hans"], [null, ["zh-CN"], "zh-Hans"], [null, ["zh-SG"], "zh-Hans"],
+        [null, ["zh-TW"], "zh-Hant"], [null, ["zh-HK"], "zh-Hant"], [null, ["zh-MO"], "zh-Hant"],
+        [null, ["zh-Hant-HK"], "zh-Hant"], [null, ["zh-Hans-HK"], "zh-Hans"],
         // None the page has, or none at all: English.
         [null, ["nl"], "en"], [null, [], "en"],
         // Codes Intl refuses are passed over.
         [null, ["", "x-y-z", "*", "de"], "de"],
         // The menu's kept choice first; one the page does not have, passed over.
-        ["fr", ["de-DE"], "fr"], ["ja", [], "ja"], ["xx", ["it"], "it"], ["zh-Hant", ["de"], "de"],
+        ["fr", ["de-DE"], "fr"], ["ja", [], "ja"], ["xx", ["it"], "it"], ["zh-Hant", ["de"], "zh-Hant"],
         // Its letters' case aside, as the browser's are.
-        ["DE", ["fr"], "de"], ["pt-br", [], "pt-BR"], ["zh-hans", ["ja"], "zh-Hans"], ["ZH-HANS", [], "zh-Hans"],
+        ["DE", ["fr"], "de"], ["pt-br", [], "pt-BR"], ["zh-hans", ["ja"], "zh-Hans"], ["ZH-HANT", [], "zh-Hant"],
         ["EN", ["de"], "en"],
     ]) {
         assert.equal(chosenCode(stored, wanted, planned), chosen, `stored ${stored}, browser ${wanted}`);
     }
-    // A Traditional Chinese catalogue, once there is one, takes what is
-    // written in Traditional characters.
-    const withHant = [...planned, "zh-Hant"];
-    for (const [wanted, chosen] of [[["zh-TW"], "zh-Hant"], [["zh-HK"], "zh-Hant"], [["zh"], "zh-Hans"],
-                                    [["zh-SG"], "zh-Hans"]]) {
-        assert.equal(chosenCode(null, wanted, withHant), chosen, String(wanted));
-    }
+    assert.deepEqual(LANGUAGES.map((l) => l.code), planned, "the table's languages, in the menu's order");
     for (const code of LANGUAGES.map((l) => l.code)) {
         assert.equal(chosenCode(null, [code], LANGUAGES.map((l) => l.code)), code, `${code} chosen as itself`);
     }

@@ -149,12 +149,12 @@ async function browserSaid(p = page) {
     return said;
 }
 
-// axe-core's checks on the page as it stands, in the light scheme and the
-// dark; no violation allowed. Run through the debugging protocol, which the
-// page's policy does not govern.
-async function accessible(state, p = page) {
+// axe-core's checks on the page as it stands, in the SCHEMES (the light and
+// the dark); no violation allowed. Run through the debugging protocol, which
+// the page's policy does not govern.
+async function accessible(state, p = page, schemes = ["dark", "light"]) {
     await p.evaluate(axeSource);
-    for (const colorScheme of ["dark", "light"]) {
+    for (const colorScheme of schemes) {
         await p.emulateMedia({ colorScheme });
         const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
             (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
@@ -958,22 +958,24 @@ async function pageIn(locales, script) {
     return p;
 }
 
-// P at 1,100 pixels wide and at 375, a phone's: at each, nothing of the page
-// reaches past its column (the body's box, less its padding), as a table of
-// long words or long values in monospace would; screenshots of each, NAME's.
+// What of P's page reaches past its column (the body's box, less its
+// padding), as a table of long words or long values in monospace would.
+const pastColumn = (p) => p.evaluate(() => {
+    const body = document.body;
+    const right = body.getBoundingClientRect().right - parseFloat(getComputedStyle(body).paddingRight);
+    return Array.from(body.querySelectorAll("*"))
+        .filter((e) => e.getClientRects().length > 0 && e.getBoundingClientRect().right > right + 0.5)
+        .map((e) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ""} ` +
+                    `(${Math.round(e.getBoundingClientRect().right - right)} px past)`);
+});
+
+// P at 1,100 pixels wide and at 375, a phone's: at each, nothing reaches
+// past the column; screenshots of each, NAME's.
 async function inColumnAtTwoWidths(p, name) {
     for (const width of [1100, 375]) {
         await p.setViewportSize({ width, height: 800 });
         await shoot(p, `${name}-${width}`);
-        const past = await p.evaluate(() => {
-            const body = document.body;
-            const right = body.getBoundingClientRect().right - parseFloat(getComputedStyle(body).paddingRight);
-            return Array.from(body.querySelectorAll("*"))
-                .filter((e) => e.getClientRects().length > 0 && e.getBoundingClientRect().right > right + 0.5)
-                .map((e) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ""} ` +
-                            `(${Math.round(e.getBoundingClientRect().right - right)} px past)`);
-        });
-        assert.deepEqual(past, [], `${name}, ${width} px wide: what reaches past the page's column`);
+        assert.deepEqual(await pastColumn(p), [], `${name}, ${width} px wide: what reaches past the page's column`);
     }
     await p.setViewportSize({ width: 1100, height: 800 });
 }
@@ -1005,78 +1007,97 @@ function glyphsHere() {
 // The main outcomes in every language of the table: each core case chosen and
 // prepared once, then the page switched to each language by its menu, which
 // says it all anew without a run. At each, before Prepare and after, the
-// words shown are those the page's modules say in that language, nothing
-// reaches past the column at either width, and each character shown has a
-// glyph; axe-core checks one state of each language (those of English are
-// each checked above). Two files dropped are said in each as well. The
+// words shown are those the page's modules say in that language; after
+// Prepare, nothing reaches past the column at 1,100 pixels or at 375 (the
+// page's parts are those before it, and the link), and each character shown
+// has a glyph. axe-core checks one state of each language (those of English
+// are each checked above). Two files dropped are said in each as well. The
 // downloads' bytes are checked once, above, in English.
 test("every language, by the menu: the main outcomes in its words, in the column, with every glyph", async () => {
     const p = await pageIn(["en-US"]);
     const shown = new Map(LANGUAGES.map(({ code }) => [code, new Set()]));
     const core = cases.filter((c) => c.core);
-    const ids = ["headline", "detail", "advice", "command", "status", "verdict", "chosen"];
-    // In each language, the page in STATE says what SAID(language) does;
-    // axe-core checks it in the languages CHECKED(index) picks.
-    const inEachLanguage = async (state, said, checked) => {
-        for (const [index, { code }] of LANGUAGES.entries()) {
-            const lang = language(code);
+    const ids = ["headline", "detail", "advice", "command", "status", "verdict", "chosen", "download"];
+    const said = () => p.evaluate((list) => ({
+        texts: list.map((id) => (document.getElementById(id).hidden ? null : document.getElementById(id).textContent)),
+        shown: document.body.innerText,
+    }), ids);
+    // The words of C in the tense WHEN, in LANG, after a drop of DROPPED, as
+    // the elements of ids hold them (null where hidden).
+    const modelWords = (c, when, lang, dropped = { files: 1, folders: 0 }) => {
+        const model = modelSays(c, when, lang);
+        // An element with nothing to say is hidden.
+        return [model.headline, model.detail, model.advice, model.command, model.status, model.verdict,
+                textOf(choiceWords(lang, { name: c.name, size: c.bytes.length }, false, dropped)), model.link]
+            .map((text) => (text === "" ? null : text));
+    };
+    // The page in STATE, in each language, says WORDS(lang); where WIDE,
+    // within the column at 1,100 and 375 pixels; axe-core checks it in the
+    // languages CHECKED names.
+    const inEachLanguage = async (state, words, { wide = false, checked = [] } = {}) => {
+        for (const { code } of LANGUAGES) {
             await p.selectOption("#language", code);
-            await saysPageIn(p, lang);
-            assert.deepEqual(await p.evaluate((list) => list.map((id) => document.getElementById(id).textContent), ids),
-                             said(lang), `${code}, ${state}`);
-            await inColumnAtTwoWidths(p, `${code}-${state}`);
-            for (const character of await p.evaluate(() => document.body.innerText)) {
+            const got = await said();
+            assert.deepEqual(got.texts, words(language(code)), `${code}, ${state}`);
+            for (const character of got.shown) {
                 shown.get(code).add(character);
             }
-            if (checked(index)) {
-                await accessible(`${code}, ${state}`, p);
+            if (wide) {
+                await shoot(p, `${code}-${state}-1100`);
+                assert.deepEqual(await pastColumn(p), [], `${code}, ${state}, 1,100 px wide: past the column`);
             }
+            // The colours are the same in every language: the light scheme's.
+            if (checked.includes(code)) {
+                await accessible(`${code}, ${state}`, p, ["light"]);
+            }
+        }
+        if (wide) {
+            await p.setViewportSize({ width: 375, height: 800 });
+            for (const { code } of LANGUAGES) {
+                await p.selectOption("#language", code);
+                await shoot(p, `${code}-${state}-375`);
+                assert.deepEqual(await pastColumn(p), [], `${code}, ${state}, 375 px wide: past the column`);
+            }
+            await p.setViewportSize({ width: 1100, height: 800 });
         }
     };
     try {
+        for (const { code } of LANGUAGES) {
+            await p.selectOption("#language", code);
+            await saysPageIn(p, language(code));
+        }
         for (const [n, c] of core.entries()) {
             await p.selectOption("#language", "en");
             await p.fill("#title", c.title ?? "");
             await p.fill("#code", c.code ?? "");
             await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
-            await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
-            const words = (when) => (lang) => {
-                const model = modelSays(c, when, lang);
-                return [model.headline, model.detail, model.advice, model.command, model.status, model.verdict,
-                        textOf(choiceWords(lang, { name: c.name, size: c.bytes.length }, false,
-                                           { files: 1, folders: 0 }))];
-            };
-            await inEachLanguage(`${c.id}-preview`, words("preview"), () => false);
+            const preview = modelWords(c, "preview", language("en"));
+            await p.waitForFunction((line) => document.getElementById("headline").textContent === line, preview[0]);
+            await inEachLanguage(`${c.id}-preview`, (lang) => modelWords(c, "preview", lang));
             await p.selectOption("#language", "en");
             await p.click("#run");
             await p.waitForFunction(() => {
-                const said = document.getElementById("headline").textContent;
+                const line = document.getElementById("headline").textContent;
                 const sha = document.getElementById("sha");
-                return said !== "" && !said.startsWith("Preparing") && (sha.hidden || !sha.textContent.includes("being"));
+                return line !== "" && !line.startsWith("Preparing") && (sha.hidden || !sha.textContent.includes("being"));
             });
-            await inEachLanguage(c.id, words("result"), (index) => index % core.length === n);
-            for (const { code } of LANGUAGES) {
-                await p.selectOption("#language", code);
-                assert.equal(await p.locator("#download").isVisible() ? await p.locator("#download").textContent()
-                                                                      : null, modelSays(c, "result", language(code)).link,
-                             `${code}, ${c.id}: the link`);
-            }
+            // axe-core in each language once, each in another case's state.
+            await inEachLanguage(c.id, (lang) => modelWords(c, "result", lang), {
+                wide: true, checked: LANGUAGES.filter((_, i) => i % core.length === n).map((l) => l.code),
+            });
         }
         await p.selectOption("#language", "en");
         await p.fill("#title", "");
         await p.fill("#code", "");
         await drop(twoFiles.files, p);
         const [first, bytes] = twoFiles.files[0];
-        await p.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen:") &&
-                                      document.getElementById("headline").textContent !== "");
-        const dropped = { name: first, bytes, core: true };
+        const dropped = { id: "two-files", name: first, bytes };
         examined.set(dropped, examine(program.module, { name: first, head: bytes.subarray(0, HEAD_BYTES),
                                                        size: bytes.length, title: "", code: "" }));
-        await inEachLanguage("two-files", (lang) => {
-            const model = modelSays(dropped, "preview", lang);
-            return [model.headline, model.detail, model.advice, model.command, model.status, model.verdict,
-                    textOf(choiceWords(lang, { name: first, size: bytes.length }, false, { files: 2, folders: 0 }))];
-        }, () => false);
+        const two = { files: 2, folders: 0 };
+        await p.waitForFunction((line) => document.getElementById("headline").textContent === line,
+                                modelWords(dropped, "preview", language("en"), two)[0]);
+        await inEachLanguage("two-files", (lang) => modelWords(dropped, "preview", lang, two), { wide: true });
     } finally {
         await p.context().close();
     }
@@ -1177,17 +1198,21 @@ test("the file box: the page's button in its words, one control, by the keyboard
             assert.equal(await p.locator("#file-button").evaluate((e) => getComputedStyle(e).outlineStyle), "solid",
                          "the page's button shows the focus the browser's control has");
             await accessible(`${code}, the file box focused`, p);
-            for (const open of [() => p.keyboard.press("Space"), () => p.keyboard.press("Enter"),
-                                () => p.mouse.click(button.x + button.width / 2, button.y + button.height / 2)]) {
-                const [chooser] = await Promise.all([p.waitForEvent("filechooser"), open()]);
-                await chooser.setFiles({ name: "game.gba", mimeType: "application/octet-stream",
-                                         buffer: image(0x10000) });
-                await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
-                assert.equal(await p.locator("#headline").textContent(),
-                             textOf(describe(examine(program.module, { name: "game.gba", size: 0x10000, title: "",
-                                                                        code: "", head: image(0x10000) }).outcome,
-                                             "preview", lang).headline));
+            // Each way in picks a file of its own name, whose words the page then says.
+            for (const [how, open] of [["Space", () => p.keyboard.press("Space")],
+                                       ["Enter", () => p.keyboard.press("Enter")],
+                                       ["a click", async () => {
+                                           const at = await p.locator("#file-button").boundingBox();
+                                           await p.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
+                                       }]]) {
+                const name = `game-${how.replace(" ", "-")}.gba`;
                 await p.locator("#file").focus();
+                const [chooser] = await Promise.all([p.waitForEvent("filechooser", { timeout: 10000 }), open()]);
+                await chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: image(0x10000) });
+                const said = textOf(describe(examine(program.module, { name, size: 0x10000, title: "", code: "",
+                                                                       head: image(0x10000) }).outcome,
+                                             "preview", lang).headline);
+                await p.waitForFunction((line) => document.getElementById("headline").textContent === line, said);
             }
         } finally {
             await p.context().close();

@@ -12,7 +12,8 @@
 //                Taiwan's software says them; 修正 the page's mend;
 //   處理         the button Prepare, and what it does.
 // Taiwan's quotation marks are 「」. A space stands between Han and Latin
-// letters or digits, none beside full-width punctuation (，。：；（）「」).
+// letters or digits, none beside full-width punctuation (，。：；（）「」),
+// and so none beside a quoted title, code or line filled in.
 
 export default {
     // Taiwan's corner brackets; two sentences of a paragraph stand together,
@@ -178,20 +179,20 @@ export default {
                       nothing: "沒有可下載的檔案。" },
         },
         prepared: {
-            preview: { headline: "處理後，{name} 會成為標題為 {title}、遊戲代碼為 {code} 的卡匣映像檔。" },
-            result: { headline: "處理完成：下載檔是 {name} 處理成的卡匣映像檔，標題為 {title}，遊戲代碼為 {code}。" },
+            preview: { headline: "處理後，{name} 會成為標題為{title}、遊戲代碼為{code}的卡匣映像檔。" },
+            result: { headline: "處理完成：下載檔是 {name} 處理成的卡匣映像檔，標題為{title}，遊戲代碼為{code}。" },
         },
         // {warnings}: verb phrases, after 不過 and after 不過這次.
         "prepared-but": {
             preview: {
                 headline: "處理後，{name} 會成為卡匣映像檔，不過{warnings}。",
-                holds: "它的標題會是 {title}，遊戲代碼會是 {code}。",
-                holdsEmpty: "它的標題會是空的，遊戲代碼會是 {code}。",
+                holds: "它的標題會是{title}，遊戲代碼會是{code}。",
+                holdsEmpty: "它的標題會是空的，遊戲代碼會是{code}。",
             },
             result: {
                 headline: "處理完成，不過{warnings}。",
-                holds: "它的標題是 {title}，遊戲代碼是 {code}。",
-                holdsEmpty: "它的標題是空的，遊戲代碼是 {code}。",
+                holds: "它的標題是{title}，遊戲代碼是{code}。",
+                holdsEmpty: "它的標題是空的，遊戲代碼是{code}。",
             },
         },
 
@@ -242,13 +243,13 @@ export default {
             advice: "請填寫 TITLE。",
         },
         titleCut: {
-            preview: { short: "TITLE 會被截斷", long: "TITLE 超過標頭放得下的長度：{cutOff} 會被捨去。" },
-            result: { short: "TITLE 被截斷了", long: "TITLE 超過標頭放得下的長度：{cutOff} 被捨去了。" },
+            preview: { short: "TITLE 會被截斷", long: "TITLE 超過標頭放得下的長度：{cutOff}會被捨去。" },
+            result: { short: "TITLE 被截斷了", long: "TITLE 超過標頭放得下的長度：{cutOff}被捨去了。" },
             advice: "請填寫較短的 TITLE。",
         },
         titleOtherwise: {
-            preview: { short: "標題不會是輸入的 TITLE", long: "標題不會是輸入的 {typed}。" },
-            result: { short: "標題不是輸入的 TITLE", long: "標題不是輸入的 {typed}。" },
+            preview: { short: "標題不會是輸入的 TITLE", long: "標題不會是輸入的{typed}。" },
+            result: { short: "標題不是輸入的 TITLE", long: "標題不是輸入的{typed}。" },
         },
         titlePadding: {
             preview: { short: "沿用標題會改變它的位元組",
@@ -273,30 +274,30 @@ export default {
             advice: "請用 ASCII 字元填寫 TITLE：大寫英文字母、數字和空格。",
         },
         titleReplaced: {
-            preview: { short: "會取代檔案裡原有的標題 {oldTitle}",
-                       long: "{name} 裡的標題是 {oldTitle}：TITLE 留白時，處理會改寫入從檔名取得的標題。" },
-            result: { short: "取代了檔案裡原有的標題 {oldTitle}",
-                      long: "{name} 裡的標題原本是 {oldTitle}：TITLE 留白，tarvok 改寫入了從檔名取得的標題。" },
-            advice: "要保留 {oldTitle}，請把它填進 TITLE。",
+            preview: { short: "會取代檔案裡原有的標題{oldTitle}",
+                       long: "{name} 裡的標題是{oldTitle}：TITLE 留白時，處理會改寫入從檔名取得的標題。" },
+            result: { short: "取代了檔案裡原有的標題{oldTitle}",
+                      long: "{name} 裡的標題原本是{oldTitle}：TITLE 留白，tarvok 改寫入了從檔名取得的標題。" },
+            advice: "要保留{oldTitle}，請把它填進 TITLE。",
         },
         codeNotLetters: {
             preview: { short: "遊戲代碼會是位元組 {codeHex}，而不是四個字母",
-                       longFromCode: "遊戲代碼會是取自 CODE {typedCode} 的位元組 {codeHex}：" +
+                       longFromCode: "遊戲代碼會是取自 CODE{typedCode}的位元組 {codeHex}：" +
                                      "不是遊戲代碼應有的四個大寫字母。",
                        longFromTitle: "遊戲代碼會是取自標題開頭的位元組 {codeHex}：不是遊戲代碼應有的四個大寫字母。" },
             result: { short: "遊戲代碼是位元組 {codeHex}，而不是四個字母",
-                      longFromCode: "遊戲代碼是取自 CODE {typedCode} 的位元組 {codeHex}：" +
+                      longFromCode: "遊戲代碼是取自 CODE{typedCode}的位元組 {codeHex}：" +
                                     "不是遊戲代碼應有的四個大寫字母。",
                       longFromTitle: "遊戲代碼是取自標題開頭的位元組 {codeHex}：不是遊戲代碼應有的四個大寫字母。" },
             advice: "請在 CODE 填寫四個字母。",
         },
         codeReplaced: {
-            preview: { short: "會取代檔案裡原有的遊戲代碼 {oldCode}",
-                       long: "{name} 裡的遊戲代碼是 {oldCode}：CODE 留白時，處理會改寫入從標題取得的 {code}。" },
-            result: { short: "取代了檔案裡原有的遊戲代碼 {oldCode}",
-                      long: "{name} 裡的遊戲代碼原本是 {oldCode}：CODE 留白，tarvok 改寫入了從標題取得的 {code}。" },
-            advice: "要保留 {oldCode}，請把它填進 CODE。",
-            adviceNoTitle: "要保留 {oldCode}，請把它填進 CODE，並把標題填進 TITLE：和命令列一樣，CODE 排在 TITLE 後面。",
+            preview: { short: "會取代檔案裡原有的遊戲代碼{oldCode}",
+                       long: "{name} 裡的遊戲代碼是{oldCode}：CODE 留白時，處理會改寫入從標題取得的{code}。" },
+            result: { short: "取代了檔案裡原有的遊戲代碼{oldCode}",
+                      long: "{name} 裡的遊戲代碼原本是{oldCode}：CODE 留白，tarvok 改寫入了從標題取得的{code}。" },
+            advice: "要保留{oldCode}，請把它填進 CODE。",
+            adviceNoTitle: "要保留{oldCode}，請把它填進 CODE，並把標題填進 TITLE：和命令列一樣，CODE 排在 TITLE 後面。",
         },
     },
 

@@ -958,16 +958,17 @@ async function pageIn(locales, script) {
     return p;
 }
 
-// What of P's page reaches past its column (the body's box, less its
+// In a page: what reaches past its column (the body's box, less its
 // padding), as a table of long words or long values in monospace would.
-const pastColumn = (p) => p.evaluate(() => {
+function pastTheColumn() {
     const body = document.body;
     const right = body.getBoundingClientRect().right - parseFloat(getComputedStyle(body).paddingRight);
     return Array.from(body.querySelectorAll("*"))
         .filter((e) => e.getClientRects().length > 0 && e.getBoundingClientRect().right > right + 0.5)
         .map((e) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ""} ` +
                     `(${Math.round(e.getBoundingClientRect().right - right)} px past)`);
-});
+}
+const pastColumn = (p) => p.evaluate(pastTheColumn);
 
 // P at 1,100 pixels wide and at 375, a phone's: at each, nothing reaches
 // past the column; screenshots of each, NAME's.
@@ -1018,10 +1019,23 @@ test("every language, by the menu: the main outcomes in its words, in the column
     const shown = new Map(LANGUAGES.map(({ code }) => [code, new Set()]));
     const core = cases.filter((c) => c.core);
     const ids = ["headline", "detail", "advice", "command", "status", "verdict", "chosen", "download"];
-    const said = () => p.evaluate((list) => ({
-        texts: list.map((id) => (document.getElementById(id).hidden ? null : document.getElementById(id).textContent)),
-        shown: document.body.innerText,
-    }), ids);
+    // The page switched by its menu to each language of CODES in turn, as a
+    // choice there does (the change re-renders at once): in each, what the
+    // elements of IDS hold (null where hidden), the text shown and, where
+    // MEASURED, what reaches past the column. One call in the page for all.
+    const inPage = ({ codes, ids, measured }, past) => codes.map((code) => {
+        const menu = document.getElementById("language");
+        menu.value = code;
+        menu.dispatchEvent(new Event("change", { bubbles: true }));
+        return {
+            texts: ids.map((id) => (document.getElementById(id).hidden ? null
+                                                                     : document.getElementById(id).textContent)),
+            shown: document.body.innerText,
+            past: measured ? past() : [],
+        };
+    });
+    const throughMenu = (codes, measured) =>
+        p.evaluate(`(${inPage})(${JSON.stringify({ codes, ids, measured })}, ${pastTheColumn})`);
     // The words of C in the tense WHEN, in LANG, after a drop of DROPPED, as
     // the elements of ids hold them (null where hidden).
     const modelWords = (c, when, lang, dropped = { files: 1, folders: 0 }) => {
@@ -1031,34 +1045,34 @@ test("every language, by the menu: the main outcomes in its words, in the column
                 textOf(choiceWords(lang, { name: c.name, size: c.bytes.length }, false, dropped)), model.link]
             .map((text) => (text === "" ? null : text));
     };
+    const codes = LANGUAGES.map((l) => l.code);
     // The page in STATE, in each language, says WORDS(lang); where WIDE,
     // within the column at 1,100 and 375 pixels; axe-core checks it in the
-    // languages CHECKED names.
+    // languages CHECKED names, in the light scheme: the colours are the same
+    // in every language.
     const inEachLanguage = async (state, words, { wide = false, checked = [] } = {}) => {
-        for (const { code } of LANGUAGES) {
-            await p.selectOption("#language", code);
-            const got = await said();
-            assert.deepEqual(got.texts, words(language(code)), `${code}, ${state}`);
-            for (const character of got.shown) {
-                shown.get(code).add(character);
-            }
-            if (wide) {
-                await shoot(p, `${code}-${state}-1100`);
-                assert.deepEqual(await pastColumn(p), [], `${code}, ${state}, 1,100 px wide: past the column`);
-            }
-            // The colours are the same in every language: the light scheme's.
-            if (checked.includes(code)) {
-                await accessible(`${code}, ${state}`, p, ["light"]);
+        const widths = wide ? [1100, 375] : [1100];
+        for (const width of widths) {
+            await p.setViewportSize({ width, height: 800 });
+            const got = await throughMenu(codes, wide);
+            got.forEach(({ texts, shown: text, past }, i) => {
+                assert.deepEqual(texts, words(language(codes[i])), `${codes[i]}, ${state}`);
+                assert.deepEqual(past, [], `${codes[i]}, ${state}, ${width} px wide: past the column`);
+                for (const character of text) {
+                    shown.get(codes[i]).add(character);
+                }
+            });
+            if (shotsWanted) {
+                for (const code of codes) {
+                    await p.selectOption("#language", code);
+                    await shoot(p, `${code}-${state}-${width}`);
+                }
             }
         }
-        if (wide) {
-            await p.setViewportSize({ width: 375, height: 800 });
-            for (const { code } of LANGUAGES) {
-                await p.selectOption("#language", code);
-                await shoot(p, `${code}-${state}-375`);
-                assert.deepEqual(await pastColumn(p), [], `${code}, ${state}, 375 px wide: past the column`);
-            }
-            await p.setViewportSize({ width: 1100, height: 800 });
+        await p.setViewportSize({ width: 1100, height: 800 });
+        for (const code of checked) {
+            await p.selectOption("#language", code);
+            await accessible(`${code}, ${state}`, p, ["light"]);
         }
     };
     try {

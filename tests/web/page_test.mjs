@@ -1189,6 +1189,18 @@ test("the file box: the page's button in its words, one control, by the keyboard
     for (const code of ["ja", "en"]) {
         const lang = language(code);
         const p = await pageIn([code]);
+        // The browser's file box, each as it opens. Listened for from the
+        // start: a listener added as a key is pressed may miss the box, which
+        // the browser then opens itself.
+        const choosers = [];
+        p.on("filechooser", (chooser) => choosers.push(chooser));
+        const nextChooser = async (how) => {
+            for (let tries = 0; choosers.length === 0 && tries < 100; ++tries) {
+                await p.waitForTimeout(100);
+            }
+            assert.notEqual(choosers.length, 0, `${how}: the file box opens`);
+            return choosers.shift();
+        };
         try {
             const { file, fileButton } = pageWords(lang);
             assert.equal(await p.locator("#file-button").textContent(), fileButton, code);
@@ -1221,7 +1233,8 @@ test("the file box: the page's button in its words, one control, by the keyboard
                                        }]]) {
                 const name = `game-${how.replace(" ", "-")}.gba`;
                 await p.locator("#file").focus();
-                const [chooser] = await Promise.all([p.waitForEvent("filechooser", { timeout: 10000 }), open()]);
+                await open();
+                const chooser = await nextChooser(`${code}, by ${how}`);
                 await chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: image(0x10000) });
                 const said = textOf(describe(examine(program.module, { name, size: 0x10000, title: "", code: "",
                                                                        head: image(0x10000) }).outcome,

@@ -2,7 +2,8 @@
 // label) with named placeholders, {name}, filled from facts in the language's
 // own ways: numbers through Intl.NumberFormat, counted things (sizes, bytes,
 // files, folders) in the catalogue's form for Intl.PluralRules' category of
-// the number, lists through Intl.ListFormat, quotations in the catalogue's own
+// the number (or its exact form for 0, where it has one), lists through
+// Intl.ListFormat or the catalogue's own separators, quotations in its own
 // marks, sentences joined as the catalogue joins them. Bytes and hexadecimal
 // values come as text, the same in every language. A placeholder without a
 // fact is a fault of the page's, not a blank: it throws.
@@ -19,8 +20,9 @@ import { shownText } from "./bytes_words.js";
 // "files", "folders"), said in the form for its plural category.
 export const counted = (count, unit) => ({ count, unit });
 
-// FACTS as a list, as Intl.ListFormat lists.
-export const listed = (facts) => ({ list: facts });
+// FACTS as a list of WHAT ("warnings" or "names"), as Intl.ListFormat lists,
+// or as the catalogue's `lists[what]` does where it has one.
+export const listed = (facts, what) => ({ list: facts, what });
 
 // FACT between the catalogue's quotation marks.
 export const quoted = (fact) => ({ quoted: fact });
@@ -82,11 +84,18 @@ export function fill(language, message, facts = {}) {
 // TEXT between LANGUAGE's quotation marks, as its catalogue writes them.
 export const inQuotes = (language, text) => fill(language, language.catalogue.quote, { text });
 
-// A list of facts as LANGUAGE lists them, each item's parts in its place:
-// Intl lays the list out around one letter an item, from the Private Use
-// Area, which no sentence holds.
-function listItems(language, facts) {
+// A list of facts as LANGUAGE lists WHAT, each item's parts in its place:
+// between two items the catalogue's `between`, before the last its `last`,
+// where it sets them (Intl's 和 reads as "and" between two verb phrases in
+// Chinese); else Intl lays the list out around one letter an item, from the
+// Private Use Area, which no sentence holds.
+function listItems(language, facts, what) {
     const items = facts.map((fact) => shown(language, fact));
+    const own = language.catalogue.lists?.[what];
+    if (own !== undefined) {
+        return items.flatMap((item, i) => (i === 0 ? item : [i === items.length - 1 ? own.last : own.between,
+                                                              ...item]));
+    }
     const places = items.map((_, i) => String.fromCodePoint(0xe000 + i));
     let next = 0;
     return language.lists.formatToParts(places).flatMap((piece) =>
@@ -107,7 +116,7 @@ function shown(language, fact) {
         return fact;
     }
     if (fact.list !== undefined) {
-        return listItems(language, fact.list);
+        return listItems(language, fact.list, fact.what);
     }
     if (fact.part !== undefined) {
         return [fact];
@@ -115,8 +124,11 @@ function shown(language, fact) {
     if (fact.quoted !== undefined) {
         return inQuotes(language, fact.quoted);
     }
+    // A language whose plural rules put 0 with 1 (Brazilian Portuguese) may
+    // still write it as a plural: "0 bytes".
     const category = language.plurals.select(fact.count);
-    const form = language.catalogue.counted[fact.unit][category];
+    const form = (fact.count === 0 ? language.catalogue.zero?.[fact.unit] : undefined) ??
+                 language.catalogue.counted[fact.unit][category];
     if (form === undefined) {
         throw new Error(`no form of counted.${fact.unit} for the plural category "${category}" in ${language.code}`);
     }

@@ -2,11 +2,13 @@
 // line a language, and the choice among them: a choice made in the page's
 // menu, kept in its local storage, goes first; then the browser's languages
 // in their order, the first that the page has, matched by language where the
-// region or script differs (pt-PT and pt take pt-BR, es-419 takes es, and any
-// zh the Chinese there is); else English.
+// region or script differs (pt-PT and pt take pt-BR, es-419 takes es), by
+// script first (zh-TW, zh-HK and zh-MO take zh-Hant, zh-CN and zh-SG
+// zh-Hans); else English.
 
 import en from "./catalogues/en.js";
 import zhHans from "./catalogues/zh-Hans.js";
+import zhHant from "./catalogues/zh-Hant.js";
 import ja from "./catalogues/ja.js";
 import ptBR from "./catalogues/pt-BR.js";
 import es from "./catalogues/es.js";
@@ -14,6 +16,7 @@ import ru from "./catalogues/ru.js";
 import fr from "./catalogues/fr.js";
 import de from "./catalogues/de.js";
 import it from "./catalogues/it.js";
+import id from "./catalogues/id.js";
 import { languageOf } from "./fill.js";
 
 // Each language: its code (BCP 47, as Intl takes it), its name in itself, for
@@ -22,6 +25,7 @@ import { languageOf } from "./fill.js";
 export const LANGUAGES = [
     { code: "en", name: "English", catalogue: en },
     { code: "zh-Hans", name: "简体中文", catalogue: zhHans },
+    { code: "zh-Hant", name: "繁體中文", catalogue: zhHant },
     { code: "ja", name: "日本語", catalogue: ja },
     { code: "pt-BR", name: "Português (Brasil)", catalogue: ptBR },
     { code: "es", name: "Español", catalogue: es },
@@ -29,6 +33,7 @@ export const LANGUAGES = [
     { code: "fr", name: "Français", catalogue: fr },
     { code: "de", name: "Deutsch", catalogue: de },
     { code: "it", name: "Italiano", catalogue: it },
+    { code: "id", name: "Bahasa Indonesia", catalogue: id },
 ];
 
 // The code's language, script and region, as Intl fills them in where the
@@ -90,9 +95,11 @@ export function language(code) {
     return made.get(code);
 }
 
-// Of CODES, the one STORED (the menu's choice, kept) if there is one, else
-// the first of WANTED (navigator.languages) there is (pickLanguage).
-export const chosenCode = (stored, wanted, codes) => (codes.includes(stored) ? stored : pickLanguage(wanted, codes));
+// Of CODES, the one STORED (the menu's choice, kept) if there is one, its
+// letters' case aside as a browser's codes are, else the first of WANTED
+// (navigator.languages) there is (pickLanguage).
+export const chosenCode = (stored, wanted, codes) =>
+    codes.find((code) => code.toLowerCase() === stored?.toLowerCase()) ?? pickLanguage(wanted, codes);
 
 // The language the page speaks first, of the table's.
 export const firstLanguage = (stored, wanted) => language(chosenCode(stored, wanted, LANGUAGES.map((l) => l.code)));

@@ -149,5 +149,5 @@ export const unstartable = (error) => ({ kind: "unstartable", facts: {}, browser
 // Folders dropped alone, where one image was wanted: their NAMES.
 export const foldersDropped = (names) => ({
     kind: "folder",
-    facts: { name: named(names[0]), names: listed(names.map(named)), several: names.length > 1 },
+    facts: { name: named(names[0]), names: listed(names.map(named), "names"), several: names.length > 1 },
 });

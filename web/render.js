@@ -104,6 +104,7 @@ function renderPage(language) {
     $("privacy-gap").textContent = language.catalogue.join;
     $("privacy").textContent = words.privacy;
     $("file-label").textContent = words.file;
+    $("file-button").textContent = words.fileButton;
     $("fields-help").textContent = words.fieldsHelp;
     $("keep").textContent = words.keep;
     $("run").textContent = words.prepare;

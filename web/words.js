@@ -43,7 +43,7 @@ export function describe(outcome, when, language) {
     return {
         kind,
         headline: fill(language, message(outline.headline ?? "headline"),
-                       warnings.length === 0 ? facts : { ...facts, warnings: listed(warned("short")) }),
+                       warnings.length === 0 ? facts : { ...facts, warnings: listed(warned("short"), "warnings") }),
         detail: joined(language, outline.detail.flatMap(sentence)),
         advice: joined(language, advice),
         download: when === "result" ? outcome.download : undefined,
@@ -97,8 +97,8 @@ export function headerTable(headers, name, when, language, offered) {
 }
 
 // The page's own text around the outcome: its title, introduction, labels
-// and summaries, as the catalogue has them.
-export const pageWords = (language) => language.catalogue.page;
+// and summaries, and its file button's label, as the catalogue has them.
+export const pageWords = (language) => ({ ...language.catalogue.page, fileButton: language.catalogue.fileButton });
 
 // The line under the file box: FILE the File chosen (or null), READING
 // whether its first bytes are being read, DROPPED what the drop held

@@ -131,6 +131,17 @@ diff -u --label "tests/docs/install_table.sh doc/packages.txt" --label "README.m
   "$work/install.readme" || fail "README.md's Install table is not the one doc/packages.txt makes: put that in"
 ok "README.md's Install table is the one doc/packages.txt makes"
 
+# The README names the page's languages as its menu does: the names in the
+# table of web/languages.js, in its order, whole.
+sed -n 's/^ *{ code: "[^"]*", name: "\([^"]*\)", catalogue: [A-Za-z]* },$/\1/p' "$src/web/languages.js" \
+  >"$work/languages.table"
+tr -s ' \n' '  ' <"$src/README.md" | grep -o 'its languages, each as the menu names it: [^.]*\.' \
+  | sed 's/^[^:]*: //; s/\.$//; s/, /\n/g' >"$work/languages.readme"
+[ -s "$work/languages.table" ] || fail "web/languages.js holds no table of languages that this reads"
+diff -u --label "web/languages.js: LANGUAGES" --label "README.md: the page's languages" "$work/languages.table" \
+  "$work/languages.readme" || fail "README.md names other languages of the page than its table has"
+ok "README.md names the page's $(wc -l <"$work/languages.table") languages as its menu does"
+
 # The README's table of runs on a file: what tarvok prints for each command,
 # run on a sample image in a scratch folder that has it as game.gba and
 # build/game.gba.

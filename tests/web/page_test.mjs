@@ -8,16 +8,19 @@
 // of two and of a folder, names in another script or direction, a program the
 // browser cannot start, the keyboard alone, edits while a file is read, the
 // page's refusal of every request, and axe-core's checks in each state, light
-// and dark. Then each language of the page's table, as a browser's language
-// and by its menu: the main outcomes said as the page's modules say them in
-// that language (TARVOK_WASM, the program they run), the menu by the keyboard
-// and after a reload, a local storage that the browser refuses. The page may
-// make no request beyond itself, and no error may happen in it. Screenshots of
-// each state go beside TARVOK_SCREENSHOT, and of each language's outcomes at
+// and dark. Then every language of the page's table, each core case
+// prepared once and the page switched through them all by its menu: the
+// main outcomes said as the page's modules say them in each language
+// (TARVOK_WASM, the program they run), within the column, with a glyph for
+// each character; each as a browser's language; the menu by the keyboard and
+// after a reload; the file box in the page's words; a local storage that the
+// browser refuses. The page may make no request beyond itself, and no error
+// may happen in it. Where TARVOK_SCREENSHOTS is set, screenshots of each
+// state go beside TARVOK_SCREENSHOT, and of each language's outcomes at
 // 1,100 and 375 pixels wide.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_WASM=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
-//        node --test tests/web/page_test.mjs
+//        [TARVOK_SCREENSHOTS=1] node --test tests/web/page_test.mjs
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -45,7 +48,15 @@ import { nativeRun } from "./native.mjs";
 import { pageCases, twoFiles } from "./page_cases.mjs";
 
 const pagePath = process.env.TARVOK_PAGE;
+// Screenshots are taken where TARVOK_SCREENSHOTS asks for them (any value),
+// beside TARVOK_SCREENSHOT, named after it: a look at them is a person's,
+// not a run's.
 const screenshot = process.env.TARVOK_SCREENSHOT;
+const shotsWanted = (process.env.TARVOK_SCREENSHOTS ?? "") !== "";
+// TARGET (a page or an element) as the screenshot NAME ("" the run's own).
+const shoot = (target, name, fullPage = true) => (shotsWanted
+    ? target.screenshot({ path: screenshot.replace(/\.png$/, name === "" ? ".png" : `-${name}.png`), fullPage })
+    : undefined);
 const pageUrl = pathToFileURL(pagePath).href;
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-page-"));
@@ -82,7 +93,7 @@ after(async () => {
 
 const text = (selector) => page.locator(selector).textContent();
 const visible = (selector) => page.locator(selector).isVisible();
-const shot = (name) => page.screenshot({ path: screenshot.replace(/\.png$/, `-${name}.png`), fullPage: true });
+const shot = (name) => shoot(page, name);
 
 // Chooses the file (bytes, or a file on disk by its path) and waits for what
 // the page says of it.
@@ -150,12 +161,12 @@ async function browserSaid(p = page) {
     return said;
 }
 
-// axe-core's checks on the page as it stands, in the light scheme and the
-// dark; no violation allowed. Run through the debugging protocol, which the
-// page's policy does not govern.
-async function accessible(state, p = page) {
+// axe-core's checks on the page as it stands, in the SCHEMES (the light and
+// the dark); no violation allowed. Run through the debugging protocol, which
+// the page's policy does not govern.
+async function accessible(state, p = page, schemes = ["dark", "light"]) {
     await p.evaluate(axeSource);
-    for (const colorScheme of ["dark", "light"]) {
+    for (const colorScheme of schemes) {
         await p.emulateMedia({ colorScheme });
         const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
             (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
@@ -231,8 +242,8 @@ for (const c of cases) {
                                                                                        .padStart(2, "0")).join(" "));
         }
         if (c.id === "good") {
-            await page.screenshot({ path: screenshot, fullPage: true });
-            await shotsAtTwoWidths(page, "checksums");
+            await shoot(page, "");
+            await inColumnAtTwoWidths(page, "checksums");
         }
     });
 }
@@ -289,7 +300,7 @@ test("the header as found, before Prepare and after, as a table in words", async
                 "Check byte": [`${check(bytes[0xbd])}, right`, `${check(last[0xbd])}, right`] },
     });
     assert.deepEqual(await headerShown(), expected(["Field", "In the file", "After Prepare"], after));
-    await page.locator("#header").screenshot({ path: screenshot.replace(/\.png$/, "-header-table.png") });
+    await shoot(page.locator("#header"), "header-table", false);
     await pressPrepare();
     assert.deepEqual(await headerShown(), expected(["Field", "In the file before", "In the download"], after));
     // A broken check byte: what the program says it should be, and the logo
@@ -379,7 +390,7 @@ test("a file changed on disk after Prepare: the link pressed says so, and the do
         page.off("download", noted);
         assert.deepEqual(downloads, [], "nothing downloaded");
     }
-    await shotsAtTwoWidths(page, "download-gone");
+    await inColumnAtTwoWidths(page, "download-gone");
     await accessible("a download withdrawn when pressed");
 });
 
@@ -403,7 +414,7 @@ test("each checksum, of the file as chosen and of its download, selected whole b
     assert.equal(await selected(), chosen["SHA-256"], "still selected once the download's are shown");
     await page.click("#download-digests tr:nth-child(1) td");
     assert.equal(await selected(), downloaded.CRC32, "the download's CRC32, whole");
-    await shotsAtTwoWidths(page, "checksums-selected");
+    await inColumnAtTwoWidths(page, "checksums-selected");
     await page.evaluate(() => getSelection().removeAllRanges());
 });
 
@@ -565,7 +576,7 @@ test("keeping the title and code as found", async () => {
                                          "will change its bytes.");
     assert.deepEqual((await headerShown()).rows.Title, ["\u201CDRAGAO FOGO\u201D, padded with 0x00",
                                                         "\u201CDRAGAO FOGO\u201D, padded with spaces"]);
-    await shotsAtTwoWidths(page, "kept");
+    await inColumnAtTwoWidths(page, "kept");
     await page.fill("#title", "MINE");
     await choose("odd.gba", image(0x10000, { fields: "AB\0CD" }));
     await page.click("#keep");
@@ -589,7 +600,7 @@ test("an image over 32 MiB is said to be, before Prepare", async () => {
                                         "its header checksum is right. At 41,943,040 bytes (0x2800000), it is larger " +
                                         "than a GBA's cartridge space, 32\u00A0MiB.");
     assert.equal(await page.locator("#verdict").getAttribute("class"), "bad");
-    await shotsAtTwoWidths(page, "over-32-mib");
+    await inColumnAtTwoWidths(page, "over-32-mib");
     await page.fill("#title", "");
     await page.fill("#code", "");
 });
@@ -614,7 +625,7 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
                                                       `${hex(good[0xbd])} in place of ${hex(broken[0xbd])}.*` +
                                                       "so a GBA then accepts the header\\.$"));
     assert.match(await text("#advice"), /^If patched\.gba is a patched or translated ROM, mend its header checksum alone, below\. If your start-up file \(crt0\.s\)/);
-    await shotsAtTwoWidths(page, "mend-offered");
+    await inColumnAtTwoWidths(page, "mend-offered");
     assert.deepEqual(await digestsShown("chosen-digests"), checksumsOf(broken), "the file's checksums, as chosen");
     await page.click("#mend");
     await page.waitForFunction(() => !document.getElementById("mended").hidden &&
@@ -631,7 +642,7 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
     assert.match(await text("#headline"), /^Prepare will make patched\.gba a cartridge image, but it will replace the title \u201CDRAGAO FOGO\u201D/,
                  "what Prepare would do next, as for a file newly chosen");
     await accessible("a mended copy");
-    await shotsAtTwoWidths(page, "mended");
+    await inColumnAtTwoWidths(page, "mended");
     const [got] = await Promise.all([page.waitForEvent("download"), page.click("#mended-link")]);
     assert.equal(got.suggestedFilename(), "patched.gba");
     assert.ok(fs.readFileSync(await got.path()).equals(good), "the file with its check byte alone mended");
@@ -688,7 +699,7 @@ test("two files dropped: the page says which one it took", async () => {
     await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: first.gba"));
     assert.equal(await text("#chosen"), twoFiles.chosen);
     assert.match(await text("#headline"), /^Prepare will make first\.gba /);
-    await page.locator("#form").screenshot({ path: screenshot.replace(/\.png$/, "-two-files.png") });
+    await shoot(page.locator("#form"), "two-files", false);
     await accessible("two files dropped");
 });
 
@@ -733,7 +744,7 @@ test("folders and files dropped together: what they were, said, and the first fi
                                            "one image file at a time, and took game.gba.");
         assert.match(await text("#headline"), /^Prepare will make game\.gba /);
     }
-    await page.locator("#form").screenshot({ path: screenshot.replace(/\.png$/, "-folders-and-files.png") });
+    await shoot(page.locator("#form"), "folders-and-files", false);
     await accessible("a folder and a file dropped");
 });
 
@@ -800,7 +811,7 @@ test("generated names, TITLE and CODE: nothing turned around, and the command co
         assert.ok(got.bytes.equals(ranByBash(command, name, bytes)), `${JSON.stringify([name, title, code])}: ${command}`);
     }
     await foldPrinted();
-    await shotsAtTwoWidths(page, "generated-names");
+    await inColumnAtTwoWidths(page, "generated-names");
     await page.fill("#title", "");
     await page.fill("#code", "");
 });
@@ -912,7 +923,7 @@ test("a program the browser cannot start: said in words, Prepare off, no page er
         await other.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen:"));
         assert.equal(await other.locator("#run").isDisabled(), true, "Prepare stays off");
         assert.match(await other.locator("#headline").textContent(), /cannot be started/);
-        await other.screenshot({ path: screenshot.replace(/\.png$/, "-unstartable.png"), fullPage: true });
+        await shoot(other, "unstartable");
         await accessible("a program the browser cannot start", other);
         assert.deepEqual(seen, []);
     } finally {
@@ -993,22 +1004,25 @@ async function pageIn(locales, script) {
     return p;
 }
 
-// Screenshots of P at 1,100 pixels wide and at 375, a phone's; at each,
-// nothing of the page reaches past its column (the body's box, less its
+// In a page: what reaches past its column (the body's box, less its
 // padding), as a table of long words or long values in monospace would.
-async function shotsAtTwoWidths(p, name) {
+function pastTheColumn() {
+    const body = document.body;
+    const right = body.getBoundingClientRect().right - parseFloat(getComputedStyle(body).paddingRight);
+    return Array.from(body.querySelectorAll("*"))
+        .filter((e) => e.getClientRects().length > 0 && e.getBoundingClientRect().right > right + 0.5)
+        .map((e) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ""} ` +
+                    `(${Math.round(e.getBoundingClientRect().right - right)} px past)`);
+}
+const pastColumn = (p) => p.evaluate(pastTheColumn);
+
+// P at 1,100 pixels wide and at 375, a phone's: at each, nothing reaches
+// past the column; screenshots of each, NAME's.
+async function inColumnAtTwoWidths(p, name) {
     for (const width of [1100, 375]) {
         await p.setViewportSize({ width, height: 800 });
-        await p.screenshot({ path: screenshot.replace(/\.png$/, `-${name}-${width}.png`), fullPage: true });
-        const past = await p.evaluate(() => {
-            const body = document.body;
-            const right = body.getBoundingClientRect().right - parseFloat(getComputedStyle(body).paddingRight);
-            return Array.from(body.querySelectorAll("*"))
-                .filter((e) => e.getClientRects().length > 0 && e.getBoundingClientRect().right > right + 0.5)
-                .map((e) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ""} ` +
-                            `(${Math.round(e.getBoundingClientRect().right - right)} px past)`);
-        });
-        assert.deepEqual(past, [], `${name}, ${width} px wide: what reaches past the page's column`);
+        await shoot(p, `${name}-${width}`);
+        assert.deepEqual(await pastColumn(p), [], `${name}, ${width} px wide: what reaches past the page's column`);
     }
     await p.setViewportSize({ width: 1100, height: 800 });
 }
@@ -1019,58 +1033,143 @@ async function saysPageIn(p, lang) {
     assert.equal(await p.evaluate(() => document.documentElement.lang), lang.code, "<html lang>");
     assert.equal(await p.title(), words.title);
     assert.deepEqual(await p.evaluate(() => ["language-label", "intro", "privacy-lead", "privacy", "file-label",
-                                             "fields-help", "run", "browser-summary", "printed-summary"]
+                                             "file-button", "fields-help", "run", "browser-summary", "printed-summary"]
         .map((id) => document.getElementById(id).textContent)),
-                     [words.language, words.intro, words.privacyLead, words.privacy, words.file, words.fieldsHelp,
-                      words.prepare, words.browserSaid, words.printed]);
+                     [words.language, words.intro, words.privacyLead, words.privacy, words.file, words.fileButton,
+                      words.fieldsHelp, words.prepare, words.browserSaid, words.printed]);
 }
 
-// The main outcomes in each language of the table, the browser's own: each
-// before Prepare and after, as the page's modules say them; two files
-// dropped; axe-core's checks on each. The downloads' bytes are checked once,
-// above, in English.
-for (const { code, name } of LANGUAGES) {
-    test(`in ${name} (${code}), the browser's language: the main outcomes, in its words`, async () => {
-        const lang = language(code);
-        const p = await pageIn([code]);
-        try {
-            await saysPageIn(p, lang);
-            const { preparing } = pageWords(lang);
-            for (const c of cases.filter((c) => c.core)) {
-                await p.fill("#title", c.title ?? "");
-                await p.fill("#code", c.code ?? "");
-                await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
-                await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
-                assert.equal(await p.locator("#headline").textContent(), modelSays(c, "preview", lang).headline,
-                             `${c.id}, before Prepare`);
-                await p.click("#run");
-                await p.waitForFunction(([busy, pending]) => {
-                    const said = document.getElementById("headline").textContent;
-                    const sums = document.getElementById("download-digests");
-                    return said !== "" && said !== busy && (sums.hidden || !sums.textContent.includes(pending));
-                }, [preparing, lang.catalogue.digests.pending]);
-                const said = modelSays(c, "result", lang);
-                assert.deepEqual(await p.evaluate(() => ["headline", "detail", "advice", "command", "status", "verdict"]
-                    .map((id) => document.getElementById(id).textContent)),
-                                 [said.headline, said.detail, said.advice, said.command, said.status, said.verdict],
-                                 c.id);
-                assert.equal(await p.locator("#download").isVisible() ? await p.locator("#download").textContent()
-                                                                      : null, said.link, `${c.id}: the link`);
-                await shotsAtTwoWidths(p, `${code}-${c.id}`);
-                await accessible(`${code}, ${c.id}, after Prepare`, p);
-            }
-            await drop(twoFiles.files, p);
-            const [first, bytes] = twoFiles.files[0];
-            const chosen = textOf(choiceWords(lang, { name: first, size: bytes.length }, false,
-                                             { files: 2, folders: 0 }));
-            await p.waitForFunction((line) => document.getElementById("chosen").textContent === line, chosen);
-            await shotsAtTwoWidths(p, `${code}-two-files`);
-            await accessible(`${code}, two files dropped`, p);
-        } finally {
-            await p.context().close();
-        }
+// Whether some font of this machine's has a glyph for a code point, as
+// fontconfig, through which Chromium finds a font for each, lists them.
+function glyphsHere() {
+    const listed = spawnSync("fc-list", ["--format", "%{charset}\\n"], { encoding: "utf8" }).stdout ?? "";
+    const ranges = listed.split(/\s+/).filter((range) => range !== "").map((range) => {
+        const [from, to = from] = range.split("-").map((hex) => parseInt(hex, 16));
+        return [from, to];
     });
+    assert.notDeepEqual(ranges, [], "fontconfig lists the fonts here");
+    return (cp) => ranges.some(([from, to]) => cp >= from && cp <= to);
+}
 
+// The main outcomes in every language of the table: each core case chosen and
+// prepared once, then the page switched to each language by its menu, which
+// says it all anew without a run. At each, before Prepare and after, the
+// words shown are those the page's modules say in that language; after
+// Prepare, nothing reaches past the column at 1,100 pixels or at 375 (the
+// page's parts are those before it, and the link), and each character shown
+// has a glyph. axe-core checks one state of each language (those of English
+// are each checked above). Two files dropped are said in each as well. The
+// downloads' bytes are checked once, above, in English.
+test("every language, by the menu: the main outcomes in its words, in the column, with every glyph", async () => {
+    const p = await pageIn(["en-US"]);
+    const shown = new Map(LANGUAGES.map(({ code }) => [code, new Set()]));
+    const core = cases.filter((c) => c.core);
+    const ids = ["headline", "detail", "advice", "command", "status", "verdict", "chosen", "download"];
+    // The page switched by its menu to each language of CODES in turn, as a
+    // choice there does (the change re-renders at once): in each, what the
+    // elements of IDS hold (null where hidden), the text shown and, where
+    // MEASURED, what reaches past the column. One call in the page for all.
+    const inPage = ({ codes, ids, measured }, past) => codes.map((code) => {
+        const menu = document.getElementById("language");
+        menu.value = code;
+        menu.dispatchEvent(new Event("change", { bubbles: true }));
+        return {
+            texts: ids.map((id) => (document.getElementById(id).hidden ? null
+                                                                     : document.getElementById(id).textContent)),
+            shown: document.body.innerText,
+            past: measured ? past() : [],
+        };
+    });
+    const throughMenu = (codes, measured) =>
+        p.evaluate(`(${inPage})(${JSON.stringify({ codes, ids, measured })}, ${pastTheColumn})`);
+    // The words of C in the tense WHEN, in LANG, after a drop of DROPPED, as
+    // the elements of ids hold them (null where hidden).
+    const modelWords = (c, when, lang, dropped = { files: 1, folders: 0 }) => {
+        const model = modelSays(c, when, lang);
+        // An element with nothing to say is hidden.
+        return [model.headline, model.detail, model.advice, model.command, model.status, model.verdict,
+                textOf(choiceWords(lang, { name: c.name, size: c.bytes.length }, false, dropped)), model.link]
+            .map((text) => (text === "" ? null : text));
+    };
+    const codes = LANGUAGES.map((l) => l.code);
+    // The page in STATE, in each language, says WORDS(lang); where WIDE,
+    // within the column at 1,100 and 375 pixels; axe-core checks it in the
+    // languages CHECKED names, in the light scheme: the colours are the same
+    // in every language.
+    const inEachLanguage = async (state, words, { wide = false, checked = [] } = {}) => {
+        const widths = wide ? [1100, 375] : [1100];
+        for (const width of widths) {
+            await p.setViewportSize({ width, height: 800 });
+            const got = await throughMenu(codes, wide);
+            got.forEach(({ texts, shown: text, past }, i) => {
+                assert.deepEqual(texts, words(language(codes[i])), `${codes[i]}, ${state}`);
+                assert.deepEqual(past, [], `${codes[i]}, ${state}, ${width} px wide: past the column`);
+                for (const character of text) {
+                    shown.get(codes[i]).add(character);
+                }
+            });
+            if (shotsWanted) {
+                for (const code of codes) {
+                    await p.selectOption("#language", code);
+                    await shoot(p, `${code}-${state}-${width}`);
+                }
+            }
+        }
+        await p.setViewportSize({ width: 1100, height: 800 });
+        for (const code of checked) {
+            await p.selectOption("#language", code);
+            await accessible(`${code}, ${state}`, p, ["light"]);
+        }
+    };
+    try {
+        for (const { code } of LANGUAGES) {
+            await p.selectOption("#language", code);
+            await saysPageIn(p, language(code));
+        }
+        for (const [n, c] of core.entries()) {
+            await p.selectOption("#language", "en");
+            await p.fill("#title", c.title ?? "");
+            await p.fill("#code", c.code ?? "");
+            await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
+            const preview = modelWords(c, "preview", language("en"));
+            await p.waitForFunction((line) => document.getElementById("headline").textContent === line, preview[0]);
+            await inEachLanguage(`${c.id}-preview`, (lang) => modelWords(c, "preview", lang));
+            await p.selectOption("#language", "en");
+            await p.click("#run");
+            await p.waitForFunction(() => {
+                const line = document.getElementById("headline").textContent;
+                const sums = document.getElementById("download-digests");
+                return line !== "" && !line.startsWith("Preparing") && (sums.hidden || !sums.textContent.includes("being"));
+            });
+            // axe-core in each language once, each in another case's state.
+            await inEachLanguage(c.id, (lang) => modelWords(c, "result", lang), {
+                wide: true, checked: LANGUAGES.filter((_, i) => i % core.length === n).map((l) => l.code),
+            });
+        }
+        await p.selectOption("#language", "en");
+        await p.fill("#title", "");
+        await p.fill("#code", "");
+        await drop(twoFiles.files, p);
+        const [first, bytes] = twoFiles.files[0];
+        const dropped = { id: "two-files", name: first, bytes };
+        examined.set(dropped, examine(program.module, { name: first, head: bytes.subarray(0, HEAD_BYTES),
+                                                       size: bytes.length, title: "", code: "" }));
+        const two = { files: 2, folders: 0 };
+        await p.waitForFunction((line) => document.getElementById("headline").textContent === line,
+                                modelWords(dropped, "preview", language("en"), two)[0]);
+        await inEachLanguage("two-files", (lang) => modelWords(dropped, "preview", lang, two), { wide: true });
+    } finally {
+        await p.context().close();
+    }
+    const hasGlyph = glyphsHere();
+    for (const [code, characters] of shown) {
+        const missing = [...characters].filter((ch) => !/\s/.test(ch) && !hasGlyph(ch.codePointAt(0)));
+        assert.deepEqual(missing, [], `${code}: characters shown that no font here has a glyph for`);
+    }
+});
+
+// Each language by the browser's own: the first of its list that the page has.
+for (const { code, name } of LANGUAGES) {
     test(`in ${name} (${code}), the first of the browser's languages that the page has`, async () => {
         const p = await pageIn(["nl-NL", "sv-SE", code]);
         try {
@@ -1124,6 +1223,73 @@ test("another language chosen in the menu by the keyboard: said in it, and kept 
         }
     } finally {
         await p.context().close();
+    }
+});
+
+// The file box: the page's own button in the page's words over the
+// browser's, which is unseen; one control all the same, the keyboard's stop
+// after the menu, named for a screen reader by the field's label and the
+// button's, and opened by a key or by a click where the button shows.
+test("the file box: the page's button in its words, one control, by the keyboard, a click and a screen reader",
+     async () => {
+    for (const code of ["ja", "en"]) {
+        const lang = language(code);
+        const p = await pageIn([code]);
+        // The browser's file box, each as it opens. Listened for from the
+        // start: a listener added as a key is pressed may miss the box, which
+        // the browser then opens itself.
+        const choosers = [];
+        p.on("filechooser", (chooser) => choosers.push(chooser));
+        const nextChooser = async (how) => {
+            for (let tries = 0; choosers.length === 0 && tries < 100; ++tries) {
+                await p.waitForTimeout(100);
+            }
+            assert.notEqual(choosers.length, 0, `${how}: the file box opens`);
+            return choosers.shift();
+        };
+        try {
+            const { file, fileButton } = pageWords(lang);
+            assert.equal(await p.locator("#file-button").textContent(), fileButton, code);
+            assert.equal(await p.locator("#file").evaluate((e) => getComputedStyle(e).opacity), "0",
+                         "the browser's own button out of sight");
+            const [box, button] = await Promise.all([p.locator("#file").boundingBox(),
+                                                     p.locator("#file-button").boundingBox()]);
+            assert.deepEqual(box, button, "the browser's control lies over the page's button, exactly");
+            const cdp = await p.context().newCDPSession(p);
+            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+            const named = nodes.filter((n) => !n.ignored && n.name?.value?.includes(fileButton))
+                .map((n) => [n.role.value, n.name.value]);
+            assert.deepEqual(named, [["button", `${file} ${fileButton}`]], "one control, named by both labels");
+            const stops = [];
+            for (let i = 0; i < 3; ++i) {
+                await p.keyboard.press("Tab");
+                stops.push(await p.evaluate(() => document.activeElement.id));
+            }
+            assert.deepEqual(stops, ["language", "file", "title"], "the file box: one stop of the keyboard's");
+            await p.keyboard.press("Shift+Tab");
+            assert.equal(await p.locator("#file-button").evaluate((e) => getComputedStyle(e).outlineStyle), "solid",
+                         "the page's button shows the focus the browser's control has");
+            await accessible(`${code}, the file box focused`, p);
+            // Each way in picks a file of its own name, whose words the page then says.
+            for (const [how, open] of [["Space", () => p.keyboard.press("Space")],
+                                       ["Enter", () => p.keyboard.press("Enter")],
+                                       ["a click", async () => {
+                                           const at = await p.locator("#file-button").boundingBox();
+                                           await p.mouse.click(at.x + at.width / 2, at.y + at.height / 2);
+                                       }]]) {
+                const name = `game-${how.replace(" ", "-")}.gba`;
+                await p.locator("#file").focus();
+                await open();
+                const chooser = await nextChooser(`${code}, by ${how}`);
+                await chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: image(0x10000) });
+                const said = textOf(describe(examine(program.module, { name, size: 0x10000, title: "", code: "",
+                                                                       head: image(0x10000) }).outcome,
+                                             "preview", lang).headline);
+                await p.waitForFunction((line) => document.getElementById("headline").textContent === line, said);
+            }
+        } finally {
+            await p.context().close();
+        }
     }
 });
 

@@ -401,4 +401,6 @@ export default {
         pending: "wird berechnet…",
         unread: "Die Prüfsummen von {name} sind nicht berechnet: Der Browser konnte die Datei nicht lesen.",
     },
+
+    fileButton: "Datei auswählen…",
 };

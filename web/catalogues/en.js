@@ -397,4 +397,13 @@ export default {
         pending: "being worked out…",
         unread: "The checksums of {name} are not worked out: the browser could not read the file.",
     },
+
+    // The label of the page's own button that opens the file box (the
+    // browser's, in the browser's language, is out of sight). A catalogue
+    // may also set here how it joins a list (`lists`: `warnings`, the short
+    // phrases after "but"; `names`, the folders' names), as {between, last}:
+    // what stands between two items, and before the last; and a form for 0
+    // (`zero`, by the unit of `counted`) where its plural rules put 0 in a
+    // category whose form reads wrong for it. English needs neither.
+    fileButton: "Choose a file…",
 };

@@ -391,4 +391,6 @@ export default {
         pending: "calculando…",
         unread: "Las sumas de comprobación de {name} no se calcularon: el navegador no pudo leer el archivo.",
     },
+
+    fileButton: "Seleccionar archivo…",
 };

@@ -403,4 +403,6 @@ export default {
         pending: "calcul en cours…",
         unread: "Les sommes de contrôle de {name} ne sont pas calculées\u202F: le navigateur n’a pas pu lire le fichier.",
     },
+
+    fileButton: "Choisir un fichier…",
 };

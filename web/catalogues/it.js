@@ -403,4 +403,6 @@ export default {
         pending: "calcolo in corso…",
         unread: "I checksum di {name} non sono stati calcolati: il browser non è riuscito a leggere il file.",
     },
+
+    fileButton: "Scegli un file…",
 };

@@ -392,4 +392,6 @@ export default {
         pending: "計算中…",
         unread: "{name}のチェックサムは計算できませんでした。ブラウザーがファイルを読めませんでした。",
     },
+
+    fileButton: "ファイルを選択…",
 };

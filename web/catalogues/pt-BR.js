@@ -390,4 +390,9 @@ export default {
         pending: "calculando…",
         unread: "As somas de verificação de {name} não foram calculadas: o navegador não conseguiu ler o arquivo.",
     },
+
+    fileButton: "Escolher arquivo…",
+    // Intl.PluralRules puts 0 in "one", as Portugal's Portuguese does; Brazilian
+    // software writes "0 bytes".
+    zero: { size: "{count}\u00A0bytes ({hex})", bytes: "{count}\u00A0bytes" },
 };

@@ -361,4 +361,10 @@ export default {
         pending: "正在计算…",
         unread: "未能计算 {name} 的校验和：浏览器无法读取该文件。",
     },
+
+    fileButton: "选择文件…",
+    // The warnings are verb phrases after 会: 和 between two would read as
+    // "and" joining nouns; they stand apart with a comma. The names, Latin as
+    // a rule, keep a space before 和, as {name} does before the text after it.
+    lists: { warnings: { between: "，", last: "，" }, names: { between: "、", last: " 和 " } },
 };

@@ -35,7 +35,7 @@ test("a catalogue's list joins and its form for 0, where it sets them; else Intl
     const chosen = (code, size) => textOf(choiceWords(language(code), { name: "empty.gba", size }, false,
                                                       { files: 1, folders: 0 }));
     for (const [said, expected] of [
-        [headline("zh-Hans", "preview"), /^处理会把 game\.gba 制成卡带映像，但会[^和]+，[^和]+。$/],
+        [headline("zh-Hans", "preview"), /^game\.gba 可以处理，但会[^和]+，[^和]+。$/],
         [headline("zh-Hans", "result"), /^已处理，但本次处理[^和]+，[^和]+。$/],
         [folders("zh-Hans"), /^build、src 和 assets /],
         [headline("zh-Hant", "result"), /^處理完成，不過[^和與]+，[^和與]+。$/],

@@ -386,10 +386,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Sumas de comprobación de {name}, tal como se eligió",
-        download: "Sumas de comprobación de la descarga",
+        chosen: "Checksums de {name}, tal como se eligió",
+        download: "Checksums de la descarga",
         pending: "calculando…",
-        unread: "Las sumas de comprobación de {name} no se calcularon: el navegador no pudo leer el archivo.",
+        unread: "Los checksums de {name} no se calcularon: el navegador no pudo leer el archivo.",
     },
 
     fileButton: "Seleccionar archivo…",

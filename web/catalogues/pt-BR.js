@@ -385,10 +385,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Somas de verificação de {name}, como escolhido",
-        download: "Somas de verificação do download",
+        chosen: "Checksums de {name}, como foi escolhido",
+        download: "Checksums do download",
         pending: "calculando…",
-        unread: "As somas de verificação de {name} não foram calculadas: o navegador não conseguiu ler o arquivo.",
+        unread: "Os checksums de {name} não foram calculados: o navegador não conseguiu ler o arquivo.",
     },
 
     fileButton: "Escolher arquivo…",

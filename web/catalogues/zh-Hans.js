@@ -15,13 +15,11 @@
 // A space stands between Han and Latin letters or digits, none beside
 // full-width punctuation (，。：；（）“”), so a name or a number filled in
 // goes between spaces where Han stands beside it. The warnings' short
-// phrases are verb phrases after the headline's 会 or 本次处理:
-// Intl.ListFormat lists them with 、 and 和, which join phrases, not whole
-// sentences. Each ends in Han, a quotation mark or ）, since 和 comes with no
-// space beside it, and holds no ，, which would part a phrase from its list;
-// a phrase with a noun at its end reads as running on into the next ("…而非
-// 四个字母和替换…", four letters and a replacement), so each ends on its
-// own head noun or a closing mark.
+// phrases are verb phrases after the headline's 会 or 本次处理: the list at
+// the end of this catalogue sets them apart with ，, where Intl.ListFormat's
+// 和 would join them as nouns ("…而非四个字母和替换…", four letters and a
+// replacement). Each holds no ， of its own, which would part it from its
+// list, and ends on its own head noun or a closing mark.
 
 export default {
     // Chinese quotation marks; two sentences of a paragraph stand together,

@@ -11,8 +11,19 @@ import fs from "node:fs";
 
 import { argumentBytes } from "./node_arguments.mjs";
 import { nodeFiles } from "./node_files.mjs";
-import { CANNOT_START, PROGRAM_FAULT, RUNNER_FAULT } from "./runner_statuses.mjs";
+import { RUNNER_LINES, runnerLine } from "./runner_lines.mjs";
 import { createWasiHost } from "./wasi_host.js";
+
+// One of the runner's own lines, and its status: ended there, or when Node
+// has written what the program wrote before it.
+function said(line, ...values) {
+    process.stderr.write(runnerLine(line, ...values));
+    process.exitCode = line.status;
+}
+function stop(line, ...values) {
+    said(line, ...values);
+    process.exit();
+}
 
 // Node itself ignores SIGPIPE and SIGXFSZ: a reader that has gone and a
 // file-size limit show as failed writes, which the tool reports.
@@ -27,9 +38,7 @@ try {
 }
 const given = argumentBytes(process.argv, commandLine, process.env);
 if (given.refused !== undefined) {
-    process.stderr.write(`tarvok: argument ${given.refused} holds U+FFFD, which may stand for bytes lost before ` +
-                         "tarvok.mjs started (npx, or no /proc/self/cmdline)\n");
-    process.exit(CANNOT_START);
+    stop(RUNNER_LINES.argumentLost, given.refused);
 }
 
 // The program beside this file. Missing, unreadable or not a program: one
@@ -38,8 +47,7 @@ let module;
 try {
     module = new WebAssembly.Module(fs.readFileSync(new URL("./tarvok.wasm", import.meta.url)));
 } catch (error) {
-    process.stderr.write(`tarvok: cannot load tarvok.wasm: ${error.message.split("\n")[0]}\n`);
-    process.exit(CANNOT_START);
+    stop(RUNNER_LINES.cannotLoad, error.message.split("\n")[0]);
 }
 // Ready to run: the host over this system, and the program linked to it. A
 // program that asks for a call the host lacks, or a standard stream that
@@ -50,8 +58,7 @@ try {
     host = createWasiHost([Buffer.from("tarvok"), ...given.args], [], nodeFiles());
     instance = new WebAssembly.Instance(module, host.imports);
 } catch (error) {
-    process.stderr.write(`tarvok: cannot start tarvok.wasm: ${String(error.message).split("\n")[0]}\n`);
-    process.exit(CANNOT_START);
+    stop(RUNNER_LINES.cannotStart, String(error.message).split("\n")[0]);
 }
 try {
     process.exitCode = host.run(instance);
@@ -60,12 +67,10 @@ try {
         // The program's own fault (a trap: an abort, a bad access): it stopped
         // there, as a native program that aborts, whose status a shell sees
         // as 134.
-        process.stderr.write(`tarvok: the program stopped on a fault: ${error.message}\n`);
-        process.exitCode = PROGRAM_FAULT;
+        said(RUNNER_LINES.programFault, error.message);
     } else {
         // A fault of this runner, not a result of the tool: said as one, with a
         // status of its own, never as the tool's.
-        process.stderr.write(`tarvok: internal error of tarvok.mjs, not of the image: ${error.stack ?? error}\n`);
-        process.exitCode = RUNNER_FAULT;
+        said(RUNNER_LINES.runnerFault, error.stack ?? error);
     }
 }

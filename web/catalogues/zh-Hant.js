@@ -3,8 +3,10 @@
 // with its keys and placeholders (en.js's opening comment says what each
 // fact is), written for the people who build, patch or translate GBA ROMs.
 // The terms, one for each thing throughout, and why:
-//   ROM, 映像檔  the file: ROM as the patching and translating forums say it,
-//                映像檔 for an image a build makes, and 卡匣 the cartridge;
+//   ROM          the file, a fresh build or a patched one, as the forums
+//                and emulators say it (映像檔 is a disc's, and reads
+//                translated here); ROM 檔 a file among others; 卡匣 the
+//                cartridge;
 //   標頭         the cartridge header (not 檔頭, which is any file's start);
 //   標頭檢查碼   the header checksum: 檢查碼 is Taiwan's word for a checksum;
 //   Logo 區塊    the logo block, Logo in Latin as the forums write it;
@@ -29,18 +31,18 @@ export default {
     },
 
     page: {
-        title: "tarvok：處理 GBA 卡匣映像檔",
+        title: "tarvok：處理 GBA ROM",
         language: "語言",
-        intro: "處理 Game Boy Advance 的卡匣映像檔，不論是剛編譯出來的，還是你上過修改檔或中文化過的 ROM：" +
-               "寫入標頭的 Logo 區塊、遊戲標題、遊戲代碼和標頭檢查碼，並把映像檔填補到 64\u00A0KiB 的倍數，" +
+        intro: "處理 Game Boy Advance 的 ROM，不論是剛編譯出來的，還是你上過修改檔或中文化過的：" +
+               "寫入標頭的 Logo 區塊、遊戲標題、遊戲代碼和標頭檢查碼，並把 ROM 填補到 64\u00A0KiB 的倍數，" +
                "這些都是 GBA 主機和模擬器所需要的。這個網頁執行的程式和命令列工具是同一個。" +
-               "你一選好映像檔，網頁就會告訴你 GBA 能不能直接啟動它，以及程式會做什麼；" +
+               "你一選好 ROM，網頁就會告訴你 GBA 能不能直接啟動它，以及程式會做什麼；" +
                "被修改檔弄壞的標頭檢查碼，它也能只改那一個位元組來修正。",
-        privacyLead: "你的映像檔不會離開這台電腦：",
+        privacyLead: "你的 ROM 不會離開這台電腦：",
         privacy: "程式就在這個瀏覽器裡執行，處理的是檔案開頭幾個位元組的複本，而且網頁不會對外發出任何連線。" +
-                 "磁碟上的檔案絕不會被改動：處理好的映像檔以下載的方式提供，" +
+                 "磁碟上的檔案絕不會被改動：處理好的 ROM 以下載的方式提供，" +
                  "內容是程式處理後的那些位元組，加上磁碟上原封不動的其餘部分。",
-        file: "映像檔",
+        file: "ROM 檔",
         fieldsHelp: "TITLE 或 CODE 留白就是不指定。這時程式會從檔名取得標題，再從標題取得遊戲代碼。" +
                     "和命令列一樣，CODE 排在 TITLE 後面：有填 CODE 而 TITLE 留白時，標題就是空的。",
         prepare: "處理",
@@ -50,11 +52,11 @@ export default {
         printed: "程式的輸出",
     },
     choice: {
-        none: "請選擇編譯出來的映像檔，或把它拖放到這個網頁上的任何地方。",
+        none: "請選擇編譯出來的 ROM，或把它拖放到這個網頁上的任何地方。",
         reading: "正在讀取 {name} 的開頭，檔案大小 {size}。",
         chosen: "已選擇：{name}，大小 {size}。",
         droppedFiles: "拖放進來的有 {files}；網頁一次只處理一個，已選用 {name}。",
-        droppedMixed: "拖放進來的有 {folders}和 {files}；網頁一次只處理一個映像檔，已選用 {name}。",
+        droppedMixed: "拖放進來的有 {folders}和 {files}；網頁一次只處理一個 ROM 檔，已選用 {name}。",
     },
     run: {
         command: "網頁執行的指令：{command}",
@@ -100,7 +102,7 @@ export default {
             filledPadded: "tarvok 會寫入 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，並以 {padByte} 把檔案" +
                           "從 {from} 填補到 {to}。",
             filledSized: "tarvok 會寫入 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，檔案大小維持 {size}。",
-            notGba: "{name} 看起來不是 GBA 映像檔：GBA 映像檔的開頭是一道跳到程式本體的指令，這個檔案沒有。",
+            notGba: "{name} 看起來不是 GBA ROM：GBA ROM 的開頭是一道跳到程式本體的指令，這個檔案沒有。",
         },
         result: {
             nothing: "沒有寫入任何東西，也沒有可下載的檔案。",
@@ -108,7 +110,7 @@ export default {
             filledPadded: "tarvok 寫入了 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，並以 {padByte} 把檔案" +
                           "從 {from} 填補到 {to}。",
             filledSized: "tarvok 寫入了 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，檔案大小維持 {size}。",
-            notGba: "{name} 看起來不是 GBA 映像檔：GBA 映像檔的開頭是一道跳到程式本體的指令，這個檔案沒有。",
+            notGba: "{name} 看起來不是 GBA ROM：GBA ROM 的開頭是一道跳到程式本體的指令，這個檔案沒有。",
             preparedCopy: "下載檔就是處理好的複本。",
         },
     },
@@ -116,25 +118,25 @@ export default {
         trapped: {
             preview: { headline: "程式在處理 {name} 時，因為自身的錯誤而停止。" },
             result: { headline: "程式在處理 {name} 時，因為自身的錯誤而停止。" },
-            advice: "這是 tarvok 的錯誤，不是你的映像檔的問題：請回報這個問題，並附上映像檔。",
+            advice: "這是 tarvok 本身的錯誤，不是你的 ROM 有問題：請回報這個問題，並附上這個 ROM。",
         },
         "page-fault": {
             preview: {
                 headline: "網頁無法對 {name} 執行程式。",
-                unloadedRead: "程式讀取了網頁沒有載入的映像檔位元組，位置在 {offset}。",
-                unloadedWrote: "程式寫入了網頁沒有載入的映像檔位元組，位置在 {offset}。",
+                unloadedRead: "程式讀取了 ROM 中網頁沒有載入的位元組，位置在 {offset}。",
+                unloadedWrote: "程式寫入了 ROM 中網頁沒有載入的位元組，位置在 {offset}。",
             },
             result: {
                 headline: "網頁無法對 {name} 執行程式。",
-                unloadedRead: "程式讀取了網頁沒有載入的映像檔位元組，位置在 {offset}。",
-                unloadedWrote: "程式寫入了網頁沒有載入的映像檔位元組，位置在 {offset}。",
+                unloadedRead: "程式讀取了 ROM 中網頁沒有載入的位元組，位置在 {offset}。",
+                unloadedWrote: "程式寫入了 ROM 中網頁沒有載入的位元組，位置在 {offset}。",
             },
-            advice: "這是網頁的錯誤，不是你的映像檔的問題：請回報這個問題。",
+            advice: "這是網頁本身的錯誤，不是你的 ROM 有問題：請回報這個問題。",
         },
         "too-short": {
-            preview: { headline: "{name} 太短，不可能是卡匣映像檔：它只有 {bytes}，放不下卡匣標頭。" },
-            result: { headline: "{name} 太短，不可能是卡匣映像檔：它只有 {bytes}，放不下卡匣標頭。" },
-            advice: "請選擇編譯出來的映像檔。",
+            preview: { headline: "{name} 太短，不可能是 GBA ROM：它只有 {bytes}，連標頭都放不下。" },
+            result: { headline: "{name} 太短，不可能是 GBA ROM：它只有 {bytes}，連標頭都放不下。" },
+            advice: "請選擇編譯出來的 ROM。",
         },
         failed: {
             preview: { headline: "tarvok 處理 {name} 時會停下來：{line}。" },
@@ -144,14 +146,14 @@ export default {
             preview: {
                 padded: "tarvok 在裡面找不到可以寫入的標頭，所以只會以 {padByte} 把它從 {from} 填補到 {to}。",
                 unpadded: "tarvok 在裡面找不到可以寫入的標頭，所以不會做任何改變。",
-                noDownload: "網頁不會提供它的下載：光是填補，並不會讓檔案變成 GBA 映像檔。",
+                noDownload: "網頁不會提供它的下載：光是填補，並不會讓檔案變成 GBA ROM。",
             },
             result: {
                 padded: "tarvok 在裡面找不到可以寫入的標頭，所以只以 {padByte} 把它從 {from} 填補到 {to}。",
                 unpadded: "tarvok 在裡面找不到可以寫入的標頭，所以沒有做任何改變。",
-                noDownload: "網頁不提供它的下載：光是填補，並不會讓檔案變成 GBA 映像檔。",
+                noDownload: "網頁不提供它的下載：光是填補，並不會讓檔案變成 GBA ROM。",
             },
-            advice: "請選擇編譯出來的映像檔（.gba 檔）。",
+            advice: "請選擇編譯出來的 ROM（.gba 檔）。",
         },
         "left-alone": {
             preview: {
@@ -168,7 +170,7 @@ export default {
             },
             adviceRom: "如果 {name} 是上過修改檔或中文化過的 ROM，請在下方只修正它的標頭檢查碼。",
             advice: "如果標頭是由你的啟動檔（crt0.s）排出來的，請給它符合預留值的標頭檢查碼：" +
-                    "0xA0 到 0xBC 全為零、只有 0xB2 是固定值 0x96 時，應為 0x51。然後重新編譯映像檔，再處理一次。",
+                    "0xA0 到 0xBC 全為零、只有 0xB2 是固定值 0x96 時，應為 0x51。然後重新編譯 ROM，再處理一次。",
         },
         unchanged: {
             preview: { headline: "不需要處理：{name} 已經處理過了，按下處理也會讓每個位元組維持原樣。" },
@@ -176,13 +178,13 @@ export default {
                       nothing: "沒有可下載的檔案。" },
         },
         prepared: {
-            preview: { headline: "處理後，{name} 會成為標題為{title}、遊戲代碼為{code}的卡匣映像檔。" },
-            result: { headline: "處理完成：下載檔是 {name} 處理成的卡匣映像檔，標題為{title}，遊戲代碼為{code}。" },
+            preview: { headline: "處理後，{name} 會成為標題為{title}、遊戲代碼為{code}的 GBA ROM。" },
+            result: { headline: "處理完成：下載檔是處理成 GBA ROM 的 {name}，標題為{title}，遊戲代碼為{code}。" },
         },
         // {warnings}: verb phrases, after 不過 and after 不過這次.
         "prepared-but": {
             preview: {
-                headline: "處理後，{name} 會成為卡匣映像檔，不過{warnings}。",
+                headline: "處理後，{name} 會成為 GBA ROM，不過{warnings}。",
                 holds: "它的標題會是{title}，遊戲代碼會是{code}。",
                 holdsEmpty: "它的標題會是空的，遊戲代碼會是{code}。",
             },
@@ -206,24 +208,24 @@ export default {
         withdrawn: {
             headline: "下載已撤回：瀏覽器無法再次讀取 {name} 來計算 SHA-256。",
             detail: "檔案在選擇之後被改動或移走了，或是超過瀏覽器能讀進記憶體的大小" +
-                    "（Chromium 為 2\u00A0GiB；GBA 映像檔最多 32\u00A0MiB），所以下載檔不會是處理好的映像檔。",
-            advice: "請重新選擇這個檔案，或選擇編譯出來的映像檔。",
+                    "（Chromium 為 2\u00A0GiB；GBA ROM 最多 32\u00A0MiB），所以下載檔不會是處理好的 ROM。",
+            advice: "請重新選擇這個檔案，或選擇編譯出來的 ROM。",
         },
         "download-gone": {
             headline: "下載已撤回：{name} 在處理之後於磁碟上被改動了，瀏覽器讀到的內容已經和當時不同。",
-            detail: "下載檔的位元組取自磁碟上的檔案，所以它不會是處理好的映像檔；" +
+            detail: "下載檔的位元組取自磁碟上的檔案，所以它不會是處理好的 ROM；" +
                     "瀏覽器原本會不發一語地取消下載。沒有儲存任何東西。",
             advice: "請重新選擇這個檔案，依照它現在的內容再處理一次。",
         },
         unstartable: {
-            headline: "這個瀏覽器無法啟動程式，所以網頁無法處理映像檔。",
+            headline: "這個瀏覽器無法啟動程式，所以網頁無法處理 ROM。",
             detail: "瀏覽器無法編譯程式的 WebAssembly。",
             advice: "請改用能執行 WebAssembly 的瀏覽器，或在命令列使用 tarvok。",
         },
         folder: {
-            headline: "{name} 是資料夾：網頁一次只處理一個映像檔。",
-            headlineSeveral: "{names} 都是資料夾：網頁一次只處理一個映像檔。",
-            advice: "請拖放或選擇映像檔本身，也就是編譯出來的 .gba 檔。",
+            headline: "{name} 是資料夾：網頁一次只處理一個 ROM 檔。",
+            headlineSeveral: "{names} 都是資料夾：網頁一次只處理一個 ROM 檔。",
+            advice: "請拖放或選擇 ROM 本身，也就是編譯出來的 .gba 檔。",
         },
     },
 

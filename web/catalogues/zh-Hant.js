@@ -12,6 +12,8 @@
 //   Logo 區塊    the logo block, Logo in Latin as the forums write it;
 //   填補         the padding; 位元組 a byte; 檔案, 資料夾, 程式, 命令列 as
 //                Taiwan's software says them; 修正 the page's mend;
+//   補丁         a patch (IPS, BPS), 打補丁 to apply one, as the forums
+//                say (修改檔 is a game mod's, 修正檔 an update's);
 //   處理         the button Prepare, and what it does.
 // Taiwan's quotation marks are 「」. A space stands between Han and Latin
 // letters or digits, none beside full-width punctuation (，。：；（）「」),
@@ -33,11 +35,11 @@ export default {
     page: {
         title: "tarvok：處理 GBA ROM",
         language: "語言",
-        intro: "處理 Game Boy Advance 的 ROM，不論是剛編譯出來的，還是你上過修改檔或中文化過的：" +
+        intro: "處理 Game Boy Advance 的 ROM，不論是剛編譯出來的，還是你打過補丁或中文化過的：" +
                "寫入標頭的 Logo 區塊、遊戲標題、遊戲代碼和標頭檢查碼，並把 ROM 填補到 64\u00A0KiB 的倍數，" +
                "這些都是 GBA 主機和模擬器所需要的。這個網頁執行的程式和命令列工具是同一個。" +
                "你一選好 ROM，網頁就會告訴你 GBA 能不能直接啟動它，以及程式會做什麼；" +
-               "被修改檔弄壞的標頭檢查碼，它也能只改那一個位元組來修正。",
+               "被補丁弄壞的標頭檢查碼，它也能只改那一個位元組來修正。",
         privacyLead: "你的 ROM 不會離開這台電腦：",
         privacy: "程式就在這個瀏覽器裡執行，處理的是檔案開頭幾個位元組的複本，而且網頁不會對外發出任何連線。" +
                  "磁碟上的檔案絕不會被改動：處理好的 ROM 以下載的方式提供，" +
@@ -168,7 +170,7 @@ export default {
                 padded: "tarvok 只以 {padByte} 把它從 {from} 填補到 {to}。",
                 unpadded: "tarvok 沒有做任何改變。",
             },
-            adviceRom: "如果 {name} 是上過修改檔或中文化過的 ROM，請在下方只修正它的標頭檢查碼。",
+            adviceRom: "如果 {name} 是打過補丁或中文化過的 ROM，請在下方只修正它的標頭檢查碼。",
             advice: "如果標頭是由你的啟動檔（crt0.s）排出來的，請給它符合預留值的標頭檢查碼：" +
                     "0xA0 到 0xBC 全為零、只有 0xB2 是固定值 0x96 時，應為 0x51。然後重新編譯 ROM，再處理一次。",
         },

@@ -102,7 +102,7 @@ export default {
         preview: {
             nothing: "按下處理也不會改變任何東西。",
             filledPadded: "tarvok 會寫入 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，並以 {padByte} 把檔案" +
-                          "從 {from} 填補到 {to}。",
+                          "從 {from}填補到 {to}。",
             filledSized: "tarvok 會寫入 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，檔案大小維持 {size}。",
             notGba: "{name} 看起來不是 GBA ROM：GBA ROM 的開頭是一道跳到程式本體的指令，這個檔案沒有。",
         },
@@ -110,7 +110,7 @@ export default {
             nothing: "沒有寫入任何東西，也沒有可下載的檔案。",
             untouched: "你磁碟上的檔案沒有改變。",
             filledPadded: "tarvok 寫入了 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，並以 {padByte} 把檔案" +
-                          "從 {from} 填補到 {to}。",
+                          "從 {from}填補到 {to}。",
             filledSized: "tarvok 寫入了 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，檔案大小維持 {size}。",
             notGba: "{name} 看起來不是 GBA ROM：GBA ROM 的開頭是一道跳到程式本體的指令，這個檔案沒有。",
             preparedCopy: "下載檔就是處理好的複本。",
@@ -146,12 +146,12 @@ export default {
         },
         "not-gba": {
             preview: {
-                padded: "tarvok 在裡面找不到可以寫入的標頭，所以只會以 {padByte} 把它從 {from} 填補到 {to}。",
+                padded: "tarvok 在裡面找不到可以寫入的標頭，所以只會以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 在裡面找不到可以寫入的標頭，所以不會做任何改變。",
                 noDownload: "網頁不會提供它的下載：光是填補，並不會讓檔案變成 GBA ROM。",
             },
             result: {
-                padded: "tarvok 在裡面找不到可以寫入的標頭，所以只以 {padByte} 把它從 {from} 填補到 {to}。",
+                padded: "tarvok 在裡面找不到可以寫入的標頭，所以只以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 在裡面找不到可以寫入的標頭，所以沒有做任何改變。",
                 noDownload: "網頁不提供它的下載：光是填補，並不會讓檔案變成 GBA ROM。",
             },
@@ -161,13 +161,13 @@ export default {
             preview: {
                 headline: "按下處理也不會動 {name} 的標頭：它沒有通過 tarvok 寫入標頭前所做的檢查。",
                 checkByte: "標頭檢查碼在 {at}，值為 {found}，但依照標頭現在的內容應該是 {calledFor}。",
-                padded: "tarvok 只會以 {padByte} 把它從 {from} 填補到 {to}。",
+                padded: "tarvok 只會以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 不會做任何改變。",
             },
             result: {
                 headline: "沒有處理：{name} 的標頭沒有通過 tarvok 寫入標頭前所做的檢查，所以 tarvok 維持原樣。",
                 checkByte: "標頭檢查碼在 {at}，值為 {found}，但依照標頭現在的內容應該是 {calledFor}。",
-                padded: "tarvok 只以 {padByte} 把它從 {from} 填補到 {to}。",
+                padded: "tarvok 只以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 沒有做任何改變。",
             },
             adviceRom: "如果 {name} 是打過補丁或中文化過的 ROM，請在下方只修正它的標頭檢查碼。",

@@ -244,8 +244,8 @@ export default {
             advice: "請填寫 TITLE。",
         },
         titleCut: {
-            preview: { short: "TITLE 會被截斷", long: "TITLE 超過標頭放得下的長度：{cutOff}會被捨去。" },
-            result: { short: "TITLE 被截斷了", long: "TITLE 超過標頭放得下的長度：{cutOff}被捨去了。" },
+            preview: { short: "輸入的 TITLE 會被截斷", long: "TITLE 超過標頭放得下的長度：{cutOff}會被捨去。" },
+            result: { short: "輸入的 TITLE 被截斷了", long: "TITLE 超過標頭放得下的長度：{cutOff}被捨去了。" },
             advice: "請填寫較短的 TITLE。",
         },
         titleOtherwise: {

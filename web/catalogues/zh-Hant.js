@@ -282,11 +282,11 @@ export default {
             advice: "要保留{oldTitle}，請把它填進 TITLE。",
         },
         codeNotLetters: {
-            preview: { short: "遊戲代碼會是位元組 {codeHex}，而不是四個字母",
+            preview: { short: "遊戲代碼會是位元組 {codeHex} 而不是四個字母",
                        longFromCode: "遊戲代碼會是取自 CODE{typedCode}的位元組 {codeHex}：" +
                                      "不是遊戲代碼應有的四個大寫字母。",
                        longFromTitle: "遊戲代碼會是取自標題開頭的位元組 {codeHex}：不是遊戲代碼應有的四個大寫字母。" },
-            result: { short: "遊戲代碼是位元組 {codeHex}，而不是四個字母",
+            result: { short: "遊戲代碼是位元組 {codeHex} 而不是四個字母",
                       longFromCode: "遊戲代碼是取自 CODE{typedCode}的位元組 {codeHex}：" +
                                     "不是遊戲代碼應有的四個大寫字母。",
                       longFromTitle: "遊戲代碼是取自標題開頭的位元組 {codeHex}：不是遊戲代碼應有的四個大寫字母。" },

@@ -183,7 +183,7 @@ export default {
             preview: { headline: "處理後，{name} 會成為標題為{title}、遊戲代碼為{code}的 GBA ROM。" },
             result: { headline: "處理完成：下載檔是處理成 GBA ROM 的 {name}，標題為{title}，遊戲代碼為{code}。" },
         },
-        // {warnings}: verb phrases, after 不過 and after 不過這次.
+        // {warnings}: clauses, after 不過.
         "prepared-but": {
             preview: {
                 headline: "處理後，{name} 會成為 GBA ROM，不過{warnings}。",
@@ -231,8 +231,8 @@ export default {
         },
     },
 
-    // Each short phrase goes on from 不過 (or 不過這次) and closes on its own:
-    // the list sets them apart with a comma.
+    // Each short phrase goes on from 不過, opens on Han and holds no comma:
+    // the list sets them apart with commas, and 而且 before the last.
     warnings: {
         titleEmpty: {
             preview: { short: "標題會是空的", long: "標題會是空的，全是空格。",
@@ -331,7 +331,8 @@ export default {
     },
 
     fileButton: "選擇檔案…",
-    // The warnings, verb phrases, stand apart with a comma, where 和 would
-    // join them as nouns; the names, Latin as a rule, keep a space before 與.
-    lists: { warnings: { between: "，", last: "，" }, names: { between: "、", last: " 與 " } },
+    // The warnings, clauses, stand apart with a comma and 而且 before the
+    // last, where 和 would join them as nouns; the names, Latin as a rule,
+    // keep a space before 與.
+    lists: { warnings: { between: "，", last: "，而且" }, names: { between: "、", last: " 與 " } },
 };

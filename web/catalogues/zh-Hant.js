@@ -71,13 +71,13 @@ export default {
         untypable: "標頭在 {at} 有位元組 {byte}，這無法在 TITLE 或 CODE 中輸入，因此兩者都維持原樣。",
     },
     verdict: {
-        accepts: "GBA 接受 {name} 的標頭：它的 Logo 正是 GBA 檢查的那一個，標頭檢查碼也正確。",
+        accepts: "GBA 會接受 {name} 的標頭：Logo 能通過 GBA 的檢查，標頭檢查碼也正確。",
         overSize: "它有 {size}，超過 GBA 卡匣空間的 32\u00A0MiB。",
-        starts: "GBA 可以直接啟動 {name}：它的 Logo 正是 GBA 檢查的那一個，標頭檢查碼也正確。",
-        noLogo: "GBA 無法直接啟動 {name}：標頭檢查碼雖然正確，但 Logo 不是 GBA 檢查的那一個。",
-        noCheck: "GBA 無法直接啟動 {name}：Logo 雖然是 GBA 檢查的那一個，但標頭檢查碼（位於 {at} 的位元組）" +
+        starts: "GBA 可以直接啟動 {name}：Logo 能通過 GBA 的檢查，標頭檢查碼也正確。",
+        noLogo: "GBA 無法直接啟動 {name}：標頭檢查碼雖然正確，但 Logo 通不過 GBA 的檢查。",
+        noCheck: "GBA 無法直接啟動 {name}：Logo 雖然能通過 GBA 的檢查，但標頭檢查碼（位於 {at} 的位元組）" +
                  "不正確。",
-        neither: "GBA 無法直接啟動 {name}：Logo 不是 GBA 檢查的那一個，標頭檢查碼（位於 {at} 的位元組）也不正確。",
+        neither: "GBA 無法直接啟動 {name}：Logo 通不過 GBA 的檢查，標頭檢查碼（位於 {at} 的位元組）也不正確。",
         noCheckLogoUnknown: "GBA 無法直接啟動 {name}：標頭檢查碼（位於 {at} 的位元組）不正確。",
     },
     mend: {

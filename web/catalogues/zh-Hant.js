@@ -84,9 +84,9 @@ export default {
         offer: "這個網頁可以自己修正它，作為獨立的一步：tarvok 刻意拒絕處理標頭檢查碼錯誤的標頭，現在也一樣。" +
                "網頁做出的 {name} 複本，和原檔只差在 {at} 這一個位元組：把 {found} 改成 tarvok 算出的 " +
                "{calledFor}；其他每個位元組和檔案大小都不變。",
-        offerLogoRight: "它的 Logo 正是 GBA 檢查的那一個，所以修正後 GBA 就會接受這個標頭。",
-        offerLogoWrong: "它的 Logo 不是 GBA 檢查的那一個，所以 GBA 仍然不接受修正後的複本：" +
-                        "接著再處理它，tarvok 就會寫入 Logo、標題和代碼。",
+        offerLogoRight: "它的 Logo 能通過 GBA 的檢查，所以修正後 GBA 就會接受這個標頭。",
+        offerLogoWrong: "它的 Logo 通不過 GBA 的檢查，所以 GBA 仍然不會接受修正後的複本：" +
+                        "接著再處理這份複本，tarvok 就會寫入 Logo、標題和遊戲代碼。",
         offerLogoUnknown: "只要 Logo 也正確，修正後 GBA 就會接受這個標頭。",
         button: "只修正標頭檢查碼",
         done: "由網頁修正，而不是 tarvok：在這份 {name} 的複本中，{at} 的位元組是 {calledFor}，" +

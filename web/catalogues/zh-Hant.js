@@ -314,7 +314,7 @@ export default {
                   mixed: "{text}，以位元組 {bytes} 填補" },
         unknown: "不明",
         logoRight: "正確",
-        logoWrong: "不是 GBA 檢查的那一個",
+        logoWrong: "通不過 GBA 的檢查",
         checkRight: "{byte}，正確",
         checkWrong: "{byte}：程式算出應為 {calledFor}",
     },

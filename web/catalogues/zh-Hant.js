@@ -198,7 +198,7 @@ export default {
         },
 
         unreadable: {
-            headline: "瀏覽器無法讀取 {name}（{size}），所以網頁無法處理它。",
+            headline: "瀏覽器無法讀取 {name}，檔案大小 {size}，所以網頁無法處理它。",
             detail: "沒有改變任何東西，也沒有可下載的檔案。",
             advice: "如果檔案在選擇之後被改動或移走了，請重新選擇。",
         },

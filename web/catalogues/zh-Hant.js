@@ -81,9 +81,9 @@ export default {
         noCheckLogoUnknown: "GBA 無法直接啟動 {name}：標頭檢查碼（位於 {at} 的位元組）不正確。",
     },
     mend: {
-        offer: "這個網頁可以自己修正它，作為獨立的一步：tarvok 刻意拒絕處理標頭檢查碼錯誤的標頭，現在也一樣。" +
-               "網頁做出的 {name} 複本，和原檔只差在 {at} 這一個位元組：把 {found} 改成 tarvok 算出的 " +
-               "{calledFor}；其他每個位元組和檔案大小都不變。",
+        offer: "網頁可以另外單獨修正這個問題：tarvok 是刻意拒絕處理標頭檢查碼錯誤的標頭，這點沒有改變。" +
+               "網頁做出的 {name} 複本和原檔只差在 {at} 這一個位元組：把 {found} 改成 tarvok 算出的 " +
+               "{calledFor}；其餘位元組和檔案大小都不變。",
         offerLogoRight: "它的 Logo 能通過 GBA 的檢查，所以修正後 GBA 就會接受這個標頭。",
         offerLogoWrong: "它的 Logo 通不過 GBA 的檢查，所以 GBA 仍然不會接受修正後的複本：" +
                         "接著再處理這份複本，tarvok 就會寫入 Logo、標題和遊戲代碼。",

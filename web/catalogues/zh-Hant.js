@@ -89,8 +89,8 @@ export default {
                         "接著再處理這份複本，tarvok 就會寫入 Logo、標題和遊戲代碼。",
         offerLogoUnknown: "只要 Logo 也正確，修正後 GBA 就會接受這個標頭。",
         button: "只修正標頭檢查碼",
-        done: "由網頁修正，而不是 tarvok：在這份 {name} 的複本中，{at} 的位元組是 {calledFor}，" +
-              "原檔則是 {found}；其他每個位元組和檔案大小都和原檔相同。網頁現在把這份複本當作選擇的檔案。",
+        done: "這是網頁做的修正，不是 tarvok 做的：在這份 {name} 的複本中，{at} 的位元組是 {calledFor}，" +
+              "原檔則是 {found}；其餘位元組和檔案大小都和原檔相同。網頁現在把這份複本當作已選擇的檔案。",
         link: "下載標頭檢查碼已修正的 {name}",
     },
     download: {

@@ -171,7 +171,7 @@ export default {
                 unpadded: "tarvok 沒有做任何改變。",
             },
             adviceRom: "如果 {name} 是打過補丁或中文化過的 ROM，請在下方只修正它的標頭檢查碼。",
-            advice: "如果標頭是由你的啟動檔（crt0.s）排出來的，請給它符合預留值的標頭檢查碼：" +
+            advice: "如果標頭寫在你的啟動檔（crt0.s）裡，請在那裡填入符合其預留值的標頭檢查碼：" +
                     "0xA0 到 0xBC 全為零、只有 0xB2 是固定值 0x96 時，應為 0x51。然後重新編譯 ROM，再處理一次。",
         },
         unchanged: {

@@ -165,7 +165,7 @@ export default {
                 unpadded: "tarvok 不會做任何改變。",
             },
             result: {
-                headline: "沒有處理：{name} 的標頭沒有通過 tarvok 寫入標頭前所做的檢查，所以 tarvok 維持原樣。",
+                headline: "沒有處理：{name} 的標頭沒有通過 tarvok 寫入標頭前所做的檢查，所以 tarvok 讓它維持原樣。",
                 checkByte: "標頭檢查碼在 {at}，值為 {found}，但依照標頭現在的內容應該是 {calledFor}。",
                 padded: "tarvok 只以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 沒有做任何改變。",

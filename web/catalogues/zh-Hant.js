@@ -148,12 +148,12 @@ export default {
             preview: {
                 padded: "tarvok 在裡面找不到可以寫入的標頭，所以只會以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 在裡面找不到可以寫入的標頭，所以不會做任何改變。",
-                noDownload: "網頁不會提供它的下載：光是填補，並不會讓檔案變成 GBA ROM。",
+                noDownload: "網頁不會提供下載：光是填補，並不會讓檔案變成 GBA ROM。",
             },
             result: {
                 padded: "tarvok 在裡面找不到可以寫入的標頭，所以只以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 在裡面找不到可以寫入的標頭，所以沒有做任何改變。",
-                noDownload: "網頁不提供它的下載：光是填補，並不會讓檔案變成 GBA ROM。",
+                noDownload: "網頁不提供下載：光是填補，並不會讓檔案變成 GBA ROM。",
             },
             advice: "請選擇編譯出來的 ROM（.gba 檔）。",
         },

@@ -236,11 +236,11 @@ export default {
     warnings: {
         titleEmpty: {
             preview: { short: "標題會是空的", long: "標題會是空的，全是空格。",
-                       longCodeFirst: "標題會是空的，全是空格：有填 CODE 而 TITLE 留白，" +
-                                      "而和命令列一樣，CODE 排在 TITLE 後面，所以給的 TITLE 就是空的。" },
+                       longCodeFirst: "標題會是空的，全是空格：有填 CODE 而 TITLE 留白；" +
+                                      "和命令列一樣，CODE 排在 TITLE 後面，所以等於指定了空的 TITLE。" },
             result: { short: "標題是空的", long: "標題是空的，全是空格。",
-                      longCodeFirst: "標題是空的，全是空格：有填 CODE 而 TITLE 留白，" +
-                                     "而和命令列一樣，CODE 排在 TITLE 後面，所以給的 TITLE 就是空的。" },
+                      longCodeFirst: "標題是空的，全是空格：有填 CODE 而 TITLE 留白；" +
+                                     "和命令列一樣，CODE 排在 TITLE 後面，所以等於指定了空的 TITLE。" },
             advice: "請填寫 TITLE。",
         },
         titleCut: {

@@ -276,9 +276,9 @@ export default {
         },
         titleReplaced: {
             preview: { short: "會取代檔案裡原有的標題{oldTitle}",
-                       long: "{name} 裡的標題是{oldTitle}：TITLE 留白時，處理會改寫入從檔名取得的標題。" },
+                       long: "{name} 裡的標題是{oldTitle}：TITLE 留白時，按下處理會改為寫入從檔名取得的標題。" },
             result: { short: "取代了檔案裡原有的標題{oldTitle}",
-                      long: "{name} 裡的標題原本是{oldTitle}：TITLE 留白，tarvok 改寫入了從檔名取得的標題。" },
+                      long: "{name} 裡的標題原本是{oldTitle}：因為 TITLE 留白，tarvok 改為寫入了從檔名取得的標題。" },
             advice: "要保留{oldTitle}，請把它填進 TITLE。",
         },
         codeNotLetters: {

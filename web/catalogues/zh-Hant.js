@@ -294,9 +294,9 @@ export default {
         },
         codeReplaced: {
             preview: { short: "會取代檔案裡原有的遊戲代碼{oldCode}",
-                       long: "{name} 裡的遊戲代碼是{oldCode}：CODE 留白時，處理會改寫入從標題取得的{code}。" },
+                       long: "{name} 裡的遊戲代碼是{oldCode}：CODE 留白時，按下處理會改為寫入從標題取得的{code}。" },
             result: { short: "取代了檔案裡原有的遊戲代碼{oldCode}",
-                      long: "{name} 裡的遊戲代碼原本是{oldCode}：CODE 留白，tarvok 改寫入了從標題取得的{code}。" },
+                      long: "{name} 裡的遊戲代碼原本是{oldCode}：因為 CODE 留白，tarvok 改為寫入了從標題取得的{code}。" },
             advice: "要保留{oldCode}，請把它填進 CODE。",
             adviceNoTitle: "要保留{oldCode}，請把它填進 CODE，並把標題填進 TITLE：和命令列一樣，CODE 排在 TITLE 後面。",
         },

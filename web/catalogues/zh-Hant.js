@@ -249,8 +249,8 @@ export default {
             advice: "請填寫較短的 TITLE。",
         },
         titleOtherwise: {
-            preview: { short: "標題不會是輸入的 TITLE", long: "標題不會是輸入的{typed}。" },
-            result: { short: "標題不是輸入的 TITLE", long: "標題不是輸入的{typed}。" },
+            preview: { short: "標題會和輸入的 TITLE 不同", long: "標題會和輸入的{typed}不同。" },
+            result: { short: "標題和輸入的 TITLE 不同", long: "標題和輸入的{typed}不同。" },
         },
         titlePadding: {
             preview: { short: "沿用標題會改變它的位元組",

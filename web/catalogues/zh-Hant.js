@@ -72,7 +72,7 @@ export default {
     },
     verdict: {
         accepts: "GBA 會接受 {name} 的標頭：Logo 能通過 GBA 的檢查，標頭檢查碼也正確。",
-        overSize: "它有 {size}，超過 GBA 卡匣空間的 32\u00A0MiB。",
+        overSize: "它的大小是 {size}，超過 GBA 卡匣空間的上限 32\u00A0MiB。",
         starts: "GBA 可以直接啟動 {name}：Logo 能通過 GBA 的檢查，標頭檢查碼也正確。",
         noLogo: "GBA 無法直接啟動 {name}：標頭檢查碼雖然正確，但 Logo 通不過 GBA 的檢查。",
         noCheck: "GBA 無法直接啟動 {name}：Logo 雖然能通過 GBA 的檢查，但標頭檢查碼（位於 {at} 的位元組）" +

@@ -57,7 +57,7 @@ export default {
         none: "請選擇編譯出來的 ROM，或把它拖放到這個網頁上的任何地方。",
         reading: "正在讀取 {name} 的開頭，檔案大小 {size}。",
         chosen: "已選擇：{name}，大小 {size}。",
-        droppedFiles: "拖放進來的有 {files}；網頁一次只處理一個，已選用 {name}。",
+        droppedFiles: "你拖放了 {files}；網頁一次只處理一個，已選用 {name}。",
         droppedMixed: "拖放進來的有 {folders}和 {files}；網頁一次只處理一個 ROM 檔，已選用 {name}。",
     },
     run: {

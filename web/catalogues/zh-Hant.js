@@ -58,7 +58,7 @@ export default {
         reading: "正在讀取 {name} 的開頭，檔案大小 {size}。",
         chosen: "已選擇：{name}，大小 {size}。",
         droppedFiles: "你拖放了 {files}；網頁一次只處理一個，已選用 {name}。",
-        droppedMixed: "拖放進來的有 {folders}和 {files}；網頁一次只處理一個 ROM 檔，已選用 {name}。",
+        droppedMixed: "你拖放了 {folders}和 {files}；網頁一次只處理一個 ROM 檔，已選用 {name}。",
     },
     run: {
         command: "網頁執行的指令：{command}",

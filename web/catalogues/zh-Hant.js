@@ -160,13 +160,13 @@ export default {
         "left-alone": {
             preview: {
                 headline: "按下處理也不會動 {name} 的標頭：它沒有通過 tarvok 寫入標頭前所做的檢查。",
-                checkByte: "標頭檢查碼在 {at}，值為 {found}，但依照標頭現在的內容應該是 {calledFor}。",
+                checkByte: "位於 {at} 的標頭檢查碼是 {found}，但依照標頭目前的內容應為 {calledFor}。",
                 padded: "tarvok 只會以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 不會做任何改變。",
             },
             result: {
                 headline: "沒有處理：{name} 的標頭沒有通過 tarvok 寫入標頭前所做的檢查，所以 tarvok 讓它維持原樣。",
-                checkByte: "標頭檢查碼在 {at}，值為 {found}，但依照標頭現在的內容應該是 {calledFor}。",
+                checkByte: "位於 {at} 的標頭檢查碼是 {found}，但依照標頭目前的內容應為 {calledFor}。",
                 padded: "tarvok 只以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 沒有做任何改變。",
             },

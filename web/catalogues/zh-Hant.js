@@ -68,7 +68,7 @@ export default {
     keep: {
         blank: "標頭裡的標題是空白的，而 TITLE 留白就是不指定：程式會改從檔名取得標題。" +
                "TITLE 和 CODE 維持原樣。",
-        untypable: "標頭在 {at} 有位元組 {byte}，這無法在 TITLE 或 CODE 中輸入，因此兩者都維持原樣。",
+        untypable: "標頭的 {at} 是位元組 {byte}，無法在 TITLE 或 CODE 中輸入，因此兩者都維持原樣。",
     },
     verdict: {
         accepts: "GBA 會接受 {name} 的標頭：Logo 能通過 GBA 的檢查，標頭檢查碼也正確。",

@@ -14,7 +14,9 @@
 //                Taiwan's software says them; 修正 the page's mend;
 //   補丁         a patch (IPS, BPS), 打補丁 to apply one, as the forums
 //                say (修改檔 is a game mod's, 修正檔 an update's);
-//   處理         the button Prepare, and what it does.
+//   處理         the button Prepare, and what it does; 「處理」 where a
+//                sentence names the button, as Taiwan's manuals write a
+//                button's name.
 // Taiwan's quotation marks are 「」. A space stands between Han and Latin
 // letters or digits, none beside full-width punctuation (，。：；（）「」),
 // and so none beside a quoted title, code or line filled in.
@@ -100,7 +102,7 @@ export default {
 
     said: {
         preview: {
-            nothing: "按下處理也不會改變任何東西。",
+            nothing: "按下「處理」也不會改變任何東西。",
             filledPadded: "tarvok 會寫入 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，並以 {padByte} 把檔案" +
                           "從 {from}填補到 {to}。",
             filledSized: "tarvok 會寫入 Logo 區塊、標題、遊戲代碼和新的標頭檢查碼，檔案大小維持 {size}。",
@@ -159,7 +161,7 @@ export default {
         },
         "left-alone": {
             preview: {
-                headline: "按下處理也不會動 {name} 的標頭：它沒有通過 tarvok 寫入標頭前所做的檢查。",
+                headline: "按下「處理」也不會動 {name} 的標頭：它沒有通過 tarvok 寫入標頭前所做的檢查。",
                 checkByte: "位於 {at} 的標頭檢查碼是 {found}，但依照標頭目前的內容應為 {calledFor}。",
                 padded: "tarvok 只會以 {padByte} 把它從 {from}填補到 {to}。",
                 unpadded: "tarvok 不會做任何改變。",
@@ -175,7 +177,7 @@ export default {
                     "0xA0 到 0xBC 全為零、只有 0xB2 是固定值 0x96 時，應為 0x51。然後重新編譯 ROM，再處理一次。",
         },
         unchanged: {
-            preview: { headline: "不需要處理：{name} 已經處理過了，按下處理也會讓每個位元組維持原樣。" },
+            preview: { headline: "不需要處理：{name} 已經處理過了，按下「處理」也會讓每個位元組維持原樣。" },
             result: { headline: "沒有任何改變：{name} 已經處理過了，tarvok 讓每個位元組維持原樣。",
                       nothing: "沒有可下載的檔案。" },
         },
@@ -214,7 +216,7 @@ export default {
             advice: "請重新選擇這個檔案，或選擇編譯出來的 ROM。",
         },
         "download-gone": {
-            headline: "下載已撤回：{name} 在處理之後於磁碟上被改動了，瀏覽器讀到的內容已經和當時不同。",
+            headline: "下載已撤回：按下「處理」之後，{name} 在磁碟上被改動了，瀏覽器讀到的內容已經和當時不同。",
             detail: "下載檔的位元組取自磁碟上的檔案，所以它不會是處理好的 ROM；" +
                     "而且瀏覽器原本會悄悄取消這次下載，不顯示任何訊息。沒有儲存任何東西。",
             advice: "請重新選擇這個檔案，依照它現在的內容再處理一次。",
@@ -276,7 +278,7 @@ export default {
         },
         titleReplaced: {
             preview: { short: "會取代檔案裡原有的標題{oldTitle}",
-                       long: "{name} 裡的標題是{oldTitle}：TITLE 留白時，按下處理會改為寫入從檔名取得的標題。" },
+                       long: "{name} 裡的標題是{oldTitle}：TITLE 留白時，按下「處理」會改為寫入從檔名取得的標題。" },
             result: { short: "取代了檔案裡原有的標題{oldTitle}",
                       long: "{name} 裡的標題原本是{oldTitle}：因為 TITLE 留白，tarvok 改為寫入了從檔名取得的標題。" },
             advice: "要保留{oldTitle}，請把它填進 TITLE。",
@@ -294,7 +296,7 @@ export default {
         },
         codeReplaced: {
             preview: { short: "會取代檔案裡原有的遊戲代碼{oldCode}",
-                       long: "{name} 裡的遊戲代碼是{oldCode}：CODE 留白時，按下處理會改為寫入從標題取得的{code}。" },
+                       long: "{name} 裡的遊戲代碼是{oldCode}：CODE 留白時，按下「處理」會改為寫入從標題取得的{code}。" },
             result: { short: "取代了檔案裡原有的遊戲代碼{oldCode}",
                       long: "{name} 裡的遊戲代碼原本是{oldCode}：因為 CODE 留白，tarvok 改為寫入了從標題取得的{code}。" },
             advice: "要保留{oldCode}，請把它填進 CODE。",

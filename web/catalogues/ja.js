@@ -83,15 +83,15 @@ export default {
         accepts: "GBAは{name}のヘッダーを受け付けます。" +
                  "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
         overSize: "サイズは{size}で、GBAのROM領域の上限（32MiB）を超えています。",
-        starts: "GBAは{name}をこのまま起動します。" +
+        starts: "{name}はこのままGBAで起動します。" +
                 "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
-        noLogo: "GBAは{name}をこのままでは起動しません。" +
+        noLogo: "{name}はこのままではGBAで起動しません。" +
                 "ヘッダーチェックサムは正しいものの、ロゴがGBAのチェックするロゴと一致しないからです。",
-        noCheck: "GBAは{name}をこのままでは起動しません。" +
+        noCheck: "{name}はこのままではGBAで起動しません。" +
                  "ロゴはGBAのチェックするロゴと一致しますが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
-        neither: "GBAは{name}をこのままでは起動しません。" +
+        neither: "{name}はこのままではGBAで起動しません。" +
                  "ロゴがGBAのチェックするロゴと一致せず、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
-        noCheckLogoUnknown: "GBAは{name}をこのままでは起動しません。" +
+        noCheckLogoUnknown: "{name}はこのままではGBAで起動しません。" +
                             "ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
     },
     // The page's own mend of a header checksum the program found wrong.

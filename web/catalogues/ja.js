@@ -8,6 +8,8 @@
 //   ヘッダー  the header (カートリッジヘッダー is a literal too).
 //   ヘッダーチェックサム (チェックサム)  the header checksum; チェックバイト is
 //            a calque of "check byte".
+//   ハッシュ値  CRC32, MD5, SHA-1 and SHA-256 of a file, as dump and patch
+//            pages write them: チェックサム is the header's byte here.
 //   ロゴ領域 the logo block; a logo "GBAのチェックするロゴと一致する".
 //   末尾を埋める the padding (ファイルを埋める alone would say that the whole
 //            file is filled); パッチを当てる a patch.
@@ -387,10 +389,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "選んだままの{name}のチェックサム",
-        download: "ダウンロードのチェックサム",
+        chosen: "選択した{name}のハッシュ値",
+        download: "ダウンロードするファイルのハッシュ値",
         pending: "計算中…",
-        unread: "{name}のチェックサムは計算できませんでした。ブラウザーがファイルを読めませんでした。",
+        unread: "ブラウザーが{name}を読み取れなかったため、ハッシュ値を計算できませんでした。",
     },
 
     fileButton: "ファイルを選択…",

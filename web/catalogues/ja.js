@@ -164,9 +164,9 @@ export default {
             advice: "ROMの問題ではなく、このページの不具合です。報告してください。",
         },
         "too-short": {
-            preview: { headline: "{name}はROMとしては短すぎます。{bytes}しかなく、" +
+            preview: { headline: "{name}はROMとしては小さすぎます。{bytes}しかなく、" +
                                  "ヘッダーが収まりません。" },
-            result: { headline: "{name}はROMとしては短すぎます。{bytes}しかなく、" +
+            result: { headline: "{name}はROMとしては小さすぎます。{bytes}しかなく、" +
                                 "ヘッダーが収まりません。" },
             advice: "ビルドで作成したROMを選んでください。",
         },

@@ -381,7 +381,7 @@ export default {
         logoRight: "正しい",
         logoWrong: "GBAのチェックするロゴと不一致",
         checkRight: "{byte}（正しい）",
-        checkWrong: "{byte}：プログラムによれば{calledFor}",
+        checkWrong: "{byte}（プログラムの計算では{calledFor}）",
     },
 
     // The checksums that ROM databases and patch formats compare, each a

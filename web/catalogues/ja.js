@@ -370,8 +370,8 @@ export default {
     header: {
         caption: "{name}のヘッダー",
         field: "項目",
-        preview: { before: "ファイル内", after: "処理後" },
-        result: { before: "処理前", after: "ダウンロード" },
+        preview: { before: "元のファイル", after: "処理後" },
+        result: { before: "処理前", after: "ダウンロードするファイル" },
         rows: { title: "タイトル", code: "ゲームコード", maker: "メーカーコード", version: "バージョン", logo: "ロゴ",
                 check: "チェックサム" },
         blank: { zeros: "空（すべて0x00）", spaces: "空（すべてスペース）", mixed: "空：バイト列{bytes}" },

@@ -254,7 +254,7 @@ export default {
             advice: "もう一度選び直してください。選び直すと、このページは今の内容で読み込みます。",
         },
         withdrawn: {
-            headline: "ダウンロードを取り下げました。ブラウザーが{name}をもう一度読み取れず、" +
+            headline: "ダウンロードを無効にしました。ブラウザーが{name}をもう一度読み取れず、" +
                       "SHA-256を計算できませんでした。",
             detail: "ファイルが選択後に変更または移動されたか、" +
                     "ブラウザーがメモリに読み込める大きさ（Chromiumでは2GiB、GBAのROMは最大32MiB）" +
@@ -263,7 +263,7 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "ダウンロードを取り下げました。" +
+            headline: "ダウンロードを無効にしました。" +
                       "処理の後で{name}がディスク上で変更され、ブラウザーが元のとおりに読めなくなったためです。",
             detail: "ダウンロードはファイルのバイトをディスクから取るので、処理済みのROMにはなりません。" +
                     "ブラウザーは何も表示せずにダウンロードを取り消していたはずです。" +

@@ -334,11 +334,11 @@ export default {
         },
         titleReplaced: {
             preview: { short: "ファイルにあるタイトル{oldTitle}が置き換えられること",
-                       long: "{name}にはタイトル{oldTitle}があります。" +
-                             "TITLEが空なので、処理すると、ファイル名から取ったタイトルが代わりに書き込まれます。" },
+                       long: "{name}のタイトルは{oldTitle}です。" +
+                             "TITLEが空なので、処理するとファイル名から取ったタイトルに置き換わります。" },
             result: { short: "ファイルにあったタイトル{oldTitle}が置き換えられたこと",
-                      long: "{name}にはタイトル{oldTitle}がありました。" +
-                            "TITLEが空なので、tarvokはファイル名から取ったタイトルを代わりに書き込みました。" },
+                      long: "{name}のタイトルは{oldTitle}でした。" +
+                            "TITLEが空だったので、tarvokはファイル名から取ったタイトルに置き換えました。" },
             advice: "{oldTitle}を残すには、TITLEに入力してください。",
         },
         codeNotLetters: {

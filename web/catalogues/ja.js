@@ -356,11 +356,11 @@ export default {
         },
         codeReplaced: {
             preview: { short: "ファイルにあるゲームコード{oldCode}が置き換えられること",
-                       long: "{name}にはゲームコード{oldCode}があります。CODEが空なので、処理すると、" +
-                             "タイトルから取ったゲームコード{code}が代わりに書き込まれます。" },
+                       long: "{name}のゲームコードは{oldCode}です。CODEが空なので、処理すると" +
+                             "タイトルから取ったゲームコード{code}に置き換わります。" },
             result: { short: "ファイルにあったゲームコード{oldCode}が置き換えられたこと",
-                      long: "{name}にはゲームコード{oldCode}がありました。CODEが空なので、" +
-                            "tarvokはタイトルから取ったゲームコード{code}を代わりに書き込みました。" },
+                      long: "{name}のゲームコードは{oldCode}でした。CODEが空だったので、" +
+                            "tarvokはタイトルから取ったゲームコード{code}に置き換えました。" },
             advice: "{oldCode}を残すには、CODEに入力してください。",
             adviceNoTitle: "{oldCode}を残すには、CODEに入力し、TITLEにはタイトルを入力してください。" +
                            "コマンドラインと同じく、CODEはTITLEの後に来ます。",

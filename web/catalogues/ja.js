@@ -98,8 +98,8 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "これは、tarvokを通さずにこのページ単独の手順で修正できます。" +
-               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否する仕様で、これは変わっていません。" +
+        offer: "このチェックサムは、tarvokとは別の手順として、このページで修正できます。" +
+               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否する仕様で、それは今も変わりません。" +
                "ページが作る{name}のコピーがファイルと違うのは{at}のバイトだけで、{found}の代わりにtarvokが計算した値{calledFor}が入ります。" +
                "ほかのバイトとサイズはそのままです。",
         offerLogoRight: "ロゴがGBAのチェックするロゴと一致するので、修正後はGBAがヘッダーを受け付けます。",

@@ -149,17 +149,17 @@ export default {
         "page-fault": {
             preview: {
                 headline: "このページは{name}に対してプログラムを実行できませんでした。",
-                unloadedRead: "プログラムが、ページが読み込んでいないROMのバイト" +
-                              "を{offset}の位置で読み取りました。",
-                unloadedWrote: "プログラムが、ページが読み込んでいないROMのバイト" +
-                               "に{offset}の位置で書き込みました。",
+                unloadedRead: "プログラムが、ROMの{offset}にある、" +
+                              "ページの読み込んでいないバイトを読み取りました。",
+                unloadedWrote: "プログラムが、ROMの{offset}にある、" +
+                               "ページの読み込んでいないバイトに書き込みました。",
             },
             result: {
                 headline: "このページは{name}に対してプログラムを実行できませんでした。",
-                unloadedRead: "プログラムが、ページが読み込んでいないROMのバイト" +
-                              "を{offset}の位置で読み取りました。",
-                unloadedWrote: "プログラムが、ページが読み込んでいないROMのバイト" +
-                               "に{offset}の位置で書き込みました。",
+                unloadedRead: "プログラムが、ROMの{offset}にある、" +
+                              "ページの読み込んでいないバイトを読み取りました。",
+                unloadedWrote: "プログラムが、ROMの{offset}にある、" +
+                               "ページの読み込んでいないバイトに書き込みました。",
             },
             advice: "ROMの問題ではなく、このページの不具合です。報告してください。",
         },

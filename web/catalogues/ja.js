@@ -284,15 +284,15 @@ export default {
 
     warnings: {
         titleEmpty: {
-            preview: { short: "タイトルが空になること", long: "タイトルは空、つまりすべてスペースになります。",
-                       longCodeFirst: "タイトルは空、つまりすべてスペースになります。" +
-                                      "CODEが指定されてTITLEが空であり、" +
-                                      "コマンドラインと同じくCODEはTITLEの後に来るため、" +
-                                      "空のTITLEが指定されたことになります。" },
-            result: { short: "タイトルが空であること", long: "タイトルは空、つまりすべてスペースです。",
-                      longCodeFirst: "タイトルは空、つまりすべてスペースです。CODEが指定されてTITLEが空であり、" +
-                                     "コマンドラインと同じくCODEはTITLEの後に来るため、" +
-                                     "空のTITLEが指定されたことになります。" },
+            preview: { short: "タイトルが空になること", long: "タイトルは空（すべてスペース）になります。",
+                       longCodeFirst: "タイトルは空（すべてスペース）になります。" +
+                                      "CODEを指定してTITLEを空にしたためです。" +
+                                      "コマンドラインと同じくCODEはTITLEの後に来るので、" +
+                                      "空のTITLEを指定したことになります。" },
+            result: { short: "タイトルが空であること", long: "タイトルは空（すべてスペース）です。",
+                      longCodeFirst: "タイトルは空（すべてスペース）です。CODEを指定してTITLEを空にしたためです。" +
+                                     "コマンドラインと同じくCODEはTITLEの後に来るので、" +
+                                     "空のTITLEを指定したことになります。" },
             advice: "TITLEを指定してください。",
         },
         titleCut: {

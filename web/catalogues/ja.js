@@ -216,7 +216,7 @@ export default {
                     "ROMをビルドし直して処理してください。",
         },
         unchanged: {
-            preview: { headline: "何もすることはありません。{name}はすでに処理済みで、" +
+            preview: { headline: "処理の必要はありません。{name}はすでに処理済みで、" +
                                  "処理してもすべてのバイトがそのままです。" },
             result: { headline: "何も変わりませんでした。{name}はすでに処理済みで、" +
                                 "tarvokはすべてのバイトをそのままにしました。",

@@ -11,8 +11,12 @@
 //   ハッシュ値  CRC32, MD5, SHA-1 and SHA-256 of a file, as dump and patch
 //            pages write them: チェックサム is the header's byte here.
 //   ロゴ領域 the logo block; a logo "GBAのチェックするロゴと一致する".
+//   実機     the console itself, where it stands beside an emulator;
+//            elsewhere GBA alone, and a ROM boots on it (GBAで起動する).
 //   末尾を埋める the padding (ファイルを埋める alone would say that the whole
 //            file is filled); パッチを当てる a patch.
+//   ダウンロードするファイル  the download as a file (ダウンロード alone is
+//            the act); one withdrawn is 無効にした.
 // The button Prepare is 処理. As Japanese technical writing has it, no space
 // stands between Japanese and Latin letters or digits; a full-width colon
 // brings in a value or the program's line, or ends a label, but where

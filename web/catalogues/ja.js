@@ -10,7 +10,8 @@
 //            a calque of "check byte".
 //   ハッシュ値  CRC32, MD5, SHA-1 and SHA-256 of a file, as dump and patch
 //            pages write them: チェックサム is the header's byte here.
-//   ロゴ領域 the logo block; a logo "GBAのチェックするロゴと一致する".
+//   ロゴ領域 the logo block; a logo "GBAのチェックするものと一致する"
+//            (in the table's cell, "GBAのチェックするロゴと不一致").
 //   実機     the console itself, where it stands beside an emulator;
 //            elsewhere GBA alone, and a ROM boots on it (GBAで起動する).
 //   末尾を埋める the padding (ファイルを埋める alone would say that the whole
@@ -87,16 +88,16 @@ export default {
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
         accepts: "GBAは{name}のヘッダーを受け付けます。" +
-                 "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
+                 "ロゴがGBAのチェックするものと一致し、ヘッダーチェックサムも正しいからです。",
         overSize: "サイズは{size}で、GBAのROM領域の上限（32MiB）を超えています。",
         starts: "{name}はこのままGBAで起動します。" +
-                "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
+                "ロゴがGBAのチェックするものと一致し、ヘッダーチェックサムも正しいからです。",
         noLogo: "{name}はこのままではGBAで起動しません。" +
-                "ヘッダーチェックサムは正しいものの、ロゴがGBAのチェックするロゴと一致しないからです。",
+                "ヘッダーチェックサムは正しくても、ロゴがGBAのチェックするものと一致しないからです。",
         noCheck: "{name}はこのままではGBAで起動しません。" +
-                 "ロゴはGBAのチェックするロゴと一致しますが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
+                 "ロゴはGBAのチェックするものと一致しますが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
         neither: "{name}はこのままではGBAで起動しません。" +
-                 "ロゴがGBAのチェックするロゴと一致せず、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
+                 "ロゴがGBAのチェックするものと一致せず、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
         noCheckLogoUnknown: "{name}はこのままではGBAで起動しません。" +
                             "ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
     },
@@ -106,8 +107,8 @@ export default {
                "tarvokはチェックサムが正しくないヘッダーを意図的に拒否する仕様で、それは今も変わりません。" +
                "ページが作る{name}のコピーがファイルと違うのは{at}のバイトだけで、{found}の代わりにtarvokが計算した値{calledFor}が入ります。" +
                "ほかのバイトとサイズはそのままです。",
-        offerLogoRight: "ロゴがGBAのチェックするロゴと一致するので、修正後はGBAがヘッダーを受け付けます。",
-        offerLogoWrong: "ロゴがGBAのチェックするロゴと一致しないので、修正したコピーもGBAは受け付けません。" +
+        offerLogoRight: "ロゴがGBAのチェックするものと一致するので、修正後はGBAがヘッダーを受け付けます。",
+        offerLogoWrong: "ロゴがGBAのチェックするものと一致しないので、修正したコピーもGBAは受け付けません。" +
                         "修正後に処理すると、tarvokがロゴ、タイトル、コードを書き込みます。",
         offerLogoUnknown: "ロゴも正しければ、修正後はGBAがヘッダーを受け付けます。",
         button: "ヘッダーチェックサムだけを修正",

@@ -70,9 +70,9 @@ export default {
         none: "ビルドで作成したROMを選ぶか、このページのどこかにドロップしてください。",
         reading: "{name}の先頭を読み込んでいます。ファイルのサイズは{size}です。",
         chosen: "選択済み：{name}、{size}。",
-        droppedFiles: "{files}がドロップされました。処理するのは1つだけなので、{name}を選びました。",
+        droppedFiles: "{files}がドロップされました。一度に処理できるのは1つだけなので、{name}を選びました。",
         droppedMixed: "{folders}と{files}がドロップされました。" +
-                      "処理するのはROMファイル1つだけなので、{name}を選びました。",
+                      "一度に処理できるのはROMファイル1つだけなので、{name}を選びました。",
     },
     run: {
         command: "ページが実行したコマンド：{command}",

@@ -8,9 +8,16 @@
 //   ヘッダー  the header (カートリッジヘッダー is a literal too).
 //   ヘッダーチェックサム (チェックサム)  the header checksum; チェックバイト is
 //            a calque of "check byte".
-//   ロゴ領域 the logo block; a logo "GBAのチェックするロゴと一致する".
+//   ハッシュ値  CRC32, MD5, SHA-1 and SHA-256 of a file, as dump and patch
+//            pages write them: チェックサム is the header's byte here.
+//   ロゴ領域 the logo block; a logo "GBAのチェックするものと一致する"
+//            (in the table's cell, "GBAのチェックするロゴと不一致").
+//   実機     the console itself, where it stands beside an emulator;
+//            elsewhere GBA alone, and a ROM boots on it (GBAで起動する).
 //   末尾を埋める the padding (ファイルを埋める alone would say that the whole
 //            file is filled); パッチを当てる a patch.
+//   ダウンロードするファイル  the download as a file (ダウンロード alone is
+//            the act); one withdrawn is 無効にした.
 // The button Prepare is 処理. As Japanese technical writing has it, no space
 // stands between Japanese and Latin letters or digits; a full-width colon
 // brings in a value or the program's line, or ends a label, but where
@@ -39,15 +46,15 @@ export default {
         language: "言語",
         intro: "Game Boy AdvanceのROMを処理します。" +
                "ビルドしたばかりのROMにも、パッチを当てたり翻訳したりしたROMにも使えます。" +
-               "ヘッダーのロゴ領域、ゲームタイトル、ゲームコード、ヘッダーチェックサムを書き込み、GBA本体とエミュレーターが必要とするとおり、ROMの末尾を埋めて64KiBの倍数のサイズにします。" +
+               "ヘッダーのロゴ領域、ゲームタイトル、ゲームコード、ヘッダーチェックサムを書き込み、GBAの実機やエミュレーターに合わせてROMの末尾を埋め、サイズを64KiBの倍数にします。" +
                "このページはコマンドラインツールと同じプログラムを実行します。" +
-               "ROMを選ぶとすぐに、GBAがそのまま起動するかどうかと、プログラムが何をするかを示します。" +
+               "ROMを選ぶとすぐに、そのままGBAで起動するかどうかと、プログラムが何をするかを表示します。" +
                "パッチで壊れたヘッダーチェックサムを、そのバイトだけ変えて修正することもできます。",
-        privacyLead: "ROMがこのパソコンの外に送られることはありません：",
-        privacy: "プログラムはこのブラウザーの中で、ファイル先頭のバイトのコピーに対して実行され、" +
-                 "ページ自体も一切の通信を行わない設定になっています。ディスク上のファイルが変更されることはありません。" +
-                 "処理済みのROMはダウンロードとして提供され、プログラムが処理した先頭のバイトと、" +
-                 "ディスク上のままのファイルの残りの部分でできています。",
+        privacyLead: "ROMがこの端末の外に送られることはありません。",
+        privacy: "プログラムはこのブラウザーの中で、ファイル先頭のバイトのコピーに対して実行されます。" +
+                 "ページ自体も、外部との通信を一切行わないように設定されています。" +
+                 "ディスク上のファイルが変更されることはありません。処理済みのROMはダウンロードで受け取れます。" +
+                 "中身は、プログラムが処理した先頭のバイトに、ディスク上のファイルの残りをそのまま続けたものです。",
         file: "ROMファイル",
         fieldsHelp: "TITLEまたはCODEが空の場合は、指定なしとみなされます。その場合、" +
                     "プログラムはタイトルをファイル名から、ゲームコードをタイトルから取ります。" +
@@ -63,9 +70,9 @@ export default {
         none: "ビルドで作成したROMを選ぶか、このページのどこかにドロップしてください。",
         reading: "{name}の先頭を読み込んでいます。ファイルのサイズは{size}です。",
         chosen: "選択済み：{name}、{size}。",
-        droppedFiles: "{files}がドロップされました。処理するのは1つだけなので、{name}を選びました。",
+        droppedFiles: "{files}がドロップされました。一度に処理できるのは1つだけなので、{name}を選びました。",
         droppedMixed: "{folders}と{files}がドロップされました。" +
-                      "処理するのはROMファイル1つだけなので、{name}を選びました。",
+                      "一度に処理できるのはROMファイル1つだけなので、{name}を選びました。",
     },
     run: {
         command: "ページが実行したコマンド：{command}",
@@ -81,34 +88,34 @@ export default {
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
         accepts: "GBAは{name}のヘッダーを受け付けます。" +
-                 "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
+                 "ロゴがGBAのチェックするものと一致し、ヘッダーチェックサムも正しいからです。",
         overSize: "サイズは{size}で、GBAのROM領域の上限（32MiB）を超えています。",
-        starts: "GBAは{name}をこのまま起動します。" +
-                "ロゴがGBAのチェックするロゴと一致し、ヘッダーチェックサムも正しいからです。",
-        noLogo: "GBAは{name}をこのままでは起動しません。" +
-                "ヘッダーチェックサムは正しいものの、ロゴがGBAのチェックするロゴと一致しないからです。",
-        noCheck: "GBAは{name}をこのままでは起動しません。" +
-                 "ロゴはGBAのチェックするロゴと一致しますが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
-        neither: "GBAは{name}をこのままでは起動しません。" +
-                 "ロゴがGBAのチェックするロゴと一致せず、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
-        noCheckLogoUnknown: "GBAは{name}をこのままでは起動しません。" +
+        starts: "{name}はこのままGBAで起動します。" +
+                "ロゴがGBAのチェックするものと一致し、ヘッダーチェックサムも正しいからです。",
+        noLogo: "{name}はこのままではGBAで起動しません。" +
+                "ヘッダーチェックサムは正しくても、ロゴがGBAのチェックするものと一致しないからです。",
+        noCheck: "{name}はこのままではGBAで起動しません。" +
+                 "ロゴはGBAのチェックするものと一致しますが、ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
+        neither: "{name}はこのままではGBAで起動しません。" +
+                 "ロゴがGBAのチェックするものと一致せず、ヘッダーチェックサム（{at}のバイト）も正しくないからです。",
+        noCheckLogoUnknown: "{name}はこのままではGBAで起動しません。" +
                             "ヘッダーチェックサム（{at}のバイト）が正しくないからです。",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "これは、tarvokを通さずにこのページ単独の手順で修正できます。" +
-               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否する仕様で、これは変わっていません。" +
+        offer: "このチェックサムは、tarvokとは別の手順として、このページで修正できます。" +
+               "tarvokはチェックサムが正しくないヘッダーを意図的に拒否する仕様で、それは今も変わりません。" +
                "ページが作る{name}のコピーがファイルと違うのは{at}のバイトだけで、{found}の代わりにtarvokが計算した値{calledFor}が入ります。" +
                "ほかのバイトとサイズはそのままです。",
-        offerLogoRight: "ロゴがGBAのチェックするロゴと一致するので、修正後はGBAがヘッダーを受け付けます。",
-        offerLogoWrong: "ロゴがGBAのチェックするロゴと一致しないので、修正したコピーもGBAは受け付けません。" +
+        offerLogoRight: "ロゴがGBAのチェックするものと一致するので、修正後はGBAがヘッダーを受け付けます。",
+        offerLogoWrong: "ロゴがGBAのチェックするものと一致しないので、修正したコピーもGBAは受け付けません。" +
                         "修正後に処理すると、tarvokがロゴ、タイトル、コードを書き込みます。",
         offerLogoUnknown: "ロゴも正しければ、修正後はGBAがヘッダーを受け付けます。",
         button: "ヘッダーチェックサムだけを修正",
-        done: "tarvokではなくページが修正しました。" +
+        done: "tarvokではなく、このページが修正しました。" +
               "この{name}のコピーでは、{at}のバイトが、ファイルの{found}ではなく{calledFor}になっています。" +
               "ほかのバイトとサイズはファイルと同じです。" +
-              "これ以降、ページはこのコピーを選択中のファイルとして表示します。",
+              "これ以降、このページはこのコピーを選択中のファイルとして表示します。",
         link: "ヘッダーチェックサムを修正した{name}をダウンロード",
     },
     download: {
@@ -147,24 +154,24 @@ export default {
         "page-fault": {
             preview: {
                 headline: "このページは{name}に対してプログラムを実行できませんでした。",
-                unloadedRead: "プログラムが、ページが読み込んでいないROMのバイト" +
-                              "を{offset}の位置で読み取りました。",
-                unloadedWrote: "プログラムが、ページが読み込んでいないROMのバイト" +
-                               "に{offset}の位置で書き込みました。",
+                unloadedRead: "プログラムが、ROMの{offset}にある、" +
+                              "ページの読み込んでいないバイトを読み取りました。",
+                unloadedWrote: "プログラムが、ROMの{offset}にある、" +
+                               "ページの読み込んでいないバイトに書き込みました。",
             },
             result: {
                 headline: "このページは{name}に対してプログラムを実行できませんでした。",
-                unloadedRead: "プログラムが、ページが読み込んでいないROMのバイト" +
-                              "を{offset}の位置で読み取りました。",
-                unloadedWrote: "プログラムが、ページが読み込んでいないROMのバイト" +
-                               "に{offset}の位置で書き込みました。",
+                unloadedRead: "プログラムが、ROMの{offset}にある、" +
+                              "ページの読み込んでいないバイトを読み取りました。",
+                unloadedWrote: "プログラムが、ROMの{offset}にある、" +
+                               "ページの読み込んでいないバイトに書き込みました。",
             },
             advice: "ROMの問題ではなく、このページの不具合です。報告してください。",
         },
         "too-short": {
-            preview: { headline: "{name}はROMとしては短すぎます。{bytes}しかなく、" +
+            preview: { headline: "{name}はROMとしては小さすぎます。{bytes}しかなく、" +
                                  "ヘッダーが収まりません。" },
-            result: { headline: "{name}はROMとしては短すぎます。{bytes}しかなく、" +
+            result: { headline: "{name}はROMとしては小さすぎます。{bytes}しかなく、" +
                                 "ヘッダーが収まりません。" },
             advice: "ビルドで作成したROMを選んでください。",
         },
@@ -177,16 +184,16 @@ export default {
                 padded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられないため、" +
                         "ファイルの末尾を{padByte}で埋めて{from}から{to}にするだけです。",
                 unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられないため、何も変更しません。",
-                noDownload: "このページはこのファイルのダウンロードを提供しません。末尾を埋めただけでは、" +
-                            "ファイルはGBAのROMになりません。",
+                noDownload: "処理しても、このファイルのダウンロードは用意されません。" +
+                            "末尾を埋めただけでは、GBAのROMにはならないからです。",
             },
             result: {
                 padded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
                         "ファイルの末尾を{padByte}で埋めて{from}から{to}にしただけです。",
                 unpadded: "tarvokはこのファイルに書き込んでよいヘッダーを見つけられなかったため、" +
                           "何も変更しませんでした。",
-                noDownload: "このページはこのファイルのダウンロードを提供していません。末尾を埋めただけでは、" +
-                            "ファイルはGBAのROMになりません。",
+                noDownload: "このファイルのダウンロードは用意していません。" +
+                            "末尾を埋めただけでは、GBAのROMにはならないからです。",
             },
             advice: "ビルドで作成したROM（.gbaファイル）を選んでください。",
         },
@@ -214,7 +221,7 @@ export default {
                     "ROMをビルドし直して処理してください。",
         },
         unchanged: {
-            preview: { headline: "何もすることはありません。{name}はすでに処理済みで、" +
+            preview: { headline: "処理の必要はありません。{name}はすでに処理済みで、" +
                                  "処理してもすべてのバイトがそのままです。" },
             result: { headline: "何も変わりませんでした。{name}はすでに処理済みで、" +
                                 "tarvokはすべてのバイトをそのままにしました。",
@@ -249,10 +256,10 @@ export default {
             headline: "{name}は選択後にディスク上で変更されたため、このページは処理しませんでした。",
             detail: "ブラウザーは、このファイルを選択時の内容のとおりには読み取れなくなっています。" +
                     "何も変更されておらず、ダウンロードできるものもありません。",
-            advice: "もう一度選び直してください。選び直すと、このページは今の内容で読み込みます。",
+            advice: "ファイルを選び直してください。選び直すと、このページは今の内容で読み込みます。",
         },
         withdrawn: {
-            headline: "ダウンロードを取り下げました。ブラウザーが{name}をもう一度読み取れず、" +
+            headline: "ダウンロードを無効にしました。ブラウザーが{name}をもう一度読み取れず、" +
                       "SHA-256を計算できませんでした。",
             detail: "ファイルが選択後に変更または移動されたか、" +
                     "ブラウザーがメモリに読み込める大きさ（Chromiumでは2GiB、GBAのROMは最大32MiB）" +
@@ -261,9 +268,9 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "ダウンロードを取り下げました。" +
+            headline: "ダウンロードを無効にしました。" +
                       "処理の後で{name}がディスク上で変更され、ブラウザーが元のとおりに読めなくなったためです。",
-            detail: "ダウンロードはファイルのバイトをディスクから取るので、処理済みのROMにはなりません。" +
+            detail: "ダウンロードはファイルのバイトをディスクから読み出すので、処理済みのROMにはなりません。" +
                     "ブラウザーは何も表示せずにダウンロードを取り消していたはずです。" +
                     "何も保存されていません。",
             advice: "ファイルを選び直し、今の内容で処理してください。",
@@ -282,15 +289,15 @@ export default {
 
     warnings: {
         titleEmpty: {
-            preview: { short: "タイトルが空になること", long: "タイトルは空、つまりすべてスペースになります。",
-                       longCodeFirst: "タイトルは空、つまりすべてスペースになります。" +
-                                      "CODEが指定されてTITLEが空であり、" +
-                                      "コマンドラインと同じくCODEはTITLEの後に来るため、" +
-                                      "空のTITLEが指定されたことになります。" },
-            result: { short: "タイトルが空であること", long: "タイトルは空、つまりすべてスペースです。",
-                      longCodeFirst: "タイトルは空、つまりすべてスペースです。CODEが指定されてTITLEが空であり、" +
-                                     "コマンドラインと同じくCODEはTITLEの後に来るため、" +
-                                     "空のTITLEが指定されたことになります。" },
+            preview: { short: "タイトルが空になること", long: "タイトルは空（すべてスペース）になります。",
+                       longCodeFirst: "タイトルは空（すべてスペース）になります。" +
+                                      "CODEを指定してTITLEを空にしたためです。" +
+                                      "コマンドラインと同じくCODEはTITLEの後に来るので、" +
+                                      "空のTITLEを指定したことになります。" },
+            result: { short: "タイトルが空であること", long: "タイトルは空（すべてスペース）です。",
+                      longCodeFirst: "タイトルは空（すべてスペース）です。CODEを指定してTITLEを空にしたためです。" +
+                                     "コマンドラインと同じくCODEはTITLEの後に来るので、" +
+                                     "空のTITLEを指定したことになります。" },
             advice: "TITLEを指定してください。",
         },
         titleCut: {
@@ -332,11 +339,11 @@ export default {
         },
         titleReplaced: {
             preview: { short: "ファイルにあるタイトル{oldTitle}が置き換えられること",
-                       long: "{name}にはタイトル{oldTitle}があります。" +
-                             "TITLEが空なので、処理すると、ファイル名から取ったタイトルが代わりに書き込まれます。" },
+                       long: "{name}のタイトルは{oldTitle}です。" +
+                             "TITLEが空なので、処理するとファイル名から取ったタイトルに置き換わります。" },
             result: { short: "ファイルにあったタイトル{oldTitle}が置き換えられたこと",
-                      long: "{name}にはタイトル{oldTitle}がありました。" +
-                            "TITLEが空なので、tarvokはファイル名から取ったタイトルを代わりに書き込みました。" },
+                      long: "{name}のタイトルは{oldTitle}でした。" +
+                            "TITLEが空だったので、tarvokはファイル名から取ったタイトルに置き換えました。" },
             advice: "{oldTitle}を残すには、TITLEに入力してください。",
         },
         codeNotLetters: {
@@ -354,11 +361,11 @@ export default {
         },
         codeReplaced: {
             preview: { short: "ファイルにあるゲームコード{oldCode}が置き換えられること",
-                       long: "{name}にはゲームコード{oldCode}があります。CODEが空なので、処理すると、" +
-                             "タイトルから取ったゲームコード{code}が代わりに書き込まれます。" },
+                       long: "{name}のゲームコードは{oldCode}です。CODEが空なので、処理すると" +
+                             "タイトルから取ったゲームコード{code}に置き換わります。" },
             result: { short: "ファイルにあったゲームコード{oldCode}が置き換えられたこと",
-                      long: "{name}にはゲームコード{oldCode}がありました。CODEが空なので、" +
-                            "tarvokはタイトルから取ったゲームコード{code}を代わりに書き込みました。" },
+                      long: "{name}のゲームコードは{oldCode}でした。CODEが空だったので、" +
+                            "tarvokはタイトルから取ったゲームコード{code}に置き換えました。" },
             advice: "{oldCode}を残すには、CODEに入力してください。",
             adviceNoTitle: "{oldCode}を残すには、CODEに入力し、TITLEにはタイトルを入力してください。" +
                            "コマンドラインと同じく、CODEはTITLEの後に来ます。",
@@ -368,18 +375,18 @@ export default {
     header: {
         caption: "{name}のヘッダー",
         field: "項目",
-        preview: { before: "ファイル内", after: "処理後" },
-        result: { before: "処理前", after: "ダウンロード" },
+        preview: { before: "元のファイル", after: "処理後" },
+        result: { before: "処理前", after: "ダウンロードするファイル" },
         rows: { title: "タイトル", code: "ゲームコード", maker: "メーカーコード", version: "バージョン", logo: "ロゴ",
                 check: "チェックサム" },
-        blank: { zeros: "空（すべて0x00）", spaces: "空（すべてスペース）", mixed: "空：バイト列{bytes}" },
+        blank: { zeros: "空（すべて0x00）", spaces: "空（すべてスペース）", mixed: "空（バイト列{bytes}）" },
         padded: { zeros: "{text}（残りは0x00埋め）", spaces: "{text}（残りはスペース埋め）",
-                  mixed: "{text}（残りはバイト列{bytes}で埋め）" },
+                  mixed: "{text}（残りはバイト列{bytes}）" },
         unknown: "不明",
         logoRight: "正しい",
         logoWrong: "GBAのチェックするロゴと不一致",
         checkRight: "{byte}（正しい）",
-        checkWrong: "{byte}：プログラムによれば{calledFor}",
+        checkWrong: "{byte}（プログラムの計算では{calledFor}）",
     },
 
     // The checksums that ROM databases and patch formats compare, each a
@@ -387,10 +394,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "選んだままの{name}のチェックサム",
-        download: "ダウンロードのチェックサム",
+        chosen: "選択した{name}のハッシュ値",
+        download: "ダウンロードするファイルのハッシュ値",
         pending: "計算中…",
-        unread: "{name}のチェックサムは計算できませんでした。ブラウザーがファイルを読めませんでした。",
+        unread: "ブラウザーが{name}を読み取れなかったため、ハッシュ値を計算できませんでした。",
     },
 
     fileButton: "ファイルを選択…",

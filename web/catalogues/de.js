@@ -41,9 +41,9 @@ export default {
                "auch reparieren, indem sie nur dieses Byte ändert.",
         privacyLead: "Ihr ROM verlässt dieses Gerät nie:",
         privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
-                 "lässt von sich aus keine einzige Netzwerkanfrage zu. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
-                 "vorbereitete ROM ist ein Download aus diesen Bytes, so wie das Programm sie hinterlassen hat, " +
-                 "und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
+                 "unterbindet von vornherein jede Netzwerkanfrage. Die Datei auf Ihrem Datenträger wird nie " +
+                 "verändert: Das vorbereitete ROM kommt als Download, zusammengesetzt aus diesen Bytes, so wie " +
+                 "das Programm sie hinterlassen hat, und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
         file: "ROM-Datei",
         fieldsHelp: "TITLE oder CODE leer: nicht angegeben. Das Programm nimmt dann den Titel aus dem Dateinamen " +
                     "und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +

@@ -32,8 +32,8 @@ export default {
     page: {
         title: "tarvok: ein GBA-ROM vorbereiten",
         language: "Sprache",
-        intro: "Bereitet ein ROM für den Game Boy Advance vor, frisch gebaut oder eines, das Sie " +
-               "gepatcht oder übersetzt haben: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
+        intro: "Bereitet ein ROM für den Game Boy Advance vor, ob frisch kompiliert oder von Ihnen " +
+               "gepatcht oder übersetzt: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
                "und die Header-Prüfsumme ein und füllt das ROM auf ein Vielfaches von 64\u00A0KiB auf, wie " +
                "es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
                "Kommandozeilenwerkzeug. Sobald Sie ein ROM auswählen, zeigt sie, ob ein GBA es so startet " +

@@ -45,8 +45,8 @@ export default {
                  "verändert: Das vorbereitete ROM kommt als Download, zusammengesetzt aus diesen Bytes, so wie " +
                  "das Programm sie hinterlassen hat, und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
         file: "ROM-Datei",
-        fieldsHelp: "TITLE oder CODE leer: nicht angegeben. Das Programm nimmt dann den Titel aus dem Dateinamen " +
-                    "und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
+        fieldsHelp: "Ein leerer TITLE oder CODE gilt als nicht angegeben. Das Programm nimmt dann den Titel " +
+                    "aus dem Dateinamen und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
                     "angegeben und TITLE leer, ist der Titel leer.",
         prepare: "Vorbereiten",
         keep: "Titel und Code wie vorgefunden übernehmen",

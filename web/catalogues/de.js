@@ -77,16 +77,16 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
-        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo entspricht dem, das der GBA prüft, und die " +
+        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo besteht die Prüfung des GBA, und die " +
                  "Header-Prüfsumme stimmt.",
         overSize: "Mit {size} ist es größer als der Cartridge-Adressraum eines GBA von 32\u00A0MiB.",
-        starts: "Ein GBA startet {name} so, wie es ist: Das Logo entspricht dem, das der GBA prüft, und die " +
+        starts: "Ein GBA startet {name} so, wie es ist: Das Logo besteht die Prüfung des GBA, und die " +
                 "Header-Prüfsumme stimmt.",
-        noLogo: "Ein GBA startet {name} so nicht: Das Logo entspricht nicht dem, das der GBA prüft, auch wenn die " +
+        noLogo: "Ein GBA startet {name} so nicht: Das Logo besteht die Prüfung des GBA nicht, auch wenn die " +
                 "Header-Prüfsumme stimmt.",
         noCheck: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist falsch, auch " +
-                 "wenn das Logo dem entspricht, das der GBA prüft.",
-        neither: "Ein GBA startet {name} so nicht: Das Logo entspricht nicht dem, das der GBA prüft, und die " +
+                 "wenn das Logo die Prüfung des GBA besteht.",
+        neither: "Ein GBA startet {name} so nicht: Das Logo besteht die Prüfung des GBA nicht, und die " +
                  "Header-Prüfsumme, das Byte an {at}, ist falsch.",
         noCheckLogoUnknown: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist " +
                             "falsch.",
@@ -97,8 +97,8 @@ export default {
                "falscher Prüfsumme absichtlich ab, und daran ändert sich nichts. Die Kopie von {name} unterscheidet " +
                "sich von der Datei nur im Byte an {at}: {calledFor} statt {found}, der Wert, den tarvok " +
                "errechnet hat; alle anderen Bytes und die Größe bleiben, wie sie sind.",
-        offerLogoRight: "Das Logo entspricht dem, das der GBA prüft, also nimmt ein GBA den Header nach der Reparatur an.",
-        offerLogoWrong: "Das Logo entspricht nicht dem, das der GBA prüft, also weist ein GBA auch die reparierte " +
+        offerLogoRight: "Das Logo besteht die Prüfung des GBA, also nimmt ein GBA den Header nach der Reparatur an.",
+        offerLogoWrong: "Das Logo besteht die Prüfung des GBA nicht, also weist ein GBA auch die reparierte " +
                         "Kopie ab: Bereiten Sie sie danach vor, dann schreibt tarvok das Logo, den Titel und den " +
                         "Code.",
         offerLogoUnknown: "Nach der Reparatur nimmt ein GBA den Header an, wenn auch sein Logo stimmt.",
@@ -386,7 +386,7 @@ export default {
                   mixed: "{text}, aufgefüllt mit den Bytes {bytes}" },
         unknown: "unbekannt",
         logoRight: "richtig",
-        logoWrong: "nicht das, welches der GBA prüft",
+        logoWrong: "nicht das vom GBA erwartete",
         checkRight: "{byte}, richtig",
         checkWrong: "{byte}: laut Programm {calledFor}",
     },

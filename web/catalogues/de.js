@@ -79,7 +79,7 @@ export default {
     verdict: {
         accepts: "Ein GBA nimmt den Header von {name} an: Das Logo besteht die Prüfung des GBA, und die " +
                  "Header-Prüfsumme stimmt.",
-        overSize: "Mit {size} ist es größer als der Cartridge-Adressraum eines GBA von 32\u00A0MiB.",
+        overSize: "Mit {size} ist das ROM größer als der 32\u00A0MiB große Cartridge-Adressraum des GBA.",
         starts: "Ein GBA startet {name} so, wie es ist: Das Logo besteht die Prüfung des GBA, und die " +
                 "Header-Prüfsumme stimmt.",
         noLogo: "Ein GBA startet {name} so nicht: Das Logo besteht die Prüfung des GBA nicht, auch wenn die " +

@@ -93,10 +93,10 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "Die Seite kann das selbst reparieren, in einem eigenen Schritt: tarvok weist einen Header mit " +
-               "falscher Prüfsumme absichtlich ab, und daran ändert sich nichts. Die Kopie von {name} unterscheidet " +
-               "sich von der Datei nur im Byte an {at}: {calledFor} statt {found}, der Wert, den tarvok " +
-               "errechnet hat; alle anderen Bytes und die Größe bleiben, wie sie sind.",
+        offer: "Die Seite kann das in einem eigenen Schritt selbst reparieren: tarvok weist einen Header mit " +
+               "falscher Prüfsumme absichtlich ab, und dabei bleibt es. Die Kopie von {name}, die die Seite " +
+               "anlegt, unterscheidet sich von der Datei nur im Byte an {at}: {calledFor}, der von tarvok " +
+               "errechnete Wert, statt {found}; alle anderen Bytes und die Größe bleiben, wie sie sind.",
         offerLogoRight: "Das Logo besteht die Prüfung des GBA, also nimmt ein GBA den Header nach der Reparatur an.",
         offerLogoWrong: "Das Logo besteht die Prüfung des GBA nicht, also weist ein GBA auch die reparierte " +
                         "Kopie ab: Bereiten Sie sie danach vor, dann schreibt tarvok das Logo, den Titel und den " +

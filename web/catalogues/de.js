@@ -101,7 +101,7 @@ export default {
         offerLogoWrong: "Das Logo besteht die Prüfung des GBA nicht, also weist ein GBA auch die reparierte " +
                         "Kopie ab: Bereiten Sie sie danach vor, dann schreibt tarvok das Logo, den Titel und den " +
                         "Code.",
-        offerLogoUnknown: "Nach der Reparatur nimmt ein GBA den Header an, wenn auch sein Logo stimmt.",
+        offerLogoUnknown: "Nach der Reparatur nimmt ein GBA den Header an, sofern auch das Logo stimmt.",
         button: "Nur die Header-Prüfsumme reparieren",
         done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} ist das Byte an {at} " +
               "{calledFor}, wo die Datei {found} enthält; alle anderen Bytes und die Größe sind wie in der " +

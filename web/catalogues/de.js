@@ -103,8 +103,8 @@ export default {
                         "Code.",
         offerLogoUnknown: "Nach der Reparatur nimmt ein GBA den Header an, sofern auch das Logo stimmt.",
         button: "Nur die Header-Prüfsumme reparieren",
-        done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} ist das Byte an {at} " +
-              "{calledFor}, wo die Datei {found} enthält; alle anderen Bytes und die Größe sind wie in der " +
+        done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} hat das Byte an {at} " +
+              "den Wert {calledFor}, in der Datei {found}; alle anderen Bytes und die Größe sind wie in der " +
               "Datei. Die Seite zeigt die Kopie jetzt als gewählte Datei.",
         link: "{name} mit reparierter Header-Prüfsumme herunterladen",
     },

@@ -190,7 +190,7 @@ export default {
         "left-alone": {
             preview: {
                 headline: "Vorbereiten würde den Header von {name} unverändert lassen: Er besteht die Prüfung nicht, " +
-                          "die tarvok macht, bevor es einen Header schreibt.",
+                          "die tarvok vor dem Schreiben eines Headers durchführt.",
                 checkByte: "Die Header-Prüfsumme an Offset {at} ist {found}, nach dem übrigen Header müsste " +
                            "sie aber {calledFor} sein.",
                 padded: "tarvok würde die Datei nur mit {padByte} auffüllen, von {from} auf {to}.",
@@ -198,7 +198,7 @@ export default {
             },
             result: {
                 headline: "Nicht vorbereitet: Der Header von {name} hat die Prüfung nicht bestanden, die tarvok " +
-                          "macht, bevor es einen Header schreibt, daher hat tarvok ihn so gelassen, wie er war.",
+                          "vor dem Schreiben eines Headers durchführt, daher hat tarvok ihn so gelassen, wie er war.",
                 checkByte: "Die Header-Prüfsumme an Offset {at} ist {found}, nach dem übrigen Header müsste " +
                            "sie aber {calledFor} sein.",
                 padded: "tarvok hat die Datei nur mit {padByte} aufgefüllt, von {from} auf {to}.",

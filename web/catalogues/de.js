@@ -337,10 +337,10 @@ export default {
             advice: "Geben Sie TITLE in reinem ASCII ein: Großbuchstaben, Ziffern und Leerzeichen.",
         },
         titleReplaced: {
-            preview: { short: "der Titel {oldTitle}, den die Datei enthält, wird ersetzt",
+            preview: { short: "der bisherige Titel {oldTitle} wird ersetzt",
                        long: "{name} enthält den Titel {oldTitle}: Bei leerem TITLE schreibt Vorbereiten an " +
                              "seine Stelle den aus dem Dateinamen genommenen Titel." },
-            result: { short: "der Titel {oldTitle}, den die Datei enthielt, wurde ersetzt",
+            result: { short: "der bisherige Titel {oldTitle} wurde ersetzt",
                       long: "{name} enthielt den Titel {oldTitle}: Bei leerem TITLE hat tarvok an seine " +
                             "Stelle den aus dem Dateinamen genommenen Titel geschrieben." },
             advice: "Um {oldTitle} zu behalten, geben Sie ihn in TITLE ein.",
@@ -359,10 +359,10 @@ export default {
             advice: "Geben Sie in CODE vier Buchstaben an.",
         },
         codeReplaced: {
-            preview: { short: "der Spielcode {oldCode}, den die Datei enthält, wird ersetzt",
+            preview: { short: "der bisherige Spielcode {oldCode} wird ersetzt",
                        long: "{name} enthält den Spielcode {oldCode}: Bei leerem CODE schreibt Vorbereiten an " +
                              "seine Stelle den aus dem Titel genommenen Spielcode {code}." },
-            result: { short: "der Spielcode {oldCode}, den die Datei enthielt, wurde ersetzt",
+            result: { short: "der bisherige Spielcode {oldCode} wurde ersetzt",
                       long: "{name} enthielt den Spielcode {oldCode}: Bei leerem CODE hat tarvok an seine Stelle " +
                             "den aus dem Titel genommenen Spielcode {code} geschrieben." },
             advice: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein.",

@@ -311,12 +311,12 @@ export default {
         titlePadding: {
             preview: { short: "die Bytes des übernommenen Titels werden sich ändern",
                        long: "Der Titel behält seine Zeichen, aber seine Bytes ändern sich von " +
-                             "{oldFieldHex} zu {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
-                             "auf, die Datei füllt ihn anders auf." },
+                             "{oldFieldHex} auf {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
+                             "auf, in der Datei ist er anders aufgefüllt." },
             result: { short: "die Bytes des übernommenen Titels haben sich geändert",
                       long: "Der Titel hat seine Zeichen behalten, aber seine Bytes haben sich von " +
-                            "{oldFieldHex} zu {fieldHex} geändert: tarvok füllt einen Titel mit " +
-                            "Leerzeichen auf, die Datei hatte ihn anders aufgefüllt." },
+                            "{oldFieldHex} auf {fieldHex} geändert: tarvok füllt einen Titel mit " +
+                            "Leerzeichen auf, in der Datei war er anders aufgefüllt." },
         },
         titleNotAscii: {
             preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",

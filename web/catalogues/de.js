@@ -396,10 +396,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Prüfsummen von {name}, wie gewählt",
+        chosen: "Prüfsummen der ausgewählten Datei {name}",
         download: "Prüfsummen des Downloads",
         pending: "wird berechnet…",
-        unread: "Die Prüfsummen von {name} sind nicht berechnet: Der Browser konnte die Datei nicht lesen.",
+        unread: "Die Prüfsummen von {name} wurden nicht berechnet: Der Browser konnte die Datei nicht lesen.",
     },
 
     fileButton: "Datei auswählen…",

@@ -265,7 +265,7 @@ export default {
         "download-gone": {
             headline: "Der Download wurde zurückgezogen: {name} hat sich nach dem Vorbereiten auf dem " +
                       "Datenträger geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
-            detail: "Der Download nimmt die Bytes der Datei vom Datenträger, er enthielte also nicht das " +
+            detail: "Der Download liest die Bytes der Datei vom Datenträger, er enthielte also nicht das " +
                     "vorbereitete ROM; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +
                     "gespeichert.",
             advice: "Wählen Sie die Datei erneut aus und bereiten Sie sie so vor, wie sie jetzt ist.",

@@ -72,7 +72,7 @@ export default {
     keep: {
         blank: "Der Titel im Header ist leer, und ein leerer TITLE gilt als nicht angegeben: Das Programm nähme den " +
                "Titel dann aus dem Dateinamen. TITLE und CODE bleiben, wie sie waren.",
-        untypable: "Der Header enthält bei {at} das Byte {byte}, das sich in TITLE oder CODE nicht eingeben lässt; beide " +
+        untypable: "Der Header enthält an Offset {at} das Byte {byte}, das sich in TITLE oder CODE nicht eingeben lässt; beide " +
                    "bleiben daher, wie sie waren.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.

@@ -80,16 +80,16 @@ export default {
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
-        accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie une GBA, et le " +
+        accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie la console, et le " +
                  "checksum de son en-tête est correct.",
         overSize: "Avec {size}, elle dépasse l’espace de 32\u00A0Mio qu’une GBA réserve à la cartouche.",
-        starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
+        starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie la console, et le " +
                 "checksum de son en-tête est correct.",
-        noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+        noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie la console, " +
                 "même si le checksum de son en-tête est correct.",
         noCheck: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, l’octet à {at}, " +
-                 "est faux, même si son logo est celui que vérifie une GBA.",
-        neither: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+                 "est faux, même si son logo est celui que vérifie la console.",
+        neither: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie la console, " +
                  "et le checksum de son en-tête, l’octet à {at}, est faux.",
         noCheckLogoUnknown: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, " +
                             "l’octet à {at}, est faux.",
@@ -100,9 +100,9 @@ export default {
                "tout en-tête dont le checksum est faux, et cela ne change pas. La copie de {name} que fait la page " +
                "ne diffère du fichier que par l’octet à {at}\u202F: {calledFor} au lieu de {found}, la valeur " +
                "que tarvok a calculée\u202F; tous les autres octets, et la taille, restent tels quels.",
-        offerLogoRight: "Son logo est celui que vérifie une GBA, donc une GBA accepte l’en-tête une fois corrigé.",
-        offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, donc une GBA refuse encore la copie " +
-                        "corrigée\u202F: préparez-la ensuite, et tarvok écrira le logo, le titre et le code.",
+        offerLogoRight: "Son logo est celui que vérifie une GBA, qui acceptera donc l’en-tête une fois corrigé.",
+        offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, qui refusera donc la copie corrigée " +
+                        "elle aussi\u202F: préparez-la ensuite, et tarvok écrira le logo, le titre et le code.",
         offerLogoUnknown: "Une fois corrigé, l’en-tête est accepté par une GBA si son logo est correct lui aussi.",
         button: "Corriger seulement le checksum de l’en-tête",
         done: "Corrigé par la page, non par tarvok\u202F: dans cette copie de {name}, l’octet à {at} vaut " +

@@ -82,7 +82,7 @@ export default {
     verdict: {
         accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie la console, et le " +
                  "checksum de son en-tête est correct.",
-        overSize: "Avec {size}, elle dépasse l’espace de 32\u00A0Mio qu’une GBA réserve à la cartouche.",
+        overSize: "Avec ses {size}, le fichier dépasse l’espace de 32\u00A0Mio qu’une GBA réserve à la cartouche.",
         starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie la console, et le " +
                 "checksum de son en-tête est correct.",
         noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie la console, " +

@@ -96,10 +96,10 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "La page peut corriger cela elle-même, lors d’une étape à part\u202F: tarvok refuse volontairement " +
-               "tout en-tête dont le checksum est faux, et cela ne change pas. La copie de {name} que fait la page " +
-               "ne diffère du fichier que par l’octet à {at}\u202F: {calledFor} au lieu de {found}, la valeur " +
-               "que tarvok a calculée\u202F; tous les autres octets, et la taille, restent tels quels.",
+        offer: "La page peut corriger cela elle-même, dans une étape à part\u202F: tarvok refuse volontairement " +
+               "tout en-tête dont le checksum est faux, et continuera de le faire. La copie de {name} que fait la " +
+               "page ne diffère du fichier que par l’octet à {at}\u202F: {calledFor}, la valeur calculée par " +
+               "tarvok, au lieu de {found}\u202F; tous les autres octets, et la taille, restent tels quels.",
         offerLogoRight: "Son logo est celui que vérifie une GBA, qui acceptera donc l’en-tête une fois corrigé.",
         offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, qui refusera donc la copie corrigée " +
                         "elle aussi\u202F: préparez-la ensuite, et tarvok écrira le logo, le titre et le code.",

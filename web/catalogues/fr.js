@@ -221,7 +221,7 @@ export default {
                       nothing: "Il n’y a rien à télécharger." },
         },
         prepared: {
-            preview: { headline: "Avec Préparer, {name} aura le titre {title} et le code " +
+            preview: { headline: "Une fois préparé, {name} aura le titre {title} et le code " +
                                  "du jeu {code}." },
             result: { headline: "Préparé\u202F: le téléchargement contient {name}, " +
                                 "avec le titre {title} et le code du jeu {code}." },

@@ -350,12 +350,12 @@ export default {
             advice: "Pour garder {oldTitle}, saisissez-le dans TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "le code du jeu ne sera pas formé de quatre lettres mais des octets {codeHex}",
+            preview: { short: "le code du jeu sera formé des octets {codeHex} (au lieu de quatre lettres)",
                        longFromCode: "Le code du jeu sera formé des octets {codeHex}, tirés du CODE {typedCode}, " +
                                      "et non des quatre lettres majuscules qui forment un code de jeu.",
                        longFromTitle: "Le code du jeu sera formé des octets {codeHex}, tirés des premiers octets " +
                                       "du titre, et non des quatre lettres majuscules qui forment un code de jeu." },
-            result: { short: "le code du jeu n’est pas formé de quatre lettres mais des octets {codeHex}",
+            result: { short: "le code du jeu est formé des octets {codeHex} (au lieu de quatre lettres)",
                       longFromCode: "Le code du jeu est formé des octets {codeHex}, tirés du CODE {typedCode}, et " +
                                     "non des quatre lettres majuscules qui forment un code de jeu.",
                       longFromTitle: "Le code du jeu est formé des octets {codeHex}, tirés des premiers octets du " +

@@ -45,8 +45,8 @@ export default {
         privacyLead: "Votre ROM ne quitte jamais cet ordinateur\u202F:",
         privacy: "le programme s’exécute ici, dans le navigateur, sur une copie des premiers octets du fichier, et " +
                  "la page est configurée pour n’envoyer aucune requête réseau. Le fichier sur votre disque n’est jamais modifié\u202F: " +
-                 "la ROM préparée est un téléchargement, fait de ces octets tels que le programme les a laissés " +
-                 "et du reste du fichier tel qu’il est sur le disque.",
+                 "la ROM préparée est proposée en téléchargement, composée de ces octets tels que le programme les " +
+                 "a laissés et du reste du fichier tel qu’il est sur le disque.",
         file: "Fichier ROM",
         fieldsHelp: "TITLE ou CODE vide\u202F: considéré comme non fourni. Le programme tire alors le titre du nom " +
                     "du fichier, et le code du titre. Comme sur une ligne de commande, un CODE vient après un " +

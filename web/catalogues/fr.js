@@ -315,12 +315,12 @@ export default {
         titlePadding: {
             preview: { short: "les octets du titre gardé changeront",
                        long: "Le titre garde ses caractères, mais ses octets passent de {oldFieldHex} " +
-                             "à {fieldHex}\u202F: tarvok complète un titre par des espaces, et le " +
-                             "fichier le complète autrement." },
+                             "à {fieldHex}\u202F: tarvok complète un titre par des espaces, alors " +
+                             "que dans le fichier il est complété autrement." },
             result: { short: "les octets du titre gardé ont changé",
                       long: "Le titre a gardé ses caractères, mais ses octets sont passés de " +
                             "{oldFieldHex} à {fieldHex}\u202F: tarvok complète un titre par des " +
-                            "espaces, et le fichier le complétait autrement." },
+                            "espaces, alors que dans le fichier il était complété autrement." },
         },
         titleNotAscii: {
             preview: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",

@@ -324,19 +324,19 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                       long: "Le titre, tiré du nom du fichier, ne sera pas tout en ASCII pur, alors que le " +
+                       long: "Le titre, tiré du nom du fichier, ne sera pas entièrement en ASCII, alors que le " +
                              "titre d’une ROM doit l’être." },
             result: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                      long: "Le titre, tiré du nom du fichier, n’est pas tout en ASCII pur, alors que le titre " +
+                      long: "Le titre, tiré du nom du fichier, n’est pas entièrement en ASCII, alors que le titre " +
                             "d’une ROM doit l’être." },
             advice: "Indiquez un TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "le titre saisi n’est pas en ASCII pur",
-                       long: "Le titre saisi dans TITLE ne sera pas tout en ASCII pur, alors que le titre d’une " +
+                       long: "Le titre saisi dans TITLE ne sera pas entièrement en ASCII, alors que le titre d’une " +
                              "ROM doit l’être." },
             result: { short: "le titre saisi n’est pas en ASCII pur",
-                      long: "Le titre saisi dans TITLE n’est pas tout en ASCII pur, alors que le titre d’une " +
+                      long: "Le titre saisi dans TITLE n’est pas entièrement en ASCII, alors que le titre d’une " +
                             "ROM doit l’être." },
             advice: "Saisissez TITLE en ASCII pur\u202F: majuscules, chiffres et espaces.",
         },

@@ -398,10 +398,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksums de {name}, tel que choisi",
+        chosen: "Checksums de {name} (fichier choisi)",
         download: "Checksums du téléchargement",
         pending: "calcul en cours…",
-        unread: "Les checksums de {name} ne sont pas calculés\u202F: le navigateur n’a pas pu lire le fichier.",
+        unread: "Les checksums de {name} n’ont pas été calculés\u202F: le navigateur n’a pas pu lire le fichier.",
     },
 
     fileButton: "Choisir un fichier…",

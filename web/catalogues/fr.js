@@ -75,7 +75,7 @@ export default {
     keep: {
         blank: "Le titre de l’en-tête est vide, et un TITLE vide est considéré comme non fourni\u202F: le programme " +
                "tirerait le titre du nom du fichier. TITLE et CODE restent tels qu’ils étaient.",
-        untypable: "L’en-tête contient l’octet {byte} à {at}, qu’on ne peut saisir ni dans TITLE ni dans CODE\u202F; les " +
+        untypable: "L’en-tête contient l’octet {byte} à l’offset {at}, qu’on ne peut saisir ni dans TITLE ni dans CODE\u202F; les " +
                    "deux restent donc tels qu’ils étaient.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.

@@ -341,10 +341,10 @@ export default {
             advice: "Saisissez TITLE en ASCII pur\u202F: majuscules, chiffres et espaces.",
         },
         titleReplaced: {
-            preview: { short: "le titre {oldTitle} que contient le fichier sera remplacé",
+            preview: { short: "le titre actuel {oldTitle} sera remplacé",
                        long: "{name} contient le titre {oldTitle}\u202F: avec TITLE vide, Préparer écrit à sa " +
                              "place celui tiré du nom du fichier." },
-            result: { short: "le titre {oldTitle} que contenait le fichier a été remplacé",
+            result: { short: "l’ancien titre {oldTitle} a été remplacé",
                       long: "{name} contenait le titre {oldTitle}\u202F: avec TITLE vide, tarvok a écrit à sa " +
                             "place celui tiré du nom du fichier." },
             advice: "Pour garder {oldTitle}, saisissez-le dans TITLE.",
@@ -363,10 +363,10 @@ export default {
             advice: "Indiquez quatre lettres dans CODE.",
         },
         codeReplaced: {
-            preview: { short: "le code du jeu {oldCode} que contient le fichier sera remplacé",
+            preview: { short: "le code du jeu actuel {oldCode} sera remplacé",
                        long: "{name} contient le code du jeu {oldCode}\u202F: avec CODE vide, Préparer écrit à sa " +
                              "place celui tiré du titre, {code}." },
-            result: { short: "le code du jeu {oldCode} que contenait le fichier a été remplacé",
+            result: { short: "l’ancien code du jeu {oldCode} a été remplacé",
                       long: "{name} contenait le code du jeu {oldCode}\u202F: avec CODE vide, tarvok a écrit à sa " +
                             "place celui tiré du titre, {code}." },
             advice: "Pour garder {oldCode}, saisissez-le dans CODE.",

@@ -262,7 +262,7 @@ export default {
         "download-gone": {
             headline: "Le téléchargement est retiré\u202F: {name} a changé sur le disque après la " +
                       "préparation, et le navigateur ne le lit plus tel qu’il était.",
-            detail: "Le téléchargement prend les octets du fichier sur le disque\u202F: il ne contiendrait donc pas " +
+            detail: "Le téléchargement lit les octets du fichier sur le disque\u202F: il ne contiendrait donc pas " +
                     "la ROM préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +
                     "enregistré.",
             advice: "Choisissez de nouveau le fichier, et préparez-le tel qu’il est maintenant.",

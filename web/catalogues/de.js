@@ -254,7 +254,7 @@ export default {
             advice: "Wählen Sie sie erneut aus: Die Seite liest sie dann so, wie sie jetzt ist.",
         },
         withdrawn: {
-            headline: "Der Download wurde zurückgezogen: Der Browser konnte {name} nicht erneut lesen, um den " +
+            headline: "Der Download ist nicht mehr verfügbar: Der Browser konnte {name} nicht erneut lesen, um den " +
                       "SHA-256-Wert zu berechnen.",
             detail: "Die Datei wurde nach der Auswahl geändert oder verschoben, oder sie ist größer, als der Browser " +
                     "in den Speicher liest (Chromium: 2\u00A0GiB; ein GBA-ROM hat höchstens 32\u00A0MiB), daher " +
@@ -263,7 +263,7 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Der Download wurde zurückgezogen: {name} hat sich nach dem Vorbereiten auf dem " +
+            headline: "Der Download ist nicht mehr verfügbar: {name} hat sich nach dem Vorbereiten auf dem " +
                       "Datenträger geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
             detail: "Der Download liest die Bytes der Datei vom Datenträger, er enthielte also nicht das " +
                     "vorbereitete ROM; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +

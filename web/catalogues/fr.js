@@ -251,7 +251,7 @@ export default {
             advice: "Choisissez-le à nouveau\u202F: la page le lira alors tel qu’il est maintenant.",
         },
         withdrawn: {
-            headline: "Le téléchargement est retiré\u202F: le navigateur n’a pas pu relire {name} pour en calculer " +
+            headline: "Le téléchargement n’est plus disponible\u202F: le navigateur n’a pas pu relire {name} pour en calculer " +
                       "le SHA-256.",
             detail: "Le fichier a changé ou a été déplacé après avoir été choisi, ou il dépasse ce que le " +
                     "navigateur peut lire en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une ROM GBA fait au plus " +
@@ -260,7 +260,7 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Le téléchargement est retiré\u202F: {name} a changé sur le disque après la " +
+            headline: "Le téléchargement n’est plus disponible\u202F: {name} a changé sur le disque après la " +
                       "préparation, et le navigateur ne le lit plus tel qu’il était.",
             detail: "Le téléchargement lit les octets du fichier sur le disque\u202F: il ne contiendrait donc pas " +
                     "la ROM préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +

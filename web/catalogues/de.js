@@ -40,10 +40,11 @@ export default {
                "und was das Programm tun wird; eine Header-Prüfsumme, die ein Patch beschädigt hat, kann sie " +
                "auch reparieren, indem sie nur dieses Byte ändert.",
         privacyLead: "Ihr ROM verlässt dieses Gerät nie:",
-        privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
-                 "unterbindet von vornherein jede Netzwerkanfrage. Die Datei auf Ihrem Datenträger wird nie " +
-                 "verändert: Das vorbereitete ROM kommt als Download, zusammengesetzt aus diesen Bytes, so wie " +
-                 "das Programm sie hinterlassen hat, und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
+        privacy: "Das Programm läuft hier im Browser und arbeitet mit einer Kopie der ersten Bytes der " +
+                 "Datei; die Seite unterbindet von vornherein jede Netzwerkanfrage. Die Datei auf Ihrem " +
+                 "Datenträger wird nie verändert: Das vorbereitete ROM kommt als Download, zusammengesetzt aus " +
+                 "diesen Bytes, so wie das Programm sie hinterlassen hat, und dem Rest der Datei, so wie er auf " +
+                 "dem Datenträger liegt.",
         file: "ROM-Datei",
         fieldsHelp: "Ein leerer TITLE oder CODE gilt als nicht angegeben. Das Programm nimmt dann den Titel " +
                     "aus dem Dateinamen und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +

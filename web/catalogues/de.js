@@ -140,7 +140,7 @@ export default {
         trapped: {
             preview: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
             result: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
-            advice: "Das ist ein Fehler von tarvok, nicht Ihres ROMs: Bitte melden Sie ihn und legen Sie das ROM " +
+            advice: "Das ist ein Fehler in tarvok, nicht in Ihrem ROM: Bitte melden Sie ihn und legen Sie das ROM " +
                     "bei.",
         },
         "page-fault": {

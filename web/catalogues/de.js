@@ -258,7 +258,7 @@ export default {
             headline: "Der Download ist nicht mehr verfügbar: Der Browser konnte {name} nicht erneut lesen, um den " +
                       "SHA-256-Wert zu berechnen.",
             detail: "Die Datei wurde nach der Auswahl geändert oder verschoben, oder sie ist größer, als der Browser " +
-                    "in den Speicher liest (Chromium: 2\u00A0GiB; ein GBA-ROM hat höchstens 32\u00A0MiB), daher " +
+                    "in den Speicher laden kann (Chromium: 2\u00A0GiB; ein GBA-ROM hat höchstens 32\u00A0MiB), daher " +
                     "würde der Download nicht das vorbereitete ROM enthalten.",
             advice: "Wählen Sie die Datei erneut aus – oder das ROM, das Ihr Build erzeugt hat.",
         },

@@ -254,7 +254,7 @@ export default {
             headline: "Le téléchargement n’est plus disponible\u202F: le navigateur n’a pas pu relire {name} pour en calculer " +
                       "le SHA-256.",
             detail: "Le fichier a changé ou a été déplacé après avoir été choisi, ou il dépasse ce que le " +
-                    "navigateur peut lire en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une ROM GBA fait au plus " +
+                    "navigateur peut charger en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une ROM GBA fait au plus " +
                     "32\u00A0Mio)\u202F; le téléchargement ne contiendrait donc pas la ROM préparée.",
             advice: "Choisissez à nouveau le fichier, ou la ROM produite par votre compilation.",
         },

@@ -9,7 +9,8 @@
 //                scene uses; "octet de contrôle" is a calque of "check byte".
 //   l’offset     a place in the file, as a hex editor shows it.
 //   le bloc du logo, le titre, le code du jeu, compléter (the padding),
-//                patcher, une ROM patchée; une GBA, the console.
+//                patcher, une ROM patchée; une GBA, the console, "la
+//                console" where a sentence names it a second time.
 // French typography: « » with a narrow no-break space (U+202F) inside, and
 // one before ; : ! ?; a no-break space (U+00A0) between a number and its
 // unit, so that a line never breaks between them; ’ as the apostrophe. Kio,
@@ -284,7 +285,8 @@ export default {
     // Préparé: a replaced title or code is said in the passive, which needs
     // no subject after either. Intl.ListFormat joins them with commas and
     // "et", so that none has a comma of its own, which the list would read
-    // as its own.
+    // as its own, and none ends in a noun that "et" would join to the next
+    // phrase's subject: the game code's bytes end in parentheses.
     warnings: {
         titleEmpty: {
             preview: { short: "le titre sera vide", long: "Le titre sera vide, composé uniquement d’espaces.",

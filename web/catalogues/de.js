@@ -11,6 +11,9 @@
 //              a calque of "check byte".
 //   der Logoblock, das Logo, der Spielcode, auffüllen (the padding);
 //              gepatcht for a ROM with a patch; der Datenträger, the disk.
+//   das Logo besteht die Prüfung des GBA (nicht)  the logo is (not) the
+//              one a GBA checks; "entspricht dem, das der GBA prüft" is a
+//              calque.
 //
 // A count comes in one form a plural category, so each sentence here puts a
 // count where its one form fits: the folders and files of a drop are said

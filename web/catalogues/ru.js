@@ -12,6 +12,8 @@
 //                  is a calque of "check byte".
 //   смещение       a place in the file, as a hex editor shows it.
 //   блок логотипа, название, код игры, дополнить (the padding), патч.
+//   собранный вами ROM  the image a build made; "ROM, созданный вашей
+//                  сборкой" makes the build the one who acts, a calque.
 //
 // A count comes in one form a plural category, and that form is in the
 // nominative, so each sentence here puts its sizes and counts where the

@@ -149,16 +149,16 @@ export default {
         "page-fault": {
             preview: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat an Offset {offset} Bytes des ROMs gelesen, die die Seite nicht " +
+                unloadedRead: "Das Programm hat Bytes des ROMs an Offset {offset} gelesen, die die Seite nicht " +
                               "geladen hatte.",
-                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des ROMs geschrieben, die die Seite " +
+                unloadedWrote: "Das Programm hat Bytes des ROMs an Offset {offset} geschrieben, die die Seite " +
                                "nicht geladen hatte.",
             },
             result: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat an Offset {offset} Bytes des ROMs gelesen, die die Seite nicht " +
+                unloadedRead: "Das Programm hat Bytes des ROMs an Offset {offset} gelesen, die die Seite nicht " +
                               "geladen hatte.",
-                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des ROMs geschrieben, die die Seite " +
+                unloadedWrote: "Das Programm hat Bytes des ROMs an Offset {offset} geschrieben, die die Seite " +
                                "nicht geladen hatte.",
             },
             advice: "Das ist ein Fehler der Seite, nicht Ihres ROMs: Bitte melden Sie ihn.",

@@ -11,6 +11,9 @@
 //              a calque of "check byte".
 //   der Logoblock, das Logo, der Spielcode, auffüllen (the padding);
 //              gepatcht for a ROM with a patch; der Datenträger, the disk.
+//   das Logo besteht die Prüfung des GBA (nicht)  the logo is (not) the
+//              one a GBA checks; "entspricht dem, das der GBA prüft" is a
+//              calque.
 //
 // A count comes in one form a plural category, so each sentence here puts a
 // count where its one form fits: the folders and files of a drop are said
@@ -32,21 +35,22 @@ export default {
     page: {
         title: "tarvok: ein GBA-ROM vorbereiten",
         language: "Sprache",
-        intro: "Bereitet ein ROM für den Game Boy Advance vor, frisch gebaut oder eines, das Sie " +
-               "gepatcht oder übersetzt haben: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
+        intro: "Bereitet ein ROM für den Game Boy Advance vor, ob frisch kompiliert oder von Ihnen " +
+               "gepatcht oder übersetzt: trägt im Header den Logoblock, den Spieltitel, den Spielcode " +
                "und die Header-Prüfsumme ein und füllt das ROM auf ein Vielfaches von 64\u00A0KiB auf, wie " +
                "es ein GBA und ein Emulator brauchen. Diese Seite führt dasselbe Programm aus wie das " +
                "Kommandozeilenwerkzeug. Sobald Sie ein ROM auswählen, zeigt sie, ob ein GBA es so startet " +
                "und was das Programm tun wird; eine Header-Prüfsumme, die ein Patch beschädigt hat, kann sie " +
                "auch reparieren, indem sie nur dieses Byte ändert.",
         privacyLead: "Ihr ROM verlässt dieses Gerät nie:",
-        privacy: "Das Programm läuft hier im Browser, auf einer Kopie der ersten Bytes der Datei, und die Seite " +
-                 "lässt von sich aus keine einzige Netzwerkanfrage zu. Die Datei auf Ihrem Datenträger wird nie verändert: Das " +
-                 "vorbereitete ROM ist ein Download aus diesen Bytes, so wie das Programm sie hinterlassen hat, " +
-                 "und dem Rest der Datei, so wie er auf dem Datenträger liegt.",
+        privacy: "Das Programm läuft hier im Browser und arbeitet mit einer Kopie der ersten Bytes der " +
+                 "Datei; die Seite unterbindet von vornherein jede Netzwerkanfrage. Die Datei auf Ihrem " +
+                 "Datenträger wird nie verändert: Das vorbereitete ROM kommt als Download, zusammengesetzt aus " +
+                 "diesen Bytes, so wie das Programm sie hinterlassen hat, und dem Rest der Datei, so wie er auf " +
+                 "dem Datenträger liegt.",
         file: "ROM-Datei",
-        fieldsHelp: "TITLE oder CODE leer: nicht angegeben. Das Programm nimmt dann den Titel aus dem Dateinamen " +
-                    "und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
+        fieldsHelp: "Ein leerer TITLE oder CODE gilt als nicht angegeben. Das Programm nimmt dann den Titel " +
+                    "aus dem Dateinamen und den Code aus dem Titel. Wie auf der Kommandozeile steht CODE nach TITLE: Ist CODE " +
                     "angegeben und TITLE leer, ist der Titel leer.",
         prepare: "Vorbereiten",
         keep: "Titel und Code wie vorgefunden übernehmen",
@@ -72,39 +76,39 @@ export default {
     keep: {
         blank: "Der Titel im Header ist leer, und ein leerer TITLE gilt als nicht angegeben: Das Programm nähme den " +
                "Titel dann aus dem Dateinamen. TITLE und CODE bleiben, wie sie waren.",
-        untypable: "Der Header enthält bei {at} das Byte {byte}, das sich in TITLE oder CODE nicht eingeben lässt; beide " +
+        untypable: "Der Header enthält an Offset {at} das Byte {byte}, das sich in TITLE oder CODE nicht eingeben lässt; beide " +
                    "bleiben daher, wie sie waren.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
-        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo entspricht dem, das der GBA prüft, und die " +
+        accepts: "Ein GBA nimmt den Header von {name} an: Das Logo besteht die Prüfung des GBA, und die " +
                  "Header-Prüfsumme stimmt.",
-        overSize: "Mit {size} ist es größer als der Cartridge-Adressraum eines GBA von 32\u00A0MiB.",
-        starts: "Ein GBA startet {name} so, wie es ist: Das Logo entspricht dem, das der GBA prüft, und die " +
+        overSize: "Mit {size} ist das ROM größer als der 32\u00A0MiB große Cartridge-Adressraum des GBA.",
+        starts: "Ein GBA startet {name} so, wie es ist: Das Logo besteht die Prüfung des GBA, und die " +
                 "Header-Prüfsumme stimmt.",
-        noLogo: "Ein GBA startet {name} so nicht: Das Logo entspricht nicht dem, das der GBA prüft, auch wenn die " +
+        noLogo: "Ein GBA startet {name} so nicht: Das Logo besteht die Prüfung des GBA nicht, auch wenn die " +
                 "Header-Prüfsumme stimmt.",
         noCheck: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist falsch, auch " +
-                 "wenn das Logo dem entspricht, das der GBA prüft.",
-        neither: "Ein GBA startet {name} so nicht: Das Logo entspricht nicht dem, das der GBA prüft, und die " +
+                 "wenn das Logo die Prüfung des GBA besteht.",
+        neither: "Ein GBA startet {name} so nicht: Das Logo besteht die Prüfung des GBA nicht, und die " +
                  "Header-Prüfsumme, das Byte an {at}, ist falsch.",
         noCheckLogoUnknown: "Ein GBA startet {name} so nicht: Die Header-Prüfsumme, das Byte an {at}, ist " +
                             "falsch.",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "Die Seite kann das selbst reparieren, in einem eigenen Schritt: tarvok weist einen Header mit " +
-               "falscher Prüfsumme absichtlich ab, und daran ändert sich nichts. Die Kopie von {name} unterscheidet " +
-               "sich von der Datei nur im Byte an {at}: {calledFor} statt {found}, der Wert, den tarvok " +
-               "errechnet hat; alle anderen Bytes und die Größe bleiben, wie sie sind.",
-        offerLogoRight: "Das Logo entspricht dem, das der GBA prüft, also nimmt ein GBA den Header nach der Reparatur an.",
-        offerLogoWrong: "Das Logo entspricht nicht dem, das der GBA prüft, also weist ein GBA auch die reparierte " +
+        offer: "Die Seite kann das in einem eigenen Schritt selbst reparieren: tarvok weist einen Header mit " +
+               "falscher Prüfsumme absichtlich ab, und dabei bleibt es. Die Kopie von {name}, die die Seite " +
+               "anlegt, unterscheidet sich von der Datei nur im Byte an {at}: {calledFor}, der von tarvok " +
+               "errechnete Wert, statt {found}; alle anderen Bytes und die Größe bleiben, wie sie sind.",
+        offerLogoRight: "Das Logo besteht die Prüfung des GBA, also nimmt ein GBA den Header nach der Reparatur an.",
+        offerLogoWrong: "Das Logo besteht die Prüfung des GBA nicht, also weist ein GBA auch die reparierte " +
                         "Kopie ab: Bereiten Sie sie danach vor, dann schreibt tarvok das Logo, den Titel und den " +
                         "Code.",
-        offerLogoUnknown: "Nach der Reparatur nimmt ein GBA den Header an, wenn auch sein Logo stimmt.",
+        offerLogoUnknown: "Nach der Reparatur nimmt ein GBA den Header an, sofern auch das Logo stimmt.",
         button: "Nur die Header-Prüfsumme reparieren",
-        done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} ist das Byte an {at} " +
-              "{calledFor}, wo die Datei {found} enthält; alle anderen Bytes und die Größe sind wie in der " +
+        done: "Von der Seite repariert, nicht von tarvok: In dieser Kopie von {name} hat das Byte an {at} " +
+              "den Wert {calledFor}, in der Datei {found}; alle anderen Bytes und die Größe sind wie in der " +
               "Datei. Die Seite zeigt die Kopie jetzt als gewählte Datei.",
         link: "{name} mit reparierter Header-Prüfsumme herunterladen",
     },
@@ -139,22 +143,22 @@ export default {
         trapped: {
             preview: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
             result: { headline: "Das Programm ist bei der Arbeit an {name} wegen eines internen Fehlers abgebrochen." },
-            advice: "Das ist ein Fehler von tarvok, nicht Ihres ROMs: Bitte melden Sie ihn und legen Sie das ROM " +
+            advice: "Das ist ein Fehler in tarvok, nicht in Ihrem ROM: Bitte melden Sie ihn und legen Sie das ROM " +
                     "bei.",
         },
         "page-fault": {
             preview: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat an Offset {offset} Bytes des ROMs gelesen, die die Seite nicht " +
+                unloadedRead: "Das Programm hat Bytes des ROMs an Offset {offset} gelesen, die die Seite nicht " +
                               "geladen hatte.",
-                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des ROMs geschrieben, die die Seite " +
+                unloadedWrote: "Das Programm hat Bytes des ROMs an Offset {offset} geschrieben, die die Seite " +
                                "nicht geladen hatte.",
             },
             result: {
                 headline: "Die Seite konnte das Programm nicht auf {name} ausführen.",
-                unloadedRead: "Das Programm hat an Offset {offset} Bytes des ROMs gelesen, die die Seite nicht " +
+                unloadedRead: "Das Programm hat Bytes des ROMs an Offset {offset} gelesen, die die Seite nicht " +
                               "geladen hatte.",
-                unloadedWrote: "Das Programm hat an Offset {offset} Bytes des ROMs geschrieben, die die Seite " +
+                unloadedWrote: "Das Programm hat Bytes des ROMs an Offset {offset} geschrieben, die die Seite " +
                                "nicht geladen hatte.",
             },
             advice: "Das ist ein Fehler der Seite, nicht Ihres ROMs: Bitte melden Sie ihn.",
@@ -190,7 +194,7 @@ export default {
         "left-alone": {
             preview: {
                 headline: "Vorbereiten würde den Header von {name} unverändert lassen: Er besteht die Prüfung nicht, " +
-                          "die tarvok macht, bevor es einen Header schreibt.",
+                          "die tarvok vor dem Schreiben eines Headers durchführt.",
                 checkByte: "Die Header-Prüfsumme an Offset {at} ist {found}, nach dem übrigen Header müsste " +
                            "sie aber {calledFor} sein.",
                 padded: "tarvok würde die Datei nur mit {padByte} auffüllen, von {from} auf {to}.",
@@ -198,7 +202,7 @@ export default {
             },
             result: {
                 headline: "Nicht vorbereitet: Der Header von {name} hat die Prüfung nicht bestanden, die tarvok " +
-                          "macht, bevor es einen Header schreibt, daher hat tarvok ihn so gelassen, wie er war.",
+                          "vor dem Schreiben eines Headers durchführt, daher hat tarvok ihn so gelassen, wie er war.",
                 checkByte: "Die Header-Prüfsumme an Offset {at} ist {found}, nach dem übrigen Header müsste " +
                            "sie aber {calledFor} sein.",
                 padded: "tarvok hat die Datei nur mit {padByte} aufgefüllt, von {from} auf {to}.",
@@ -254,18 +258,18 @@ export default {
             advice: "Wählen Sie sie erneut aus: Die Seite liest sie dann so, wie sie jetzt ist.",
         },
         withdrawn: {
-            headline: "Der Download wurde zurückgezogen: Der Browser konnte {name} nicht erneut lesen, um den " +
+            headline: "Der Download ist nicht mehr verfügbar: Der Browser konnte {name} nicht erneut lesen, um den " +
                       "SHA-256-Wert zu berechnen.",
             detail: "Die Datei wurde nach der Auswahl geändert oder verschoben, oder sie ist größer, als der Browser " +
-                    "in den Speicher liest (Chromium: 2\u00A0GiB; ein GBA-ROM hat höchstens 32\u00A0MiB), daher " +
+                    "in den Speicher laden kann (Chromium: 2\u00A0GiB; ein GBA-ROM hat höchstens 32\u00A0MiB), daher " +
                     "würde der Download nicht das vorbereitete ROM enthalten.",
             advice: "Wählen Sie die Datei erneut aus – oder das ROM, das Ihr Build erzeugt hat.",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Der Download wurde zurückgezogen: {name} hat sich nach dem Vorbereiten auf dem " +
+            headline: "Der Download ist nicht mehr verfügbar: {name} hat sich nach dem Vorbereiten auf dem " +
                       "Datenträger geändert, und der Browser liest die Datei nicht mehr so, wie sie war.",
-            detail: "Der Download nimmt die Bytes der Datei vom Datenträger, er enthielte also nicht das " +
+            detail: "Der Download liest die Bytes der Datei vom Datenträger, er enthielte also nicht das " +
                     "vorbereitete ROM; der Browser hätte ihn wortlos abgebrochen. Es wurde nichts " +
                     "gespeichert.",
             advice: "Wählen Sie die Datei erneut aus und bereiten Sie sie so vor, wie sie jetzt ist.",
@@ -311,12 +315,12 @@ export default {
         titlePadding: {
             preview: { short: "die Bytes des übernommenen Titels werden sich ändern",
                        long: "Der Titel behält seine Zeichen, aber seine Bytes ändern sich von " +
-                             "{oldFieldHex} zu {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
-                             "auf, die Datei füllt ihn anders auf." },
+                             "{oldFieldHex} auf {fieldHex}: tarvok füllt einen Titel mit Leerzeichen " +
+                             "auf, in der Datei ist er anders aufgefüllt." },
             result: { short: "die Bytes des übernommenen Titels haben sich geändert",
                       long: "Der Titel hat seine Zeichen behalten, aber seine Bytes haben sich von " +
-                            "{oldFieldHex} zu {fieldHex} geändert: tarvok füllt einen Titel mit " +
-                            "Leerzeichen auf, die Datei hatte ihn anders aufgefüllt." },
+                            "{oldFieldHex} auf {fieldHex} geändert: tarvok füllt einen Titel mit " +
+                            "Leerzeichen auf, in der Datei war er anders aufgefüllt." },
         },
         titleNotAscii: {
             preview: { short: "der aus dem Dateinamen genommene Titel ist kein reines ASCII",
@@ -337,10 +341,10 @@ export default {
             advice: "Geben Sie TITLE in reinem ASCII ein: Großbuchstaben, Ziffern und Leerzeichen.",
         },
         titleReplaced: {
-            preview: { short: "der Titel {oldTitle}, den die Datei enthält, wird ersetzt",
+            preview: { short: "der bisherige Titel {oldTitle} wird ersetzt",
                        long: "{name} enthält den Titel {oldTitle}: Bei leerem TITLE schreibt Vorbereiten an " +
                              "seine Stelle den aus dem Dateinamen genommenen Titel." },
-            result: { short: "der Titel {oldTitle}, den die Datei enthielt, wurde ersetzt",
+            result: { short: "der bisherige Titel {oldTitle} wurde ersetzt",
                       long: "{name} enthielt den Titel {oldTitle}: Bei leerem TITLE hat tarvok an seine " +
                             "Stelle den aus dem Dateinamen genommenen Titel geschrieben." },
             advice: "Um {oldTitle} zu behalten, geben Sie ihn in TITLE ein.",
@@ -359,10 +363,10 @@ export default {
             advice: "Geben Sie in CODE vier Buchstaben an.",
         },
         codeReplaced: {
-            preview: { short: "der Spielcode {oldCode}, den die Datei enthält, wird ersetzt",
+            preview: { short: "der bisherige Spielcode {oldCode} wird ersetzt",
                        long: "{name} enthält den Spielcode {oldCode}: Bei leerem CODE schreibt Vorbereiten an " +
                              "seine Stelle den aus dem Titel genommenen Spielcode {code}." },
-            result: { short: "der Spielcode {oldCode}, den die Datei enthielt, wurde ersetzt",
+            result: { short: "der bisherige Spielcode {oldCode} wurde ersetzt",
                       long: "{name} enthielt den Spielcode {oldCode}: Bei leerem CODE hat tarvok an seine Stelle " +
                             "den aus dem Titel genommenen Spielcode {code} geschrieben." },
             advice: "Um {oldCode} zu behalten, geben Sie ihn in CODE ein.",
@@ -386,7 +390,7 @@ export default {
                   mixed: "{text}, aufgefüllt mit den Bytes {bytes}" },
         unknown: "unbekannt",
         logoRight: "richtig",
-        logoWrong: "nicht das, welches der GBA prüft",
+        logoWrong: "nicht das vom GBA erwartete",
         checkRight: "{byte}, richtig",
         checkWrong: "{byte}: laut Programm {calledFor}",
     },
@@ -396,10 +400,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Prüfsummen von {name}, wie gewählt",
+        chosen: "Prüfsummen der ausgewählten Datei {name}",
         download: "Prüfsummen des Downloads",
         pending: "wird berechnet…",
-        unread: "Die Prüfsummen von {name} sind nicht berechnet: Der Browser konnte die Datei nicht lesen.",
+        unread: "Die Prüfsummen von {name} wurden nicht berechnet: Der Browser konnte die Datei nicht lesen.",
     },
 
     fileButton: "Datei auswählen…",

@@ -9,7 +9,8 @@
 //                scene uses; "octet de contrôle" is a calque of "check byte".
 //   l’offset     a place in the file, as a hex editor shows it.
 //   le bloc du logo, le titre, le code du jeu, compléter (the padding),
-//                patcher, une ROM patchée; une GBA, the console.
+//                patcher, une ROM patchée; une GBA, the console, "la
+//                console" where a sentence names it a second time.
 // French typography: « » with a narrow no-break space (U+202F) inside, and
 // one before ; : ! ?; a no-break space (U+00A0) between a number and its
 // unit, so that a line never breaks between them; ’ as the apostrophe. Kio,
@@ -45,8 +46,8 @@ export default {
         privacyLead: "Votre ROM ne quitte jamais cet ordinateur\u202F:",
         privacy: "le programme s’exécute ici, dans le navigateur, sur une copie des premiers octets du fichier, et " +
                  "la page est configurée pour n’envoyer aucune requête réseau. Le fichier sur votre disque n’est jamais modifié\u202F: " +
-                 "la ROM préparée est un téléchargement, fait de ces octets tels que le programme les a laissés " +
-                 "et du reste du fichier tel qu’il est sur le disque.",
+                 "la ROM préparée est proposée en téléchargement, composée de ces octets tels que le programme les " +
+                 "a laissés et du reste du fichier tel qu’il est sur le disque.",
         file: "Fichier ROM",
         fieldsHelp: "TITLE ou CODE vide\u202F: considéré comme non fourni. Le programme tire alors le titre du nom " +
                     "du fichier, et le code du titre. Comme sur une ligne de commande, un CODE vient après un " +
@@ -75,34 +76,34 @@ export default {
     keep: {
         blank: "Le titre de l’en-tête est vide, et un TITLE vide est considéré comme non fourni\u202F: le programme " +
                "tirerait le titre du nom du fichier. TITLE et CODE restent tels qu’ils étaient.",
-        untypable: "L’en-tête contient l’octet {byte} à {at}, qu’on ne peut saisir ni dans TITLE ni dans CODE\u202F; les " +
+        untypable: "L’en-tête contient l’octet {byte} à l’offset {at}, qu’on ne peut saisir ni dans TITLE ni dans CODE\u202F; les " +
                    "deux restent donc tels qu’ils étaient.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
-        accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie une GBA, et le " +
+        accepts: "Une GBA accepte l’en-tête de {name}\u202F: son logo est celui que vérifie la console, et le " +
                  "checksum de son en-tête est correct.",
-        overSize: "Avec {size}, elle dépasse l’espace de 32\u00A0Mio qu’une GBA réserve à la cartouche.",
-        starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie une GBA, et le " +
+        overSize: "Avec ses {size}, le fichier dépasse l’espace de 32\u00A0Mio qu’une GBA réserve à la cartouche.",
+        starts: "Une GBA démarre {name} tel quel\u202F: son logo est celui que vérifie la console, et le " +
                 "checksum de son en-tête est correct.",
-        noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+        noLogo: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie la console, " +
                 "même si le checksum de son en-tête est correct.",
         noCheck: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, l’octet à {at}, " +
-                 "est faux, même si son logo est celui que vérifie une GBA.",
-        neither: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie une GBA, " +
+                 "est faux, même si son logo est celui que vérifie la console.",
+        neither: "Une GBA ne démarre pas {name} tel quel\u202F: son logo n’est pas celui que vérifie la console, " +
                  "et le checksum de son en-tête, l’octet à {at}, est faux.",
         noCheckLogoUnknown: "Une GBA ne démarre pas {name} tel quel\u202F: le checksum de son en-tête, " +
                             "l’octet à {at}, est faux.",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "La page peut corriger cela elle-même, lors d’une étape à part\u202F: tarvok refuse volontairement " +
-               "tout en-tête dont le checksum est faux, et cela ne change pas. La copie de {name} que fait la page " +
-               "ne diffère du fichier que par l’octet à {at}\u202F: {calledFor} au lieu de {found}, la valeur " +
-               "que tarvok a calculée\u202F; tous les autres octets, et la taille, restent tels quels.",
-        offerLogoRight: "Son logo est celui que vérifie une GBA, donc une GBA accepte l’en-tête une fois corrigé.",
-        offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, donc une GBA refuse encore la copie " +
-                        "corrigée\u202F: préparez-la ensuite, et tarvok écrira le logo, le titre et le code.",
+        offer: "La page peut corriger cela elle-même, dans une étape à part\u202F: tarvok refuse volontairement " +
+               "tout en-tête dont le checksum est faux, et continuera de le faire. La copie de {name} que fait la " +
+               "page ne diffère du fichier que par l’octet à {at}\u202F: {calledFor}, la valeur calculée par " +
+               "tarvok, au lieu de {found}\u202F; tous les autres octets, et la taille, restent tels quels.",
+        offerLogoRight: "Son logo est celui que vérifie une GBA, qui acceptera donc l’en-tête une fois corrigé.",
+        offerLogoWrong: "Son logo n’est pas celui que vérifie une GBA, qui refusera donc la copie corrigée " +
+                        "elle aussi\u202F: préparez-la ensuite, et tarvok écrira le logo, le titre et le code.",
         offerLogoUnknown: "Une fois corrigé, l’en-tête est accepté par une GBA si son logo est correct lui aussi.",
         button: "Corriger seulement le checksum de l’en-tête",
         done: "Corrigé par la page, non par tarvok\u202F: dans cette copie de {name}, l’octet à {at} vaut " +
@@ -221,7 +222,7 @@ export default {
                       nothing: "Il n’y a rien à télécharger." },
         },
         prepared: {
-            preview: { headline: "Avec Préparer, {name} aura le titre {title} et le code " +
+            preview: { headline: "Une fois préparé, {name} aura le titre {title} et le code " +
                                  "du jeu {code}." },
             result: { headline: "Préparé\u202F: le téléchargement contient {name}, " +
                                 "avec le titre {title} et le code du jeu {code}." },
@@ -251,18 +252,18 @@ export default {
             advice: "Choisissez-le à nouveau\u202F: la page le lira alors tel qu’il est maintenant.",
         },
         withdrawn: {
-            headline: "Le téléchargement est retiré\u202F: le navigateur n’a pas pu relire {name} pour en calculer " +
+            headline: "Le téléchargement n’est plus disponible\u202F: le navigateur n’a pas pu relire {name} pour en calculer " +
                       "le SHA-256.",
             detail: "Le fichier a changé ou a été déplacé après avoir été choisi, ou il dépasse ce que le " +
-                    "navigateur peut lire en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une ROM GBA fait au plus " +
+                    "navigateur peut charger en mémoire (Chromium\u202F: 2\u00A0Gio\u202F; une ROM GBA fait au plus " +
                     "32\u00A0Mio)\u202F; le téléchargement ne contiendrait donc pas la ROM préparée.",
             advice: "Choisissez à nouveau le fichier, ou la ROM produite par votre compilation.",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Le téléchargement est retiré\u202F: {name} a changé sur le disque après la " +
+            headline: "Le téléchargement n’est plus disponible\u202F: {name} a changé sur le disque après la " +
                       "préparation, et le navigateur ne le lit plus tel qu’il était.",
-            detail: "Le téléchargement prend les octets du fichier sur le disque\u202F: il ne contiendrait donc pas " +
+            detail: "Le téléchargement lit les octets du fichier sur le disque\u202F: il ne contiendrait donc pas " +
                     "la ROM préparée\u202F; le navigateur l’aurait annulé sans rien dire. Rien n’a été " +
                     "enregistré.",
             advice: "Choisissez de nouveau le fichier, et préparez-le tel qu’il est maintenant.",
@@ -284,7 +285,8 @@ export default {
     // Préparé: a replaced title or code is said in the passive, which needs
     // no subject after either. Intl.ListFormat joins them with commas and
     // "et", so that none has a comma of its own, which the list would read
-    // as its own.
+    // as its own, and none ends in a noun that "et" would join to the next
+    // phrase's subject: the game code's bytes end in parentheses.
     warnings: {
         titleEmpty: {
             preview: { short: "le titre sera vide", long: "Le titre sera vide, composé uniquement d’espaces.",
@@ -315,47 +317,47 @@ export default {
         titlePadding: {
             preview: { short: "les octets du titre gardé changeront",
                        long: "Le titre garde ses caractères, mais ses octets passent de {oldFieldHex} " +
-                             "à {fieldHex}\u202F: tarvok complète un titre par des espaces, et le " +
-                             "fichier le complète autrement." },
+                             "à {fieldHex}\u202F: tarvok complète un titre par des espaces, alors " +
+                             "que dans le fichier il est complété autrement." },
             result: { short: "les octets du titre gardé ont changé",
                       long: "Le titre a gardé ses caractères, mais ses octets sont passés de " +
                             "{oldFieldHex} à {fieldHex}\u202F: tarvok complète un titre par des " +
-                            "espaces, et le fichier le complétait autrement." },
+                            "espaces, alors que dans le fichier il était complété autrement." },
         },
         titleNotAscii: {
             preview: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                       long: "Le titre, tiré du nom du fichier, ne sera pas tout en ASCII pur, alors que le " +
+                       long: "Le titre, tiré du nom du fichier, ne sera pas entièrement en ASCII, alors que le " +
                              "titre d’une ROM doit l’être." },
             result: { short: "le titre tiré du nom du fichier n’est pas en ASCII pur",
-                      long: "Le titre, tiré du nom du fichier, n’est pas tout en ASCII pur, alors que le titre " +
+                      long: "Le titre, tiré du nom du fichier, n’est pas entièrement en ASCII, alors que le titre " +
                             "d’une ROM doit l’être." },
             advice: "Indiquez un TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "le titre saisi n’est pas en ASCII pur",
-                       long: "Le titre saisi dans TITLE ne sera pas tout en ASCII pur, alors que le titre d’une " +
+                       long: "Le titre saisi dans TITLE ne sera pas entièrement en ASCII, alors que le titre d’une " +
                              "ROM doit l’être." },
             result: { short: "le titre saisi n’est pas en ASCII pur",
-                      long: "Le titre saisi dans TITLE n’est pas tout en ASCII pur, alors que le titre d’une " +
+                      long: "Le titre saisi dans TITLE n’est pas entièrement en ASCII, alors que le titre d’une " +
                             "ROM doit l’être." },
             advice: "Saisissez TITLE en ASCII pur\u202F: majuscules, chiffres et espaces.",
         },
         titleReplaced: {
-            preview: { short: "le titre {oldTitle} que contient le fichier sera remplacé",
+            preview: { short: "le titre actuel {oldTitle} sera remplacé",
                        long: "{name} contient le titre {oldTitle}\u202F: avec TITLE vide, Préparer écrit à sa " +
                              "place celui tiré du nom du fichier." },
-            result: { short: "le titre {oldTitle} que contenait le fichier a été remplacé",
+            result: { short: "l’ancien titre {oldTitle} a été remplacé",
                       long: "{name} contenait le titre {oldTitle}\u202F: avec TITLE vide, tarvok a écrit à sa " +
                             "place celui tiré du nom du fichier." },
             advice: "Pour garder {oldTitle}, saisissez-le dans TITLE.",
         },
         codeNotLetters: {
-            preview: { short: "le code du jeu ne sera pas formé de quatre lettres mais des octets {codeHex}",
+            preview: { short: "le code du jeu sera formé des octets {codeHex} (au lieu de quatre lettres)",
                        longFromCode: "Le code du jeu sera formé des octets {codeHex}, tirés du CODE {typedCode}, " +
                                      "et non des quatre lettres majuscules qui forment un code de jeu.",
                        longFromTitle: "Le code du jeu sera formé des octets {codeHex}, tirés des premiers octets " +
                                       "du titre, et non des quatre lettres majuscules qui forment un code de jeu." },
-            result: { short: "le code du jeu n’est pas formé de quatre lettres mais des octets {codeHex}",
+            result: { short: "le code du jeu est formé des octets {codeHex} (au lieu de quatre lettres)",
                       longFromCode: "Le code du jeu est formé des octets {codeHex}, tirés du CODE {typedCode}, et " +
                                     "non des quatre lettres majuscules qui forment un code de jeu.",
                       longFromTitle: "Le code du jeu est formé des octets {codeHex}, tirés des premiers octets du " +
@@ -363,10 +365,10 @@ export default {
             advice: "Indiquez quatre lettres dans CODE.",
         },
         codeReplaced: {
-            preview: { short: "le code du jeu {oldCode} que contient le fichier sera remplacé",
+            preview: { short: "le code du jeu actuel {oldCode} sera remplacé",
                        long: "{name} contient le code du jeu {oldCode}\u202F: avec CODE vide, Préparer écrit à sa " +
                              "place celui tiré du titre, {code}." },
-            result: { short: "le code du jeu {oldCode} que contenait le fichier a été remplacé",
+            result: { short: "l’ancien code du jeu {oldCode} a été remplacé",
                       long: "{name} contenait le code du jeu {oldCode}\u202F: avec CODE vide, tarvok a écrit à sa " +
                             "place celui tiré du titre, {code}." },
             advice: "Pour garder {oldCode}, saisissez-le dans CODE.",
@@ -398,10 +400,10 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksums de {name}, tel que choisi",
+        chosen: "Checksums de {name} (fichier choisi)",
         download: "Checksums du téléchargement",
         pending: "calcul en cours…",
-        unread: "Les checksums de {name} ne sont pas calculés\u202F: le navigateur n’a pas pu lire le fichier.",
+        unread: "Les checksums de {name} n’ont pas été calculés\u202F: le navigateur n’a pas pu lire le fichier.",
     },
 
     fileButton: "Choisir un fichier…",

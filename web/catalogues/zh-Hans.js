@@ -91,8 +91,8 @@ export default {
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "这一处可以由本页面单独修正，不经过 tarvok：" +
-               "tarvok 会拒绝处理校验和错误的文件头，这是有意为之，现在也依然如此。" +
+        offer: "本页面可以自行修正这个问题，这一步不经过 tarvok：" +
+               "tarvok 有意拒绝处理校验和错误的文件头，这一点并未改变。" +
                "本页面生成的 {name} 副本与原文件只有 {at} 处这一个字节不同：" +
                "用 tarvok 算出的 {calledFor} 取代 {found}；" +
                "其余所有字节和文件大小都保持不变。",

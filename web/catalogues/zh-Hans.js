@@ -291,10 +291,10 @@ export default {
             advice: "请填写 TITLE。",
         },
         titleTypedNotAscii: {
-            preview: { short: "采用非纯 ASCII 的输入标题",
-                       long: "输入的 TITLE 将不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
-            result: { short: "采用了非纯 ASCII 的输入标题",
-                      long: "输入的 TITLE 不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
+            preview: { short: "使用 TITLE 中填写的非纯 ASCII 标题",
+                       long: "TITLE 中填写的标题将不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
+            result: { short: "使用了 TITLE 中填写的非纯 ASCII 标题",
+                      long: "TITLE 中填写的标题不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
             advice: "请用纯 ASCII（大写字母、数字和空格）填写 TITLE。",
         },
         titleReplaced: {

@@ -284,10 +284,10 @@ export default {
                             "tarvok 用空格填充标题，而文件中原本是用其他字节填充的。" },
         },
         titleNotAscii: {
-            preview: { short: "采用取自文件名的非纯 ASCII 标题",
-                       long: "取自文件名的标题将不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
-            result: { short: "采用了取自文件名的非纯 ASCII 标题",
-                      long: "取自文件名的标题不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
+            preview: { short: "从文件名取得非纯 ASCII 的标题",
+                       long: "取自文件名的标题将不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
+            result: { short: "从文件名取得了非纯 ASCII 的标题",
+                      long: "取自文件名的标题不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
             advice: "请填写 TITLE。",
         },
         titleTypedNotAscii: {

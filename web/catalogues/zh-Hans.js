@@ -276,10 +276,10 @@ export default {
             result: { short: "使标题与输入的 TITLE 不同", long: "标题不是输入的{typed}。" },
         },
         titlePadding: {
-            preview: { short: "使保留的标题字节发生变化",
+            preview: { short: "改变所保留标题的填充字节",
                        long: "标题的字符不变，但字节会从 {oldFieldHex} 变为 {fieldHex}：" +
                              "tarvok 用空格填充标题，而文件中是用其他字节填充的。" },
-            result: { short: "使保留的标题字节发生了变化",
+            result: { short: "改变了所保留标题的填充字节",
                       long: "标题的字符没有变，但字节从 {oldFieldHex} 变为了 {fieldHex}：" +
                             "tarvok 用空格填充标题，而文件中原本是用其他字节填充的。" },
         },

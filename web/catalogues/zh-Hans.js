@@ -18,8 +18,9 @@
 // phrases are verb phrases after the headline's 会 or 本次处理: the list at
 // the end of this catalogue sets them apart with ，, where Intl.ListFormat's
 // 和 would join them as nouns ("…而非四个字母和替换…", four letters and a
-// replacement). Each holds no ， of its own, which would part it from its
-// list, and ends on its own head noun or a closing mark.
+// replacement), and the last after ，并. Each holds no ， of its own,
+// which would part it from its list, and ends on its own head noun or a
+// closing mark.
 
 export default {
     // Chinese quotation marks; two sentences of a paragraph stand together,
@@ -362,7 +363,8 @@ export default {
 
     fileButton: "选择文件…",
     // The warnings are verb phrases after 会: 和 between two would read as
-    // "and" joining nouns; they stand apart with a comma. The names, Latin as
-    // a rule, keep a space before 和, as {name} does before the text after it.
-    lists: { warnings: { between: "，", last: "，" }, names: { between: "、", last: " 和 " } },
+    // "and" joining nouns; they stand apart with a comma, and the last takes
+    // 并, as Chinese adds a verb phrase. The names, Latin as a rule, keep a
+    // space before 和, as {name} does before the text after it.
+    lists: { warnings: { between: "，", last: "，并" }, names: { between: "、", last: " 和 " } },
 };

@@ -12,6 +12,8 @@
 //   填充     padding, of the file and of the title.
 //   标题, 游戏代码, 厂商代码  the header's fields; 编译 a build.
 //   处理     the button Prepare.
+//   指定     TITLE or CODE given, as command-line help says of an argument;
+//            给出 is a calque of "given".
 // A space stands between Han and Latin letters or digits, none beside
 // full-width punctuation (，。：；（）“”), so a name or a number filled in
 // goes between spaces where Han stands beside it. The warnings' short
@@ -49,8 +51,8 @@ export default {
                  "磁盘上的文件永远不会被修改：处理后的 ROM 以下载的形式提供，" +
                  "由程序处理后的这些字节和磁盘上原样不动的其余部分组成。",
         file: "ROM 文件",
-        fieldsHelp: "TITLE 或 CODE 留空，即视为未给出。此时程序从文件名取得标题，再从标题取得游戏代码。与命令行一样，" +
-                    "CODE 位于 TITLE 之后：给出了 CODE 而 TITLE 留空时，标题就是空的。",
+        fieldsHelp: "TITLE 或 CODE 留空，即视为未指定。此时程序从文件名取得标题，再从标题取得游戏代码。与命令行一样，" +
+                    "CODE 排在 TITLE 之后：指定了 CODE 而 TITLE 留空时，标题就是空的。",
         prepare: "处理",
         keep: "保留原有的标题和代码",
         preparing: "正在处理…",
@@ -71,7 +73,7 @@ export default {
     },
     // Why the press to keep the title and code as found filled neither.
     keep: {
-        blank: "文件头中的标题是空白的，而 TITLE 留空即视为未给出：程序会从文件名取得标题。TITLE 和 CODE 保持原样。",
+        blank: "文件头中的标题是空白的，而 TITLE 留空即视为未指定：程序会从文件名取得标题。TITLE 和 CODE 保持原样。",
         untypable: "文件头在 {at} 处的字节 {byte} 无法在 TITLE 或 CODE 中输入，因此两者都保持原样。",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
@@ -255,11 +257,11 @@ export default {
     warnings: {
         titleEmpty: {
             preview: { short: "使标题为空", long: "标题将为空，全是空格。",
-                       longCodeFirst: "标题将为空，全是空格：给出了 CODE 而 TITLE 留空；与命令行一样，CODE 位于 " +
-                                      "TITLE 之后，所以给出的 TITLE 就是这个空值。" },
+                       longCodeFirst: "标题将为空，全是空格：指定了 CODE 而 TITLE 留空；与命令行一样，CODE 排在 " +
+                                      "TITLE 之后，所以传给程序的 TITLE 是空的。" },
             result: { short: "使标题为空", long: "标题为空，全是空格。",
-                      longCodeFirst: "标题为空，全是空格：给出了 CODE 而 TITLE 留空；与命令行一样，CODE 位于 TITLE " +
-                                     "之后，所以给出的 TITLE 就是这个空值。" },
+                      longCodeFirst: "标题为空，全是空格：指定了 CODE 而 TITLE 留空；与命令行一样，CODE 排在 TITLE " +
+                                     "之后，所以传给程序的 TITLE 是空的。" },
             advice: "请填写 TITLE。",
         },
         titleCut: {
@@ -328,7 +330,7 @@ export default {
                       long: "{name} 中原有游戏代码{oldCode}：由于 CODE 留空，tarvok " +
                             "写入了取自标题的游戏代码{code}来代替它。" },
             advice: "要保留{oldCode}，请在 CODE 中输入它。",
-            adviceNoTitle: "要保留{oldCode}，请在 CODE 中输入它，并在 TITLE 中输入标题：与命令行一样，CODE 位于 " +
+            adviceNoTitle: "要保留{oldCode}，请在 CODE 中输入它，并在 TITLE 中输入标题：与命令行一样，CODE 排在 " +
                            "TITLE 之后。",
         },
     },

@@ -8,7 +8,8 @@
 //   文件头   the header (ROM 头 also goes; 卡带头 is a calque).
 //   文件头校验和, 校验和  the header checksum at 0xBD, as tutorials on fixing
 //            a patched ROM name it; 校验字节 is a calque of "check byte".
-//   Logo 区  the logo block, the Nintendo Logo that a GBA checks.
+//   Logo 区  the logo block, the Nintendo Logo that a GBA checks; a logo
+//            that is the one a GBA checks 能通过 GBA 的校验.
 //   填充     padding, of the file and of the title.
 //   标题, 游戏代码, 厂商代码  the header's fields; 编译 a build.
 //   处理     the button Prepare.
@@ -79,16 +80,16 @@ export default {
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
         accepts: "GBA 会接受 {name} 的文件头：" +
-                 "Logo 与 GBA 校验的一致，文件头校验和也正确。",
+                 "Logo 能通过 GBA 的校验，文件头校验和也正确。",
         overSize: "它的大小是 {size}，超出了 GBA 卡带的地址空间（32 MiB）。",
         starts: "GBA 能直接启动 {name}：" +
-                "Logo 与 GBA 校验的一致，文件头校验和也正确。",
+                "Logo 能通过 GBA 的校验，文件头校验和也正确。",
         noLogo: "GBA 不能直接启动 {name}：" +
-                "文件头校验和虽然正确，但 Logo 与 GBA 校验的不一致。",
+                "文件头校验和虽然正确，但 Logo 无法通过 GBA 的校验。",
         noCheck: "GBA 不能直接启动 {name}：" +
-                 "Logo 虽与 GBA 校验的一致，但文件头校验和（{at} 处的字节）不正确。",
+                 "Logo 虽能通过 GBA 的校验，但文件头校验和（{at} 处的字节）不正确。",
         neither: "GBA 不能直接启动 {name}：" +
-                 "Logo 与 GBA 校验的不一致，文件头校验和（{at} 处的字节）也不正确。",
+                 "Logo 无法通过 GBA 的校验，文件头校验和（{at} 处的字节）也不正确。",
         noCheckLogoUnknown: "GBA 不能直接启动 {name}：" +
                             "文件头校验和（{at} 处的字节）不正确。",
     },
@@ -99,8 +100,8 @@ export default {
                "本页面生成的 {name} 副本与原文件只有 {at} 处这一个字节不同：" +
                "用 tarvok 算出的 {calledFor} 取代 {found}；" +
                "其余所有字节和文件大小都保持不变。",
-        offerLogoRight: "Logo 与 GBA 校验的一致，因此修正后 GBA 就会接受这个文件头。",
-        offerLogoWrong: "Logo 与 GBA 校验的不一致，因此修正后的副本 GBA 仍会拒绝：" +
+        offerLogoRight: "Logo 能通过 GBA 的校验，因此修正后 GBA 就会接受这个文件头。",
+        offerLogoWrong: "Logo 无法通过 GBA 的校验，因此 GBA 仍会拒绝修正后的副本：" +
                         "之后再处理这个副本，tarvok 就会写入 Logo、标题和游戏代码。",
         offerLogoUnknown: "如果 Logo 也正确，修正后 GBA 就会接受这个文件头。",
         button: "只修正文件头校验和",
@@ -347,7 +348,7 @@ export default {
                   mixed: "{text}，其余以字节 {bytes} 填充" },
         unknown: "未知",
         logoRight: "正确",
-        logoWrong: "不是 GBA 校验的 Logo",
+        logoWrong: "无法通过 GBA 的校验",
         checkRight: "{byte}，正确",
         checkWrong: "{byte}：程序认为应为 {calledFor}",
     },

@@ -197,7 +197,7 @@ export default {
         },
         unchanged: {
             preview: { headline: "无需处理：{name} 已经处理过，再处理也不会改动任何字节。" },
-            result: { headline: "没有任何改动：{name} 已经处理过，tarvok 让每个字节保持了原样。",
+            result: { headline: "没有任何改动：{name} 已经处理过，tarvok 原样保留了所有字节。",
                       nothing: "没有可下载的内容。" },
         },
         prepared: {

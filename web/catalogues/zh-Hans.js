@@ -185,8 +185,7 @@ export default {
                 unpadded: "tarvok 不会做任何改动。",
             },
             result: {
-                headline: "未处理：{name} 的文件头没有通过 tarvok 在写入文件头之前所做的检查，因此 tarvok " +
-                          "保留了它的原样。",
+                headline: "未处理：{name} 的文件头没有通过 tarvok 在写入文件头之前所做的检查，因此 tarvok 未作改动。",
                 checkByte: "文件头校验和（位于 {at}）是 {found}，而按文件头现有的内容应为 {calledFor}。",
                 padded: "tarvok 只用 {padByte} 填充了它，使其从 {from}增至 {to}。",
                 unpadded: "tarvok 没有做任何改动。",

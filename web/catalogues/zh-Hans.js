@@ -228,14 +228,14 @@ export default {
             advice: "请重新选择它：本页面会按它现在的内容读取。",
         },
         withdrawn: {
-            headline: "下载已撤回：浏览器无法再次读取 {name} 来计算它的 SHA-256。",
+            headline: "下载链接已撤下：浏览器无法再次读取 {name} 来计算它的 SHA-256。",
             detail: "该文件在选择之后被修改或移动过，或者超出了浏览器能读入内存的大小（Chromium 为 2 GiB；GBA " +
                     "ROM 最大为 32 MiB），因此下载内容不会是处理后的 ROM。",
             advice: "请重新选择该文件，或选择编译生成的 ROM。",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "下载已撤回：" +
+            headline: "下载链接已撤下：" +
                       "处理之后 {name} 在磁盘上发生了变化，浏览器已无法按原样读取它。",
             detail: "下载时要从磁盘读取文件的字节，因此得到的不会是处理后的 ROM；" +
                     "若照常下载，浏览器也会不声不响地将其取消。" +

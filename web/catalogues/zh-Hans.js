@@ -275,8 +275,8 @@ export default {
         },
         titleOtherwise: {
             preview: { short: "使标题与输入的 TITLE 不同",
-                       long: "标题将不是输入的{typed}。" },
-            result: { short: "使标题与输入的 TITLE 不同", long: "标题不是输入的{typed}。" },
+                       long: "标题将与输入的{typed}不同。" },
+            result: { short: "使标题与输入的 TITLE 不同", long: "标题与输入的{typed}不同。" },
         },
         titlePadding: {
             preview: { short: "改变所保留标题的填充字节",

@@ -106,9 +106,9 @@ export default {
         offerLogoUnknown: "如果 Logo 也正确，修正后 GBA 就会接受这个文件头。",
         button: "只修正文件头校验和",
         done: "此次修正由本页面完成，而非 tarvok：" +
-              "在这份 {name} 的副本中，{at} 处的字节是 {calledFor}，而文件中是 {found}；" +
+              "在这份 {name} 的副本中，{at} 处的字节是 {calledFor}，而原文件中是 {found}；" +
               "其余所有字节和文件大小都与原文件相同。" +
-              "本页面现在把这份副本当作所选的文件显示。",
+              "本页面现在把这份副本当作所选文件来显示。",
         link: "下载文件头校验和已修正的 {name}",
     },
     download: {

@@ -303,7 +303,7 @@ export default {
         titleReplaced: {
             preview: { short: "替换文件中原有的标题{oldTitle}",
                        long: "{name} 中原有标题{oldTitle}：" +
-                             "由于 TITLE 留空，处理会写入取自文件名的标题来代替它。" },
+                             "由于 TITLE 留空，处理时会写入取自文件名的标题来代替它。" },
             result: { short: "替换了文件中原有的标题{oldTitle}",
                       long: "{name} 中原有标题{oldTitle}：" +
                             "由于 TITLE 留空，tarvok 写入了取自文件名的标题来代替它。" },

@@ -325,7 +325,7 @@ export default {
         codeReplaced: {
             preview: { short: "替换文件中原有的游戏代码{oldCode}",
                        long: "{name} 中原有游戏代码{oldCode}：由于 CODE 留空，" +
-                             "处理会写入取自标题的游戏代码{code}来代替它。" },
+                             "处理时会写入取自标题的游戏代码{code}来代替它。" },
             result: { short: "替换了文件中原有的游戏代码{oldCode}",
                       long: "{name} 中原有游戏代码{oldCode}：由于 CODE 留空，tarvok " +
                             "写入了取自标题的游戏代码{code}来代替它。" },

@@ -8,6 +8,8 @@
 //   文件头   the header (ROM 头 also goes; 卡带头 is a calque).
 //   文件头校验和, 校验和  the header checksum at 0xBD, as tutorials on fixing
 //            a patched ROM name it; 校验字节 is a calque of "check byte".
+//            A file's CRC32, MD5, SHA-1 and SHA-256 are its 校验和 too, as
+//            Chinese tools list them; the header table's row is the byte's.
 //   Logo 区  the logo block, the Nintendo Logo that a GBA checks; a logo
 //            that is the one a GBA checks 能通过 GBA 的校验.
 //   填充     padding, of the file and of the title.
@@ -22,8 +24,8 @@
 // the end of this catalogue sets them apart with ，, where Intl.ListFormat's
 // 和 would join them as nouns ("…而非四个字母和替换…", four letters and a
 // replacement), and the last after ，并. Each holds no ， of its own,
-// which would part it from its list, and ends on its own head noun or a
-// closing mark.
+// which would part it from its list, and ends on its own noun, a closing
+// mark or a state (为空, 不同), never on a word the next could take up.
 
 export default {
     // Chinese quotation marks; two sentences of a paragraph stand together,

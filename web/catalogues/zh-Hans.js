@@ -44,7 +44,7 @@ export default {
     page: {
         title: "tarvok：处理 GBA ROM",
         language: "语言",
-        intro: "处理 Game Boy Advance 的 ROM，无论是刚编译出的 ROM，还是你打过补丁或汉化过的 ROM：" +
+        intro: "处理 Game Boy Advance 的 ROM，刚编译出的和你打过补丁或汉化过的都适用：" +
                "填写文件头中的 Logo 区、游戏标题、游戏代码和文件头校验和，并把 ROM 填充到 64 KiB 的整数倍，这是 GBA 主机和模拟器所要求的。" +
                "本页面运行的程序与命令行工具相同。" +
                "选好 ROM 后，页面会马上告诉你 GBA 能否直接启动它，以及程序将做哪些改动；" +

@@ -8,18 +8,24 @@
 //   文件头   the header (ROM 头 also goes; 卡带头 is a calque).
 //   文件头校验和, 校验和  the header checksum at 0xBD, as tutorials on fixing
 //            a patched ROM name it; 校验字节 is a calque of "check byte".
-//   Logo 区  the logo block, the Nintendo Logo that a GBA checks.
+//            A file's CRC32, MD5, SHA-1 and SHA-256 are its 校验和 too, as
+//            Chinese tools list them; the header table's row is the byte's.
+//   Logo 区  the logo block, the Nintendo Logo that a GBA checks; a logo
+//            that is the one a GBA checks 能通过 GBA 的校验.
 //   填充     padding, of the file and of the title.
 //   标题, 游戏代码, 厂商代码  the header's fields; 编译 a build.
 //   处理     the button Prepare.
+//   指定     TITLE or CODE given, as command-line help says of an argument;
+//            给出 is a calque of "given".
 // A space stands between Han and Latin letters or digits, none beside
 // full-width punctuation (，。：；（）“”), so a name or a number filled in
 // goes between spaces where Han stands beside it. The warnings' short
 // phrases are verb phrases after the headline's 会 or 本次处理: the list at
 // the end of this catalogue sets them apart with ，, where Intl.ListFormat's
 // 和 would join them as nouns ("…而非四个字母和替换…", four letters and a
-// replacement). Each holds no ， of its own, which would part it from its
-// list, and ends on its own head noun or a closing mark.
+// replacement), and the last after ，并. Each holds no ， of its own,
+// which would part it from its list, and ends on its own noun, a closing
+// mark or a state (为空, 不同), never on a word the next could take up.
 
 export default {
     // Chinese quotation marks; two sentences of a paragraph stand together,
@@ -38,7 +44,7 @@ export default {
     page: {
         title: "tarvok：处理 GBA ROM",
         language: "语言",
-        intro: "处理 Game Boy Advance 的 ROM，无论是刚编译出的 ROM，还是你打过补丁或汉化过的 ROM：" +
+        intro: "处理 Game Boy Advance 的 ROM，刚编译出的和你打过补丁或汉化过的都适用：" +
                "填写文件头中的 Logo 区、游戏标题、游戏代码和文件头校验和，并把 ROM 填充到 64 KiB 的整数倍，这是 GBA 主机和模拟器所要求的。" +
                "本页面运行的程序与命令行工具相同。" +
                "选好 ROM 后，页面会马上告诉你 GBA 能否直接启动它，以及程序将做哪些改动；" +
@@ -48,8 +54,8 @@ export default {
                  "磁盘上的文件永远不会被修改：处理后的 ROM 以下载的形式提供，" +
                  "由程序处理后的这些字节和磁盘上原样不动的其余部分组成。",
         file: "ROM 文件",
-        fieldsHelp: "TITLE 或 CODE 留空，即视为未给出。此时程序从文件名取得标题，再从标题取得游戏代码。与命令行一样，" +
-                    "CODE 位于 TITLE 之后：给出了 CODE 而 TITLE 留空时，标题就是空的。",
+        fieldsHelp: "TITLE 或 CODE 留空，即视为未指定。此时程序从文件名取得标题，再从标题取得游戏代码。与命令行一样，" +
+                    "CODE 排在 TITLE 之后：指定了 CODE 而 TITLE 留空时，标题就是空的。",
         prepare: "处理",
         keep: "保留原有的标题和代码",
         preparing: "正在处理…",
@@ -70,41 +76,41 @@ export default {
     },
     // Why the press to keep the title and code as found filled neither.
     keep: {
-        blank: "文件头中的标题是空白的，而 TITLE 留空即视为未给出：程序会从文件名取得标题。TITLE 和 CODE 保持原样。",
+        blank: "文件头中的标题是空白的，而 TITLE 留空即视为未指定：程序会从文件名取得标题。TITLE 和 CODE 保持原样。",
         untypable: "文件头在 {at} 处的字节 {byte} 无法在 TITLE 或 CODE 中输入，因此两者都保持原样。",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
         accepts: "GBA 会接受 {name} 的文件头：" +
-                 "Logo 与 GBA 校验的一致，文件头校验和也正确。",
+                 "Logo 能通过 GBA 的校验，文件头校验和也正确。",
         overSize: "它的大小是 {size}，超出了 GBA 卡带的地址空间（32 MiB）。",
         starts: "GBA 能直接启动 {name}：" +
-                "Logo 与 GBA 校验的一致，文件头校验和也正确。",
+                "Logo 能通过 GBA 的校验，文件头校验和也正确。",
         noLogo: "GBA 不能直接启动 {name}：" +
-                "文件头校验和虽然正确，但 Logo 与 GBA 校验的不一致。",
+                "文件头校验和虽然正确，但 Logo 无法通过 GBA 的校验。",
         noCheck: "GBA 不能直接启动 {name}：" +
-                 "Logo 虽与 GBA 校验的一致，但文件头校验和（{at} 处的字节）不正确。",
+                 "Logo 虽能通过 GBA 的校验，但文件头校验和（{at} 处的字节）不正确。",
         neither: "GBA 不能直接启动 {name}：" +
-                 "Logo 与 GBA 校验的不一致，文件头校验和（{at} 处的字节）也不正确。",
+                 "Logo 无法通过 GBA 的校验，文件头校验和（{at} 处的字节）也不正确。",
         noCheckLogoUnknown: "GBA 不能直接启动 {name}：" +
                             "文件头校验和（{at} 处的字节）不正确。",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
-        offer: "这一处可以由本页面单独修正，不经过 tarvok：" +
-               "tarvok 会拒绝处理校验和错误的文件头，这是有意为之，现在也依然如此。" +
+        offer: "本页面可以自行修正这个问题，这一步不经过 tarvok：" +
+               "tarvok 有意拒绝处理校验和错误的文件头，这一点并未改变。" +
                "本页面生成的 {name} 副本与原文件只有 {at} 处这一个字节不同：" +
                "用 tarvok 算出的 {calledFor} 取代 {found}；" +
                "其余所有字节和文件大小都保持不变。",
-        offerLogoRight: "Logo 与 GBA 校验的一致，因此修正后 GBA 就会接受这个文件头。",
-        offerLogoWrong: "Logo 与 GBA 校验的不一致，因此修正后的副本 GBA 仍会拒绝：" +
+        offerLogoRight: "Logo 能通过 GBA 的校验，因此修正后 GBA 就会接受这个文件头。",
+        offerLogoWrong: "Logo 无法通过 GBA 的校验，因此 GBA 仍会拒绝修正后的副本：" +
                         "之后再处理这个副本，tarvok 就会写入 Logo、标题和游戏代码。",
         offerLogoUnknown: "如果 Logo 也正确，修正后 GBA 就会接受这个文件头。",
         button: "只修正文件头校验和",
         done: "此次修正由本页面完成，而非 tarvok：" +
-              "在这份 {name} 的副本中，{at} 处的字节是 {calledFor}，而文件中是 {found}；" +
+              "在这份 {name} 的副本中，{at} 处的字节是 {calledFor}，而原文件中是 {found}；" +
               "其余所有字节和文件大小都与原文件相同。" +
-              "本页面现在把这份副本当作所选的文件显示。",
+              "本页面现在把这份副本当作所选文件来显示。",
         link: "下载文件头校验和已修正的 {name}",
     },
     download: {
@@ -181,8 +187,7 @@ export default {
                 unpadded: "tarvok 不会做任何改动。",
             },
             result: {
-                headline: "未处理：{name} 的文件头没有通过 tarvok 在写入文件头之前所做的检查，因此 tarvok " +
-                          "保留了它的原样。",
+                headline: "未处理：{name} 的文件头没有通过 tarvok 在写入文件头之前所做的检查，因此 tarvok 未作改动。",
                 checkByte: "文件头校验和（位于 {at}）是 {found}，而按文件头现有的内容应为 {calledFor}。",
                 padded: "tarvok 只用 {padByte} 填充了它，使其从 {from}增至 {to}。",
                 unpadded: "tarvok 没有做任何改动。",
@@ -193,7 +198,7 @@ export default {
         },
         unchanged: {
             preview: { headline: "无需处理：{name} 已经处理过，再处理也不会改动任何字节。" },
-            result: { headline: "没有任何改动：{name} 已经处理过，tarvok 让每个字节保持了原样。",
+            result: { headline: "没有任何改动：{name} 已经处理过，tarvok 原样保留了所有字节。",
                       nothing: "没有可下载的内容。" },
         },
         prepared: {
@@ -225,17 +230,17 @@ export default {
             advice: "请重新选择它：本页面会按它现在的内容读取。",
         },
         withdrawn: {
-            headline: "下载已撤回：浏览器无法再次读取 {name} 来计算它的 SHA-256。",
+            headline: "下载链接已撤下：浏览器无法再次读取 {name} 来计算它的 SHA-256。",
             detail: "该文件在选择之后被修改或移动过，或者超出了浏览器能读入内存的大小（Chromium 为 2 GiB；GBA " +
                     "ROM 最大为 32 MiB），因此下载内容不会是处理后的 ROM。",
             advice: "请重新选择该文件，或选择编译生成的 ROM。",
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "下载已撤回：" +
+            headline: "下载链接已撤下：" +
                       "处理之后 {name} 在磁盘上发生了变化，浏览器已无法按原样读取它。",
-            detail: "下载内容要从磁盘读取文件的字节，因此不会是处理后的 ROM；" +
-                    "否则浏览器会不声不响地取消下载。" +
+            detail: "下载时要从磁盘读取文件的字节，因此得到的不会是处理后的 ROM；" +
+                    "若照常下载，浏览器也会不声不响地将其取消。" +
                     "没有保存任何内容。",
             advice: "请重新选择该文件，按它现在的内容进行处理。",
         },
@@ -254,11 +259,11 @@ export default {
     warnings: {
         titleEmpty: {
             preview: { short: "使标题为空", long: "标题将为空，全是空格。",
-                       longCodeFirst: "标题将为空，全是空格：给出了 CODE 而 TITLE 留空；与命令行一样，CODE 位于 " +
-                                      "TITLE 之后，所以给出的 TITLE 就是这个空值。" },
+                       longCodeFirst: "标题将为空，全是空格：指定了 CODE 而 TITLE 留空；与命令行一样，CODE 排在 " +
+                                      "TITLE 之后，所以传给程序的 TITLE 是空的。" },
             result: { short: "使标题为空", long: "标题为空，全是空格。",
-                      longCodeFirst: "标题为空，全是空格：给出了 CODE 而 TITLE 留空；与命令行一样，CODE 位于 TITLE " +
-                                     "之后，所以给出的 TITLE 就是这个空值。" },
+                      longCodeFirst: "标题为空，全是空格：指定了 CODE 而 TITLE 留空；与命令行一样，CODE 排在 TITLE " +
+                                     "之后，所以传给程序的 TITLE 是空的。" },
             advice: "请填写 TITLE。",
         },
         titleCut: {
@@ -272,35 +277,35 @@ export default {
         },
         titleOtherwise: {
             preview: { short: "使标题与输入的 TITLE 不同",
-                       long: "标题将不是输入的{typed}。" },
-            result: { short: "使标题与输入的 TITLE 不同", long: "标题不是输入的{typed}。" },
+                       long: "标题将与输入的{typed}不同。" },
+            result: { short: "使标题与输入的 TITLE 不同", long: "标题与输入的{typed}不同。" },
         },
         titlePadding: {
-            preview: { short: "使保留的标题字节发生变化",
+            preview: { short: "改变所保留标题的填充字节",
                        long: "标题的字符不变，但字节会从 {oldFieldHex} 变为 {fieldHex}：" +
                              "tarvok 用空格填充标题，而文件中是用其他字节填充的。" },
-            result: { short: "使保留的标题字节发生了变化",
+            result: { short: "改变了所保留标题的填充字节",
                       long: "标题的字符没有变，但字节从 {oldFieldHex} 变为了 {fieldHex}：" +
                             "tarvok 用空格填充标题，而文件中原本是用其他字节填充的。" },
         },
         titleNotAscii: {
-            preview: { short: "采用取自文件名的非纯 ASCII 标题",
-                       long: "取自文件名的标题将不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
-            result: { short: "采用了取自文件名的非纯 ASCII 标题",
-                      long: "取自文件名的标题不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
+            preview: { short: "从文件名取得非纯 ASCII 的标题",
+                       long: "取自文件名的标题将不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
+            result: { short: "从文件名取得了非纯 ASCII 的标题",
+                      long: "取自文件名的标题不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
             advice: "请填写 TITLE。",
         },
         titleTypedNotAscii: {
-            preview: { short: "采用非纯 ASCII 的输入标题",
-                       long: "输入的 TITLE 将不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
-            result: { short: "采用了非纯 ASCII 的输入标题",
-                      long: "输入的 TITLE 不全是纯 ASCII，而 ROM 的标题应全是纯 ASCII。" },
+            preview: { short: "使用 TITLE 中填写的非纯 ASCII 标题",
+                       long: "TITLE 中填写的标题将不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
+            result: { short: "使用了 TITLE 中填写的非纯 ASCII 标题",
+                      long: "TITLE 中填写的标题不是纯 ASCII，而 ROM 的标题应当是纯 ASCII。" },
             advice: "请用纯 ASCII（大写字母、数字和空格）填写 TITLE。",
         },
         titleReplaced: {
             preview: { short: "替换文件中原有的标题{oldTitle}",
                        long: "{name} 中原有标题{oldTitle}：" +
-                             "由于 TITLE 留空，处理会写入取自文件名的标题来代替它。" },
+                             "由于 TITLE 留空，处理时会写入取自文件名的标题来代替它。" },
             result: { short: "替换了文件中原有的标题{oldTitle}",
                       long: "{name} 中原有标题{oldTitle}：" +
                             "由于 TITLE 留空，tarvok 写入了取自文件名的标题来代替它。" },
@@ -322,12 +327,12 @@ export default {
         codeReplaced: {
             preview: { short: "替换文件中原有的游戏代码{oldCode}",
                        long: "{name} 中原有游戏代码{oldCode}：由于 CODE 留空，" +
-                             "处理会写入取自标题的游戏代码{code}来代替它。" },
+                             "处理时会写入取自标题的游戏代码{code}来代替它。" },
             result: { short: "替换了文件中原有的游戏代码{oldCode}",
                       long: "{name} 中原有游戏代码{oldCode}：由于 CODE 留空，tarvok " +
                             "写入了取自标题的游戏代码{code}来代替它。" },
             advice: "要保留{oldCode}，请在 CODE 中输入它。",
-            adviceNoTitle: "要保留{oldCode}，请在 CODE 中输入它，并在 TITLE 中输入标题：与命令行一样，CODE 位于 " +
+            adviceNoTitle: "要保留{oldCode}，请在 CODE 中输入它，并在 TITLE 中输入标题：与命令行一样，CODE 排在 " +
                            "TITLE 之后。",
         },
     },
@@ -344,7 +349,7 @@ export default {
                   mixed: "{text}，其余以字节 {bytes} 填充" },
         unknown: "未知",
         logoRight: "正确",
-        logoWrong: "不是 GBA 校验的 Logo",
+        logoWrong: "无法通过 GBA 的校验",
         checkRight: "{byte}，正确",
         checkWrong: "{byte}：程序认为应为 {calledFor}",
     },
@@ -362,7 +367,8 @@ export default {
 
     fileButton: "选择文件…",
     // The warnings are verb phrases after 会: 和 between two would read as
-    // "and" joining nouns; they stand apart with a comma. The names, Latin as
-    // a rule, keep a space before 和, as {name} does before the text after it.
-    lists: { warnings: { between: "，", last: "，" }, names: { between: "、", last: " 和 " } },
+    // "and" joining nouns; they stand apart with a comma, and the last takes
+    // 并, as Chinese adds a verb phrase. The names, Latin as a rule, keep a
+    // space before 和, as {name} does before the text after it.
+    lists: { warnings: { between: "，", last: "，并" }, names: { between: "、", last: " 和 " } },
 };

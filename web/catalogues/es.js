@@ -95,7 +95,7 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "La página puede arreglarlo por su cuenta, en un paso aparte: tarvok rechaza a propósito una " +
-               "cabecera con el checksum incorrecto, y eso no va a cambiar. La copia de {name} que hace la " +
+               "cabecera con el checksum incorrecto, y lo sigue haciendo. La copia de {name} que hace la " +
                "página solo se diferencia del archivo en el byte en {at}: {calledFor}, el valor que calculó " +
                "tarvok, en lugar de {found}; todos los demás bytes, y el tamaño, se quedan como están.",
         offerLogoRight: "Su logo es el que comprueba la GBA, así que, una vez arreglada, la GBA acepta la cabecera.",

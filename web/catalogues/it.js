@@ -94,7 +94,7 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "La pagina può correggerlo da sola, in un passaggio separato: tarvok rifiuta di proposito " +
-               "un header con il checksum sbagliato, e questo non cambierà. La copia di {name} fatta dalla " +
+               "un header con il checksum sbagliato, e continua a farlo. La copia di {name} fatta dalla " +
                "pagina differisce dal file solo nel byte all’offset {at}: {calledFor}, il valore calcolato da " +
                "tarvok, al posto di {found}; tutti gli altri byte, e la dimensione, restano come sono.",
         offerLogoRight: "Il logo è quello che il GBA verifica, quindi dopo la correzione il GBA accetta l’header.",

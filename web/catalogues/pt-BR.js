@@ -95,7 +95,7 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "A página pode corrigir isso por conta própria, numa etapa à parte: o tarvok recusa de " +
-               "propósito um cabeçalho com o checksum errado, e isso não vai mudar. A cópia de {name} que a " +
+               "propósito um cabeçalho com o checksum errado, e continua recusando. A cópia de {name} que a " +
                "página faz só difere do arquivo no byte em {at}: {calledFor}, o valor que o tarvok " +
                "calculou, no lugar de {found}; todos os outros bytes, e o tamanho, ficam como estão.",
         offerLogoRight: "O logo é o que o GBA verifica, então, depois da correção, o GBA aceita o cabeçalho.",

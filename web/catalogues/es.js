@@ -242,7 +242,7 @@ export default {
             advice: "Vuelve a elegirlo: la página lo leerá entonces tal como está ahora.",
         },
         withdrawn: {
-            headline: "Descarga retirada: el navegador no pudo volver a leer {name} para calcular su SHA-256.",
+            headline: "La descarga ya no está disponible: el navegador no pudo volver a leer {name} para calcular su SHA-256.",
             detail: "El archivo cambió o se movió después de que lo eligieras, o es más grande de lo que el " +
                     "navegador carga en memoria (Chromium: 2\u00A0GiB; una ROM de GBA ocupa como mucho " +
                     "32\u00A0MiB), así que la descarga no contendría la ROM preparada.",
@@ -250,8 +250,8 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Descarga retirada: {name} cambió en el disco después de Preparar, y el " +
-                      "navegador ya no lo lee como estaba.",
+            headline: "La descarga ya no está disponible: {name} cambió en el disco después de " +
+                      "Preparar y el navegador no lo lee como estaba.",
             detail: "La descarga toma los bytes del archivo del disco, así que no contendría la ROM " +
                     "preparada; el navegador la habría cancelado sin decir nada. No se guardó nada.",
             advice: "Vuelve a elegir el archivo y prepáralo tal como está ahora.",

@@ -247,8 +247,8 @@ export default {
             advice: "Sceglilo di nuovo: la pagina lo leggerà così com’è adesso.",
         },
         withdrawn: {
-            headline: "Il download è stato ritirato: il browser non è riuscito a rileggere {name} per calcolarne lo " +
-                      "SHA-256.",
+            headline: "Il download non è più disponibile: il browser non è riuscito a rileggere {name} per " +
+                      "calcolarne lo SHA-256.",
             detail: "Il file è cambiato o è stato spostato dopo essere stato scelto, oppure è più grande di " +
                     "quanto il browser possa leggere in memoria (Chromium: 2\u00A0GiB; una ROM GBA è al " +
                     "massimo di 32\u00A0MiB), quindi il download non conterrebbe la ROM preparata.",
@@ -256,8 +256,8 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Il download è stato ritirato: {name} è cambiato sul disco dopo Prepara, e il browser non lo " +
-                      "legge più com’era.",
+            headline: "Il download non è più disponibile: {name} è cambiato sul disco dopo Prepara e il " +
+                      "browser non lo legge com’era.",
             detail: "Il download prende i byte del file dal disco, quindi non conterrebbe la ROM " +
                     "preparata; il browser l’avrebbe annullato senza dire nulla. Non è stato salvato nulla.",
             advice: "Scegli di nuovo il file e preparalo così com’è ora.",

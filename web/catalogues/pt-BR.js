@@ -242,7 +242,7 @@ export default {
             advice: "Escolha-o de novo: a página então o lê como ele está agora.",
         },
         withdrawn: {
-            headline: "Download retirado: o navegador não conseguiu ler {name} de novo para calcular o seu SHA-256.",
+            headline: "O download não está mais disponível: o navegador não conseguiu ler {name} de novo para calcular o seu SHA-256.",
             detail: "O arquivo mudou ou foi movido depois de ser escolhido, ou é maior do que o navegador carrega na " +
                     "memória (Chromium: 2\u00A0GiB; uma ROM de GBA tem no máximo 32\u00A0MiB), então o " +
                     "download não conteria a ROM preparada.",
@@ -250,8 +250,8 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "O download foi retirado: {name} mudou no disco depois de Preparar, e o navegador não o " +
-                      "lê mais como estava.",
+            headline: "O download não está mais disponível: {name} mudou no disco depois de Preparar, e o " +
+                      "navegador não o lê como estava.",
             detail: "O download pega os bytes do arquivo no disco, então não teria a ROM preparada; o " +
                     "navegador o teria cancelado sem avisar. Nada foi salvo.",
             advice: "Escolha o arquivo de novo e prepare-o como ele está agora.",

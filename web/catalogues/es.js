@@ -207,8 +207,8 @@ export default {
                     "0xB2, es 0x51. Después vuelve a compilar la ROM y prepárala.",
         },
         unchanged: {
-            preview: { headline: "Nada que hacer: {name} ya está preparado, y Preparar dejaría cada byte como está." },
-            result: { headline: "No cambió nada: {name} ya estaba preparado, y tarvok dejó cada byte como estaba.",
+            preview: { headline: "Nada que hacer: {name} ya está preparado, y Preparar no cambiaría ningún byte." },
+            result: { headline: "No cambió nada: {name} ya estaba preparado, y tarvok no tocó ningún byte.",
                       nothing: "No hay nada que descargar." },
         },
         prepared: {

@@ -211,9 +211,9 @@ export default {
                     "fisso 0x96 all’offset 0xB2, è 0x51. Poi ricompila la ROM e preparala.",
         },
         unchanged: {
-            preview: { headline: "Niente da fare: {name} è già preparato, e con Prepara ogni byte resterebbe com’è." },
-            result: { headline: "Non è cambiato nulla: {name} era già preparato, e tarvok ha lasciato ogni byte " +
-                                "com’era.",
+            preview: { headline: "Niente da fare: {name} è già preparato, e con Prepara nessun byte cambierebbe." },
+            result: { headline: "Non è cambiato nulla: {name} era già preparato, e tarvok non ha toccato " +
+                                "alcun byte.",
                       nothing: "Non c’è nulla da scaricare." },
         },
         prepared: {

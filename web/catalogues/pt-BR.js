@@ -207,8 +207,8 @@ export default {
                     "valor fixo 0x96 em 0xB2, esse checksum é 0x51. Depois compile a ROM de novo e prepare-a.",
         },
         unchanged: {
-            preview: { headline: "Nada a fazer: {name} já está preparado, e Preparar deixaria cada byte como está." },
-            result: { headline: "Nada mudou: {name} já estava preparado, e o tarvok deixou cada byte como estava.",
+            preview: { headline: "Nada a fazer: {name} já está preparado, e Preparar não mudaria nenhum byte." },
+            result: { headline: "Nada mudou: {name} já estava preparado, e o tarvok não mexeu em nenhum byte.",
                       nothing: "Não há nada para baixar." },
         },
         prepared: {

@@ -386,7 +386,7 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksums de {name}, tal como se eligió",
+        chosen: "Checksums de {name} (archivo elegido)",
         download: "Checksums de la descarga",
         pending: "calculando…",
         unread: "Los checksums de {name} no se calcularon: el navegador no pudo leer el archivo.",

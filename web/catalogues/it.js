@@ -398,7 +398,7 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksum di {name}, così come scelto",
+        chosen: "Checksum di {name} (file scelto)",
         download: "Checksum del download",
         pending: "calcolo in corso…",
         unread: "I checksum di {name} non sono stati calcolati: il browser non è riuscito a leggere il file.",

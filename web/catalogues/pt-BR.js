@@ -385,7 +385,7 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksums de {name}, como foi escolhido",
+        chosen: "Checksums de {name} (arquivo escolhido)",
         download: "Checksums do download",
         pending: "calculando…",
         unread: "Os checksums de {name} não foram calculados: o navegador não conseguiu ler o arquivo.",

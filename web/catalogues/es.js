@@ -37,7 +37,7 @@ export default {
         intro: "Prepara una ROM de Game Boy Advance, recién compilada o que parcheaste " +
                "o tradujiste: escribe en la cabecera el bloque del logo, el título del juego, el código del " +
                "juego y el checksum de la cabecera, y rellena la ROM hasta un múltiplo de 64\u00A0KiB, " +
-               "como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo programa que la " +
+               "como lo exigen la GBA y los emuladores. Esta página ejecuta el mismo programa que la " +
                "herramienta de línea de comandos. En cuanto eliges una ROM, te dice si una GBA la arranca " +
                "tal como está y lo que hará el programa; también puede arreglar un checksum de la cabecera " +
                "que un parche estropeó, cambiando solo ese byte.",

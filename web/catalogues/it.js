@@ -35,7 +35,7 @@ export default {
         intro: "Prepara una ROM Game Boy Advance, appena compilata oppure patchata o tradotta da te: " +
                "scrive nell’header il blocco del logo, il titolo del gioco, il " +
                "codice del gioco e il checksum dell’header, e riempie la ROM fino a un multiplo di " +
-               "64\u00A0KiB, come richiedono un GBA e un emulatore. Questa pagina esegue lo stesso programma " +
+               "64\u00A0KiB, come richiedono il GBA e gli emulatori. Questa pagina esegue lo stesso programma " +
                "dello strumento da riga di comando. Appena scegli una ROM, ti dice se il GBA la avvia " +
                "così com’è e cosa farà il programma; può anche correggere un checksum dell’header " +
                "rovinato da una patch, cambiando solo quel byte.",

@@ -34,10 +34,10 @@ export default {
     page: {
         title: "tarvok: preparar uma ROM de GBA",
         language: "Idioma",
-        intro: "Prepara uma ROM de Game Boy Advance, recém-compilada ou que você " +
-               "modificou com um patch ou traduziu: escreve no cabeçalho o bloco do logo, o título do " +
+        intro: "Prepara uma ROM de Game Boy Advance, recém-compilada ou em que você " +
+               "aplicou um patch ou uma tradução: escreve no cabeçalho o bloco do logo, o título do " +
                "jogo, o código do jogo e o checksum do cabeçalho, e preenche a ROM até um múltiplo de " +
-               "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa " +
+               "64\u00A0KiB, como exigem o GBA e os emuladores. Esta página executa o mesmo programa " +
                "que a ferramenta de linha de comando. Assim que você escolhe uma ROM, a página diz se um GBA a " +
                "inicia do jeito que está e o que o programa vai fazer; ela também pode corrigir um checksum " +
                "do cabeçalho que um patch quebrou, mudando só esse byte.",

@@ -9,6 +9,8 @@
 //              scene uses; "byte de verificação" is a calque of "check byte".
 //   o logo (bloco do logo), título, código do jogo, preenchimento and
 //              preencher (the padding with {padByte}), patch, download.
+//   rodar      what a GBA or an emulator does with a ROM ("um GBA roda a
+//              ROM"), as the scene says it; "iniciar" is a program's start.
 // The program is "o tarvok", with the article Portuguese gives a program's
 // name; the button is Preparar, and a sentence that names it writes it with
 // its capital. A number and what it counts (bytes, KiB, arquivos, pastas)
@@ -38,8 +40,8 @@ export default {
                "aplicou um patch ou uma tradução: escreve no cabeçalho o bloco do logo, o título do " +
                "jogo, o código do jogo e o checksum do cabeçalho, e preenche a ROM até um múltiplo de " +
                "64\u00A0KiB, como exigem o GBA e os emuladores. Esta página executa o mesmo programa " +
-               "que a ferramenta de linha de comando. Assim que você escolhe uma ROM, a página diz se um GBA a " +
-               "inicia do jeito que está e o que o programa vai fazer; ela também pode corrigir um checksum " +
+               "que a ferramenta de linha de comando. Assim que você escolhe uma ROM, a página diz se ela roda " +
+               "num GBA do jeito que está e o que o programa vai fazer; também pode corrigir um checksum " +
                "do cabeçalho que um patch quebrou, mudando só esse byte.",
         privacyLead: "Sua ROM nunca sai deste computador:",
         privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
@@ -81,15 +83,15 @@ export default {
         accepts: "Um GBA aceita o cabeçalho de {name}: o logo é o que o GBA verifica, e o checksum do " +
                  "cabeçalho está correto.",
         overSize: "Com {size}, ela ultrapassa os 32\u00A0MiB que um GBA reserva ao cartucho.",
-        starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
+        starts: "Um GBA roda {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
                 "cabeçalho está correto.",
-        noLogo: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
+        noLogo: "Um GBA não roda {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
                 "checksum do cabeçalho esteja correto.",
-        noCheck: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em {at}, está " +
+        noCheck: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte em {at}, está " +
                  "errado, embora o logo seja o que o GBA verifica.",
-        neither: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, e o checksum " +
+        neither: "Um GBA não roda {name} do jeito que está: o logo não é o que o GBA verifica, e o checksum " +
                  "do cabeçalho, o byte em {at}, está errado.",
-        noCheckLogoUnknown: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em " +
+        noCheckLogoUnknown: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte em " +
                             "{at}, está errado.",
     },
     // The page's own mend of a header checksum the program found wrong.

@@ -82,7 +82,7 @@ export default {
     verdict: {
         accepts: "Um GBA aceita o cabeçalho de {name}: o logo é o que o GBA verifica, e o checksum do " +
                  "cabeçalho está correto.",
-        overSize: "Com {size}, ela ultrapassa os 32\u00A0MiB que um GBA reserva ao cartucho.",
+        overSize: "Com {size}, ultrapassa os 32\u00A0MiB que um GBA reserva ao cartucho.",
         starts: "Um GBA roda {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
                 "cabeçalho está correto.",
         noLogo: "Um GBA não roda {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +

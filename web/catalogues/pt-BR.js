@@ -164,8 +164,8 @@ export default {
             advice: "Escolha a ROM que a sua compilação gerou.",
         },
         failed: {
-            preview: { headline: "O tarvok pararia em {name}: {line}." },
-            result: { headline: "O tarvok parou em {name}: {line}." },
+            preview: { headline: "O tarvok pararia com um erro em {name}: {line}." },
+            result: { headline: "O tarvok parou com um erro em {name}: {line}." },
         },
         "not-gba": {
             preview: {

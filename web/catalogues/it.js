@@ -165,8 +165,8 @@ export default {
             advice: "Scegli la ROM prodotta dalla tua compilazione.",
         },
         failed: {
-            preview: { headline: "tarvok si fermerebbe su {name}: {line}." },
-            result: { headline: "tarvok si è fermato su {name}: {line}." },
+            preview: { headline: "tarvok si fermerebbe con un errore su {name}: {line}." },
+            result: { headline: "tarvok si è fermato con un errore su {name}: {line}." },
         },
         "not-gba": {
             preview: {

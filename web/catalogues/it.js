@@ -46,7 +46,7 @@ export default {
                  "e dal resto del file così com’è sul disco.",
         file: "File ROM",
         fieldsHelp: "TITLE o CODE vuoto: come se non fosse indicato. Il programma prende allora il titolo dal nome " +
-                    "del file e il codice dal titolo. Come su una riga di comando, un CODE viene dopo un TITLE: se " +
+                    "del file e il codice dal titolo. Come su una riga di comando, CODE viene dopo TITLE: se " +
                     "CODE è indicato e TITLE è vuoto, il titolo è vuoto.",
         prepare: "Prepara",
         keep: "Mantieni titolo e codice come sono",
@@ -287,11 +287,11 @@ export default {
         titleEmpty: {
             preview: { short: "il titolo sarà vuoto", long: "Il titolo sarà vuoto, composto solo da spazi.",
                        longCodeFirst: "Il titolo sarà vuoto, composto solo da spazi: CODE è indicato e TITLE è " +
-                                      "vuoto e, come su una riga di comando, un CODE viene dopo un TITLE, quindi il " +
+                                      "vuoto e, come su una riga di comando, CODE viene dopo TITLE, quindi il " +
                                       "TITLE indicato è quello vuoto." },
             result: { short: "il titolo è vuoto", long: "Il titolo è vuoto, composto solo da spazi.",
                       longCodeFirst: "Il titolo è vuoto, composto solo da spazi: CODE è indicato e TITLE è vuoto " +
-                                     "e, come su una riga di comando, un CODE viene dopo un TITLE, quindi il TITLE " +
+                                     "e, come su una riga di comando, CODE viene dopo TITLE, quindi il TITLE " +
                                      "indicato è quello vuoto." },
             advice: "Indica un TITLE.",
         },
@@ -372,7 +372,7 @@ export default {
                             "suo posto quello preso dal titolo, {code}." },
             advice: "Per mantenere {oldCode}, scrivilo in CODE.",
             adviceNoTitle: "Per mantenere {oldCode}, scrivilo in CODE, e il titolo in TITLE: come su una riga di " +
-                           "comando, un CODE viene dopo un TITLE.",
+                           "comando, CODE viene dopo TITLE.",
         },
     },
 

@@ -170,17 +170,17 @@ export default {
         },
         "not-gba": {
             preview: {
-                padded: "tarvok non vi troverebbe alcun header che gli sia permesso scrivere, quindi si " +
-                        "limiterebbe a riempire il file con {padByte}, da {from} a {to}.",
-                unpadded: "tarvok non vi troverebbe alcun header che gli sia permesso scrivere, quindi non " +
+                padded: "tarvok non troverebbe nel file alcun header da poter scrivere, quindi si " +
+                        "limiterebbe a riempirlo con {padByte}, da {from} a {to}.",
+                unpadded: "tarvok non troverebbe nel file alcun header da poter scrivere, quindi non " +
                           "cambierebbe nulla.",
                 noDownload: "La pagina non ne offrirà il download: il solo riempimento non fa di un file " +
                             "una ROM GBA.",
             },
             result: {
-                padded: "tarvok non vi ha trovato alcun header che gli fosse permesso scrivere, quindi si è " +
-                        "limitato a riempire il file con {padByte}, da {from} a {to}.",
-                unpadded: "tarvok non vi ha trovato alcun header che gli fosse permesso scrivere, quindi non " +
+                padded: "tarvok non ha trovato nel file alcun header da poter scrivere, quindi si è " +
+                        "limitato a riempirlo con {padByte}, da {from} a {to}.",
+                unpadded: "tarvok non ha trovato nel file alcun header da poter scrivere, quindi non " +
                           "ha cambiato nulla.",
                 noDownload: "La pagina non ne offre il download: il solo riempimento non fa di un file una ROM " +
                             "GBA.",

@@ -57,11 +57,11 @@ export default {
         printed: "Salida del programa",
     },
     choice: {
-        none: "Elige la ROM que generó tu compilación o suéltala en cualquier parte de esta página.",
+        none: "Elige la ROM que generó tu compilación o arrástrala a cualquier parte de esta página.",
         reading: "Leyendo el comienzo de {name}, {size}.",
         chosen: "Archivo elegido: {name}, {size}.",
-        droppedFiles: "Soltaste {files}; la página prepara solo uno y tomó {name}.",
-        droppedMixed: "Soltaste {folders} y {files}; la página prepara solo un archivo ROM y tomó " +
+        droppedFiles: "Arrastraste {files}; la página prepara solo uno y tomó {name}.",
+        droppedMixed: "Arrastraste {folders} y {files}; la página prepara solo un archivo ROM y tomó " +
                       "{name}.",
     },
     run: {
@@ -265,7 +265,7 @@ export default {
         folder: {
             headline: "{name} es una carpeta: la página prepara un solo archivo ROM cada vez.",
             headlineSeveral: "{names} son carpetas: la página prepara un solo archivo ROM cada vez.",
-            advice: "Suelta o elige la ROM en sí, el archivo .gba que generó tu compilación.",
+            advice: "Arrastra o elige la ROM en sí, el archivo .gba que generó tu compilación.",
         },
     },
 

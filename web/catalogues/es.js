@@ -60,8 +60,8 @@ export default {
         none: "Elige la ROM que generó tu compilación o arrástrala a cualquier parte de esta página.",
         reading: "Leyendo el comienzo de {name}, {size}.",
         chosen: "Archivo elegido: {name}, {size}.",
-        droppedFiles: "Arrastraste {files}; la página prepara solo uno y tomó {name}.",
-        droppedMixed: "Arrastraste {folders} y {files}; la página prepara solo un archivo ROM y tomó " +
+        droppedFiles: "Arrastraste {files}; la página prepara solo uno y eligió {name}.",
+        droppedMixed: "Arrastraste {folders} y {files}; la página prepara solo un archivo ROM y eligió " +
                       "{name}.",
     },
     run: {

@@ -59,11 +59,11 @@ export default {
         printed: "Saída do programa",
     },
     choice: {
-        none: "Escolha a ROM que a sua compilação gerou, ou solte-a em qualquer lugar desta página.",
+        none: "Escolha a ROM que a sua compilação gerou, ou arraste-a para qualquer lugar desta página.",
         reading: "Lendo o início de {name}, {size}.",
         chosen: "Arquivo escolhido: {name}, {size}.",
-        droppedFiles: "Você soltou {files}; a página prepara só um e escolheu {name}.",
-        droppedMixed: "Você soltou {folders} e {files}; a página prepara só um arquivo ROM e " +
+        droppedFiles: "Você arrastou {files}; a página prepara só um e escolheu {name}.",
+        droppedMixed: "Você arrastou {folders} e {files}; a página prepara só um arquivo ROM e " +
                       "escolheu {name}.",
     },
     run: {
@@ -266,7 +266,7 @@ export default {
         folder: {
             headline: "{name} é uma pasta: a página prepara um arquivo ROM por vez.",
             headlineSeveral: "{names} são pastas: a página prepara um arquivo ROM por vez.",
-            advice: "Solte ou escolha a própria ROM, o arquivo .gba que a sua compilação gerou.",
+            advice: "Arraste ou escolha a própria ROM, o arquivo .gba que a sua compilação gerou.",
         },
     },
 

@@ -51,7 +51,7 @@ export default {
                     "archivo, y el código, del título. Como en una línea de comandos, CODE va después de TITLE: si " +
                     "indicas CODE y dejas TITLE vacío, el título queda vacío.",
         prepare: "Preparar",
-        keep: "Conservar el título y el código que tiene",
+        keep: "Conservar el título y el código actuales",
         preparing: "Preparando…",
         browserSaid: "Mensajes del navegador",
         printed: "Salida del programa",

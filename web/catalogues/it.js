@@ -49,7 +49,7 @@ export default {
                     "del file e il codice dal titolo. Come su una riga di comando, CODE viene dopo TITLE: se " +
                     "CODE è indicato e TITLE è vuoto, il titolo è vuoto.",
         prepare: "Prepara",
-        keep: "Mantieni titolo e codice come sono",
+        keep: "Mantieni titolo e codice attuali",
         preparing: "Preparazione…",
         browserSaid: "Messaggi del browser",
         printed: "Output del programma",

@@ -263,8 +263,8 @@ export default {
             advice: "Usa un navegador que ejecute WebAssembly, o tarvok en la línea de comandos.",
         },
         folder: {
-            headline: "{name} es una carpeta: la página prepara un solo archivo ROM cada vez.",
-            headlineSeveral: "{names} son carpetas: la página prepara un solo archivo ROM cada vez.",
+            headline: "{name} es una carpeta: la página prepara un solo archivo ROM a la vez.",
+            headlineSeveral: "{names} son carpetas: la página prepara un solo archivo ROM a la vez.",
             advice: "Arrastra o elige la ROM en sí, el archivo .gba que generó tu compilación.",
         },
     },

@@ -310,22 +310,22 @@ export default {
                             "archivo lo rellenaba de otra manera." },
         },
         titleNotAscii: {
-            preview: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                       long: "El título, tomado del nombre del archivo, no será todo ASCII simple, como debe serlo " +
+            preview: { short: "el título tomado del nombre del archivo no es ASCII puro",
+                       long: "El título, tomado del nombre del archivo, no será ASCII puro, como debe serlo " +
                              "el título de una ROM." },
-            result: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                      long: "El título, tomado del nombre del archivo, no es todo ASCII simple, como debe serlo " +
+            result: { short: "el título tomado del nombre del archivo no es ASCII puro",
+                      long: "El título, tomado del nombre del archivo, no es ASCII puro, como debe serlo " +
                             "el título de una ROM." },
             advice: "Indica un TITLE.",
         },
         titleTypedNotAscii: {
-            preview: { short: "el título escrito no es ASCII simple",
-                       long: "El título escrito en TITLE no será todo ASCII simple, como debe serlo el título " +
+            preview: { short: "el título escrito no es ASCII puro",
+                       long: "El título escrito en TITLE no será ASCII puro, como debe serlo el título " +
                              "de una ROM." },
-            result: { short: "el título escrito no es ASCII simple",
-                      long: "El título escrito en TITLE no es todo ASCII simple, como debe serlo el título de " +
+            result: { short: "el título escrito no es ASCII puro",
+                      long: "El título escrito en TITLE no es ASCII puro, como debe serlo el título de " +
                             "una ROM." },
-            advice: "Escribe TITLE en ASCII simple: mayúsculas, cifras y espacios.",
+            advice: "Escribe TITLE en ASCII puro: mayúsculas, cifras y espacios.",
         },
         titleReplaced: {
             preview: { short: "se sustituirá el título {oldTitle} que hay en el archivo",

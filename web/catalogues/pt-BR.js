@@ -312,22 +312,22 @@ export default {
                             "completava de outro jeito." },
         },
         titleNotAscii: {
-            preview: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                       long: "O título, tirado do nome do arquivo, não será todo em ASCII simples, como deve ser " +
+            preview: { short: "o título tirado do nome do arquivo não é ASCII puro",
+                       long: "O título, tirado do nome do arquivo, não será ASCII puro, como deve ser " +
                              "o título de uma ROM." },
-            result: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                      long: "O título, tirado do nome do arquivo, não é todo em ASCII simples, como deve ser o " +
+            result: { short: "o título tirado do nome do arquivo não é ASCII puro",
+                      long: "O título, tirado do nome do arquivo, não é ASCII puro, como deve ser o " +
                             "título de uma ROM." },
             advice: "Informe um TITLE.",
         },
         titleTypedNotAscii: {
-            preview: { short: "o título digitado não é ASCII simples",
-                       long: "O título digitado em TITLE não será todo em ASCII simples, como deve ser o título " +
+            preview: { short: "o título digitado não é ASCII puro",
+                       long: "O título digitado em TITLE não será ASCII puro, como deve ser o título " +
                              "de uma ROM." },
-            result: { short: "o título digitado não é ASCII simples",
-                      long: "O título digitado em TITLE não é todo em ASCII simples, como deve ser o título de " +
+            result: { short: "o título digitado não é ASCII puro",
+                      long: "O título digitado em TITLE não é ASCII puro, como deve ser o título de " +
                             "uma ROM." },
-            advice: "Digite TITLE em ASCII simples: maiúsculas, algarismos e espaços.",
+            advice: "Digite TITLE em ASCII puro: maiúsculas, algarismos e espaços.",
         },
         titleReplaced: {
             preview: { short: "o título {oldTitle} que o arquivo contém será substituído",

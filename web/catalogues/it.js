@@ -322,20 +322,20 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                       long: "Il titolo, preso dal nome del file, non sarà tutto in ASCII puro, mentre il " +
-                             "titolo di una ROM lo è." },
+                       long: "Il titolo, preso dal nome del file, non sarà tutto in ASCII puro, come deve " +
+                             "esserlo il titolo di una ROM." },
             result: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                      long: "Il titolo, preso dal nome del file, non è tutto in ASCII puro, mentre il titolo " +
-                            "di una ROM lo è." },
+                      long: "Il titolo, preso dal nome del file, non è tutto in ASCII puro, come deve esserlo " +
+                            "il titolo di una ROM." },
             advice: "Indica un TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "il titolo digitato non è in ASCII puro",
-                       long: "Il titolo digitato in TITLE non sarà tutto in ASCII puro, mentre il titolo di " +
-                             "una ROM lo è." },
+                       long: "Il titolo digitato in TITLE non sarà tutto in ASCII puro, come deve esserlo il " +
+                             "titolo di una ROM." },
             result: { short: "il titolo digitato non è in ASCII puro",
-                      long: "Il titolo digitato in TITLE non è tutto in ASCII puro, mentre il titolo di " +
-                            "una ROM lo è." },
+                      long: "Il titolo digitato in TITLE non è tutto in ASCII puro, come deve esserlo il titolo di " +
+                            "una ROM." },
             advice: "Digita TITLE in ASCII puro: maiuscole, cifre e spazi.",
         },
         titleReplaced: {

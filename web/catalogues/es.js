@@ -8,6 +8,8 @@
 //   la cabecera  the header, as guides to "parchear" a ROM say it.
 //   el checksum (de la cabecera)  the header checksum, the English word the
 //              scene uses; "byte de control" is a calque of "check byte".
+//   el offset  a place in the file, as a hex editor shows it ("el byte del
+//              offset 0xBD"), as the scene's guides write it.
 //   bloque del logo, título, código del juego, relleno and rellenar (the
 //              padding with {padByte}), descarga; la GBA, the console.
 // The button is Preparar, and a sentence that names it writes it with its
@@ -73,8 +75,8 @@ export default {
     keep: {
         blank: "El título de la cabecera está vacío, y un TITLE vacío no se pasa al programa: el programa tomaría el " +
                "título del nombre del archivo. TITLE y CODE se quedan como estaban.",
-        untypable: "La cabecera tiene el byte {byte} en {at}, que no se puede escribir en TITLE ni en CODE, así que ambos se " +
-                   "quedan como estaban.",
+        untypable: "La cabecera tiene el byte {byte} en el offset {at}, que no se puede escribir en TITLE ni " +
+                   "en CODE, así que ambos se quedan como estaban.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
@@ -85,25 +87,25 @@ export default {
                 "cabecera es correcto.",
         noLogo: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, aunque el " +
                 "checksum de su cabecera es correcto.",
-        noCheck: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en {at}, es " +
+        noCheck: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte del offset {at}, es " +
                  "incorrecto, aunque su logo es el que comprueba la GBA.",
         neither: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, y el " +
-                 "checksum de su cabecera, el byte en {at}, es incorrecto.",
-        noCheckLogoUnknown: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en " +
-                            "{at}, es incorrecto.",
+                 "checksum de su cabecera, el byte del offset {at}, es incorrecto.",
+        noCheckLogoUnknown: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte del " +
+                            "offset {at}, es incorrecto.",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "La página puede arreglarlo por su cuenta, en un paso aparte: tarvok rechaza a propósito una " +
                "cabecera con el checksum incorrecto, y lo sigue haciendo. La copia de {name} que hace la " +
-               "página solo se diferencia del archivo en el byte en {at}: {calledFor}, el valor que calculó " +
-               "tarvok, en lugar de {found}; todos los demás bytes, y el tamaño, se quedan como están.",
+               "página solo se diferencia del archivo en el byte del offset {at}: {calledFor}, el valor que " +
+               "calculó tarvok, en lugar de {found}; todos los demás bytes, y el tamaño, se quedan como están.",
         offerLogoRight: "Su logo es el que comprueba la GBA, así que, una vez arreglada, la GBA acepta la cabecera.",
         offerLogoWrong: "Su logo no es el que comprueba la GBA, así que la GBA seguirá rechazando la copia " +
                         "arreglada: si después la preparas, tarvok escribirá el logo, el título y el código.",
         offerLogoUnknown: "Una vez arreglada, la GBA acepta la cabecera si su logo también es correcto.",
         button: "Arreglar solo el checksum de la cabecera",
-        done: "Arreglado por la página, no por tarvok: en esta copia de {name}, el byte en {at} es " +
+        done: "Arreglado por la página, no por tarvok: en esta copia de {name}, el byte del offset {at} es " +
               "{calledFor}, donde el archivo tiene {found}; todos los demás bytes, y el tamaño, son como en " +
               "el archivo. Ahora la página muestra la copia como el archivo elegido.",
         link: "Descargar {name} con el checksum de la cabecera arreglado",
@@ -144,13 +146,17 @@ export default {
         "page-fault": {
             preview: {
                 headline: "La página no pudo ejecutar el programa con {name}.",
-                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en {offset}.",
-                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en {offset}.",
+                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en el offset " +
+                              "{offset}.",
+                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en el " +
+                               "offset {offset}.",
             },
             result: {
                 headline: "La página no pudo ejecutar el programa con {name}.",
-                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en {offset}.",
-                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en {offset}.",
+                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en el offset " +
+                              "{offset}.",
+                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en el " +
+                               "offset {offset}.",
             },
             advice: "Es un fallo de la página, no de tu ROM: por favor, comunícalo.",
         },
@@ -187,16 +193,16 @@ export default {
             preview: {
                 headline: "Preparar dejaría intacta la cabecera de {name}: no supera la comprobación que tarvok " +
                           "hace antes de escribir una.",
-                checkByte: "El checksum de la cabecera, en {at}, es {found}, cuando según el resto de la cabecera " +
-                           "debería ser {calledFor}.",
+                checkByte: "El checksum de la cabecera, en el offset {at}, es {found}, cuando según el resto de la " +
+                           "cabecera debería ser {calledFor}.",
                 padded: "tarvok solo lo rellenaría con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambiaría nada.",
             },
             result: {
                 headline: "Sin preparar: la cabecera de {name} no superó la comprobación que tarvok hace antes de " +
                           "escribir una, así que tarvok la dejó como estaba.",
-                checkByte: "El checksum de la cabecera, en {at}, es {found}, cuando según el resto de la cabecera " +
-                           "debería ser {calledFor}.",
+                checkByte: "El checksum de la cabecera, en el offset {at}, es {found}, cuando según el resto de la " +
+                           "cabecera debería ser {calledFor}.",
                 padded: "tarvok solo lo rellenó con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambió nada.",
             },

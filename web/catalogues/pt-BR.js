@@ -7,6 +7,8 @@
 //   o cabeçalho  the header.
 //   o checksum (do cabeçalho)  the header checksum, the English word the
 //              scene uses; "byte de verificação" is a calque of "check byte".
+//   o offset   a place in the file, as a hex editor shows it ("o byte do
+//              offset 0xBD"), as the scene's guides write it.
 //   o logo (bloco do logo), título, código do jogo, preenchimento and
 //              preencher (the padding with {padByte}), patch, download.
 //   rodar      what a GBA or an emulator does with a ROM ("um GBA roda a
@@ -75,8 +77,8 @@ export default {
     keep: {
         blank: "O título do cabeçalho está em branco, e um TITLE vazio não é passado ao programa: o programa tiraria o " +
                "título do nome do arquivo. TITLE e CODE ficam como estavam.",
-        untypable: "O cabeçalho tem o byte {byte} em {at}, que não dá para digitar em TITLE nem em CODE; por isso os dois " +
-                   "ficam como estavam.",
+        untypable: "O cabeçalho tem o byte {byte} no offset {at}, que não dá para digitar em TITLE nem em CODE; " +
+                   "por isso os dois ficam como estavam.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
@@ -87,27 +89,27 @@ export default {
                 "cabeçalho está correto.",
         noLogo: "Um GBA não roda {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
                 "checksum do cabeçalho esteja correto.",
-        noCheck: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte em {at}, está " +
+        noCheck: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte do offset {at}, está " +
                  "errado, embora o logo seja o que o GBA verifica.",
         neither: "Um GBA não roda {name} do jeito que está: o logo não é o que o GBA verifica, e o checksum " +
-                 "do cabeçalho, o byte em {at}, está errado.",
-        noCheckLogoUnknown: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte em " +
-                            "{at}, está errado.",
+                 "do cabeçalho, o byte do offset {at}, está errado.",
+        noCheckLogoUnknown: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte do " +
+                            "offset {at}, está errado.",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "A página pode corrigir isso por conta própria, numa etapa à parte: o tarvok recusa de " +
                "propósito um cabeçalho com o checksum errado, e continua recusando. A cópia de {name} que a " +
-               "página faz só difere do arquivo no byte em {at}: {calledFor}, o valor que o tarvok " +
+               "página faz só difere do arquivo no byte do offset {at}: {calledFor}, o valor que o tarvok " +
                "calculou, no lugar de {found}; todos os outros bytes, e o tamanho, ficam como estão.",
         offerLogoRight: "O logo é o que o GBA verifica, então, depois da correção, o GBA aceita o cabeçalho.",
         offerLogoWrong: "O logo não é o que o GBA verifica, então o GBA continua recusando a cópia corrigida: " +
                         "se você a preparar depois, o tarvok grava o logo, o título e o código.",
         offerLogoUnknown: "Depois da correção, o GBA aceita o cabeçalho se o logo também estiver correto.",
         button: "Corrigir só o checksum do cabeçalho",
-        done: "Corrigido pela página, não pelo tarvok: nesta cópia de {name}, o byte em {at} é {calledFor}, " +
-              "onde o arquivo tem {found}; todos os outros bytes, e o tamanho, são como no arquivo. Agora a " +
-              "página mostra a cópia como o arquivo escolhido.",
+        done: "Corrigido pela página, não pelo tarvok: nesta cópia de {name}, o byte do offset {at} é " +
+              "{calledFor}, onde o arquivo tem {found}; todos os outros bytes, e o tamanho, são como no " +
+              "arquivo. Agora a página mostra a cópia como o arquivo escolhido.",
         link: "Baixar {name} com o checksum do cabeçalho corrigido",
     },
     download: {
@@ -146,13 +148,15 @@ export default {
         "page-fault": {
             preview: {
                 headline: "A página não conseguiu executar o programa em {name}.",
-                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, em {offset}.",
-                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, em {offset}.",
+                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, no offset {offset}.",
+                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, no offset " +
+                               "{offset}.",
             },
             result: {
                 headline: "A página não conseguiu executar o programa em {name}.",
-                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, em {offset}.",
-                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, em {offset}.",
+                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, no offset {offset}.",
+                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, no offset " +
+                               "{offset}.",
             },
             advice: "Esta é uma falha da página, não da sua ROM: por favor, reporte-a.",
         },
@@ -189,7 +193,7 @@ export default {
             preview: {
                 headline: "Preparar deixaria intacto o cabeçalho de {name}: ele não passa na verificação que o " +
                           "tarvok faz antes de escrever um.",
-                checkByte: "O checksum do cabeçalho, em {at}, é {found}, quando, pelo resto do cabeçalho, " +
+                checkByte: "O checksum do cabeçalho, no offset {at}, é {found}, quando, pelo resto do cabeçalho, " +
                            "deveria ser {calledFor}.",
                 padded: "O tarvok apenas preencheria o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudaria nada.",
@@ -197,7 +201,7 @@ export default {
             result: {
                 headline: "Não preparado: o cabeçalho de {name} não passou na verificação que o tarvok faz antes de " +
                           "escrever um, então o tarvok o deixou como estava.",
-                checkByte: "O checksum do cabeçalho, em {at}, é {found}, quando, pelo resto do cabeçalho, " +
+                checkByte: "O checksum do cabeçalho, no offset {at}, é {found}, quando, pelo resto do cabeçalho, " +
                            "deveria ser {calledFor}.",
                 padded: "O tarvok apenas preencheu o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudou nada.",

@@ -98,8 +98,8 @@ export default {
                "pagina differisce dal file solo nel byte all’offset {at}: {calledFor}, il valore calcolato da " +
                "tarvok, al posto di {found}; tutti gli altri byte, e la dimensione, restano come sono.",
         offerLogoRight: "Il logo è quello che il GBA verifica, quindi dopo la correzione il GBA accetta l’header.",
-        offerLogoWrong: "Il logo non è quello che il GBA verifica, quindi il GBA rifiuta anche la copia " +
-                        "corretta: se poi la prepari, tarvok scrive il logo, il titolo e il codice.",
+        offerLogoWrong: "Il logo non è quello che il GBA verifica, quindi il GBA rifiuterà comunque la " +
+                        "copia corretta: se poi la prepari, tarvok scrive il logo, il titolo e il codice.",
         offerLogoUnknown: "Dopo la correzione, il GBA accetta l’header se anche il logo è corretto.",
         button: "Correggi solo il checksum dell’header",
         done: "Corretto dalla pagina, non da tarvok: in questa copia di {name}, il byte all’offset {at} vale " +

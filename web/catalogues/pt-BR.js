@@ -143,7 +143,7 @@ export default {
         trapped: {
             preview: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
             result: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
-            advice: "Esta é uma falha do tarvok, não da sua ROM: por favor, reporte-a e anexe a ROM.",
+            advice: "É uma falha do tarvok, não da sua ROM: por favor, reporte-a e anexe a ROM.",
         },
         "page-fault": {
             preview: {
@@ -158,7 +158,7 @@ export default {
                 unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, no offset " +
                                "{offset}.",
             },
-            advice: "Esta é uma falha da página, não da sua ROM: por favor, reporte-a.",
+            advice: "É uma falha da página, não da sua ROM: por favor, reporte-a.",
         },
         "too-short": {
             preview: { headline: "{name} é curto demais para ser uma ROM: contém {bytes}, menos do " +

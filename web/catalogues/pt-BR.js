@@ -141,8 +141,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
-            result: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
+            preview: { headline: "O programa parou por uma falha interna enquanto processava {name}." },
+            result: { headline: "O programa parou por uma falha interna enquanto processava {name}." },
             advice: "É uma falha do tarvok, não da sua ROM: por favor, reporte-a e anexe a ROM.",
         },
         "page-fault": {

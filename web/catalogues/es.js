@@ -139,8 +139,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
-            result: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
+            preview: { headline: "El programa se detuvo por un fallo interno mientras procesaba {name}." },
+            result: { headline: "El programa se detuvo por un fallo interno mientras procesaba {name}." },
             advice: "Es un fallo de tarvok, no de tu ROM: por favor, comunícalo y adjunta la ROM.",
         },
         "page-fault": {

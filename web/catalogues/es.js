@@ -345,15 +345,15 @@ export default {
         codeNotLetters: {
             preview: { short: "el código del juego no serán cuatro letras sino los bytes {codeHex}",
                        longFromCode: "El código del juego serán los bytes {codeHex}, tomados de CODE {typedCode}: " +
-                                     "no son cuatro letras mayúsculas, como las de un código de juego.",
+                                     "no son cuatro letras mayúsculas, como exige un código de juego.",
                        longFromTitle: "El código del juego serán los bytes {codeHex}, tomados de los primeros bytes " +
-                                      "del título: no son cuatro letras mayúsculas, como las de un código de " +
+                                      "del título: no son cuatro letras mayúsculas, como exige un código de " +
                                       "juego." },
             result: { short: "el código del juego no son cuatro letras sino los bytes {codeHex}",
                       longFromCode: "El código del juego son los bytes {codeHex}, tomados de CODE {typedCode}: no " +
-                                    "son cuatro letras mayúsculas, como las de un código de juego.",
+                                    "son cuatro letras mayúsculas, como exige un código de juego.",
                       longFromTitle: "El código del juego son los bytes {codeHex}, tomados de los primeros bytes " +
-                                     "del título: no son cuatro letras mayúsculas, como las de un código de " +
+                                     "del título: no son cuatro letras mayúsculas, como exige un código de " +
                                      "juego." },
             advice: "Escribe cuatro letras en CODE.",
         },

@@ -259,7 +259,7 @@ export default {
             headline: "La descarga ya no está disponible: {name} cambió en el disco después de " +
                       "Preparar y el navegador no lo lee como estaba.",
             detail: "La descarga toma los bytes del archivo del disco, así que no contendría la ROM " +
-                    "preparada; el navegador la habría cancelado sin decir nada. No se guardó nada.",
+                    "preparada; el navegador la habría cancelado sin avisar. No se guardó nada.",
             advice: "Vuelve a elegir el archivo y prepáralo tal como está ahora.",
         },
         unstartable: {

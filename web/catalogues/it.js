@@ -259,7 +259,7 @@ export default {
             headline: "Il download non è più disponibile: {name} è cambiato sul disco dopo Prepara e il " +
                       "browser non lo legge com’era.",
             detail: "Il download prende i byte del file dal disco, quindi non conterrebbe la ROM " +
-                    "preparata; il browser l’avrebbe annullato senza dire nulla. Non è stato salvato nulla.",
+                    "preparata; il browser l’avrebbe annullato senza avvisare. Non è stato salvato nulla.",
             advice: "Scegli di nuovo il file e preparalo così com’è ora.",
         },
         unstartable: {

@@ -210,7 +210,7 @@ export default {
                        "aquí abajo.",
             advice: "Si tu archivo de arranque (crt0.s) define la cabecera, dale el checksum que corresponde " +
                     "a sus valores provisionales: con los bytes de 0xA0 a 0xBC a cero, salvo el valor fijo 0x96 en " +
-                    "0xB2, es 0x51. Después vuelve a compilar la ROM y prepárala.",
+                    "el offset 0xB2, es 0x51. Después vuelve a compilar la ROM y prepárala.",
         },
         unchanged: {
             preview: { headline: "Nada que hacer: {name} ya está preparado, y Preparar no cambiaría ningún byte." },

@@ -209,8 +209,8 @@ export default {
             adviceRom: "Se {name} é uma ROM com patch ou traduzida, corrija só o checksum do cabeçalho, aqui " +
                        "embaixo.",
             advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o checksum " +
-                    "correto para os valores provisórios que ele contém: com 0xA0 a 0xBC todos zerados, exceto o " +
-                    "valor fixo 0x96 em 0xB2, esse checksum é 0x51. Depois compile a ROM de novo e prepare-a.",
+                    "correto para os valores provisórios que ele contém: com os bytes de 0xA0 a 0xBC zerados, " +
+                    "exceto o valor fixo 0x96 no offset 0xB2, esse checksum é 0x51. Depois compile a ROM de novo e prepare-a.",
         },
         unchanged: {
             preview: { headline: "Nada a fazer: {name} já está preparado, e Preparar não mudaria nenhum byte." },

@@ -245,7 +245,7 @@ export default {
             headline: "{name} mudou no disco depois de ser escolhido, então a página não o preparou.",
             detail: "O navegador já não o lê como ele era quando foi escolhido. Nada foi alterado e não há nada " +
                     "para baixar.",
-            advice: "Escolha-o de novo: a página então o lê como ele está agora.",
+            advice: "Escolha-o de novo: a página vai lê-lo como ele está agora.",
         },
         withdrawn: {
             headline: "O download não está mais disponível: o navegador não conseguiu ler {name} de novo para calcular o seu SHA-256.",

@@ -8,6 +8,8 @@
 //   la cabecera  the header, as guides to "parchear" a ROM say it.
 //   el checksum (de la cabecera)  the header checksum, the English word the
 //              scene uses; "byte de control" is a calque of "check byte".
+//   el offset  a place in the file, as a hex editor shows it ("el byte del
+//              offset 0xBD"), as the scene's guides write it.
 //   bloque del logo, título, código del juego, relleno and rellenar (the
 //              padding with {padByte}), descarga; la GBA, the console.
 // The button is Preparar, and a sentence that names it writes it with its
@@ -37,7 +39,7 @@ export default {
         intro: "Prepara una ROM de Game Boy Advance, recién compilada o que parcheaste " +
                "o tradujiste: escribe en la cabecera el bloque del logo, el título del juego, el código del " +
                "juego y el checksum de la cabecera, y rellena la ROM hasta un múltiplo de 64\u00A0KiB, " +
-               "como lo necesitan una consola GBA y un emulador. Esta página ejecuta el mismo programa que la " +
+               "como lo exigen la GBA y los emuladores. Esta página ejecuta el mismo programa que la " +
                "herramienta de línea de comandos. En cuanto eliges una ROM, te dice si una GBA la arranca " +
                "tal como está y lo que hará el programa; también puede arreglar un checksum de la cabecera " +
                "que un parche estropeó, cambiando solo ese byte.",
@@ -51,17 +53,17 @@ export default {
                     "archivo, y el código, del título. Como en una línea de comandos, CODE va después de TITLE: si " +
                     "indicas CODE y dejas TITLE vacío, el título queda vacío.",
         prepare: "Preparar",
-        keep: "Conservar el título y el código que tiene",
+        keep: "Conservar el título y el código actuales",
         preparing: "Preparando…",
         browserSaid: "Mensajes del navegador",
         printed: "Salida del programa",
     },
     choice: {
-        none: "Elige la ROM que generó tu compilación o suéltala en cualquier parte de esta página.",
+        none: "Elige la ROM que generó tu compilación o arrástrala a cualquier parte de esta página.",
         reading: "Leyendo el comienzo de {name}, {size}.",
         chosen: "Archivo elegido: {name}, {size}.",
-        droppedFiles: "Soltaste {files}; la página prepara solo uno y tomó {name}.",
-        droppedMixed: "Soltaste {folders} y {files}; la página prepara solo un archivo ROM y tomó " +
+        droppedFiles: "Arrastraste {files}; la página prepara solo uno y eligió {name}.",
+        droppedMixed: "Arrastraste {folders} y {files}; la página prepara solo un archivo ROM y eligió " +
                       "{name}.",
     },
     run: {
@@ -73,8 +75,8 @@ export default {
     keep: {
         blank: "El título de la cabecera está vacío, y un TITLE vacío no se pasa al programa: el programa tomaría el " +
                "título del nombre del archivo. TITLE y CODE se quedan como estaban.",
-        untypable: "La cabecera tiene el byte {byte} en {at}, que no se puede escribir en TITLE ni en CODE, así que ambos se " +
-                   "quedan como estaban.",
+        untypable: "La cabecera tiene el byte {byte} en el offset {at}, que no se puede escribir en TITLE ni " +
+                   "en CODE, así que ambos se quedan como estaban.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
@@ -85,25 +87,25 @@ export default {
                 "cabecera es correcto.",
         noLogo: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, aunque el " +
                 "checksum de su cabecera es correcto.",
-        noCheck: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en {at}, es " +
+        noCheck: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte del offset {at}, es " +
                  "incorrecto, aunque su logo es el que comprueba la GBA.",
         neither: "Una GBA no arranca {name} tal como está: su logo no es el que comprueba la GBA, y el " +
-                 "checksum de su cabecera, el byte en {at}, es incorrecto.",
-        noCheckLogoUnknown: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte en " +
-                            "{at}, es incorrecto.",
+                 "checksum de su cabecera, el byte del offset {at}, es incorrecto.",
+        noCheckLogoUnknown: "Una GBA no arranca {name} tal como está: el checksum de su cabecera, el byte del " +
+                            "offset {at}, es incorrecto.",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "La página puede arreglarlo por su cuenta, en un paso aparte: tarvok rechaza a propósito una " +
-               "cabecera con el checksum incorrecto, y eso no va a cambiar. La copia de {name} que hace la " +
-               "página solo se diferencia del archivo en el byte en {at}: {calledFor}, el valor que calculó " +
-               "tarvok, en lugar de {found}; todos los demás bytes, y el tamaño, se quedan como están.",
+               "cabecera con el checksum incorrecto, y lo sigue haciendo. La copia de {name} que hace la " +
+               "página solo se diferencia del archivo en el byte del offset {at}: {calledFor}, el valor que " +
+               "calculó tarvok, en lugar de {found}; todos los demás bytes, y el tamaño, se quedan como están.",
         offerLogoRight: "Su logo es el que comprueba la GBA, así que, una vez arreglada, la GBA acepta la cabecera.",
         offerLogoWrong: "Su logo no es el que comprueba la GBA, así que la GBA seguirá rechazando la copia " +
                         "arreglada: si después la preparas, tarvok escribirá el logo, el título y el código.",
         offerLogoUnknown: "Una vez arreglada, la GBA acepta la cabecera si su logo también es correcto.",
         button: "Arreglar solo el checksum de la cabecera",
-        done: "Arreglado por la página, no por tarvok: en esta copia de {name}, el byte en {at} es " +
+        done: "Arreglado por la página, no por tarvok: en esta copia de {name}, el byte del offset {at} es " +
               "{calledFor}, donde el archivo tiene {found}; todos los demás bytes, y el tamaño, son como en " +
               "el archivo. Ahora la página muestra la copia como el archivo elegido.",
         link: "Descargar {name} con el checksum de la cabecera arreglado",
@@ -137,20 +139,24 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
-            result: { headline: "El programa se detuvo por un fallo interno mientras trabajaba con {name}." },
+            preview: { headline: "El programa se detuvo por un fallo interno mientras procesaba {name}." },
+            result: { headline: "El programa se detuvo por un fallo interno mientras procesaba {name}." },
             advice: "Es un fallo de tarvok, no de tu ROM: por favor, comunícalo y adjunta la ROM.",
         },
         "page-fault": {
             preview: {
                 headline: "La página no pudo ejecutar el programa con {name}.",
-                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en {offset}.",
-                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en {offset}.",
+                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en el offset " +
+                              "{offset}.",
+                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en el " +
+                               "offset {offset}.",
             },
             result: {
                 headline: "La página no pudo ejecutar el programa con {name}.",
-                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en {offset}.",
-                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en {offset}.",
+                unloadedRead: "El programa leyó bytes de la ROM que la página no había cargado, en el offset " +
+                              "{offset}.",
+                unloadedWrote: "El programa escribió bytes de la ROM que la página no había cargado, en el " +
+                               "offset {offset}.",
             },
             advice: "Es un fallo de la página, no de tu ROM: por favor, comunícalo.",
         },
@@ -187,16 +193,16 @@ export default {
             preview: {
                 headline: "Preparar dejaría intacta la cabecera de {name}: no supera la comprobación que tarvok " +
                           "hace antes de escribir una.",
-                checkByte: "El checksum de la cabecera, en {at}, es {found}, cuando según el resto de la cabecera " +
-                           "debería ser {calledFor}.",
+                checkByte: "El checksum de la cabecera, en el offset {at}, es {found}, cuando según el resto de la " +
+                           "cabecera debería ser {calledFor}.",
                 padded: "tarvok solo lo rellenaría con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambiaría nada.",
             },
             result: {
                 headline: "Sin preparar: la cabecera de {name} no superó la comprobación que tarvok hace antes de " +
                           "escribir una, así que tarvok la dejó como estaba.",
-                checkByte: "El checksum de la cabecera, en {at}, es {found}, cuando según el resto de la cabecera " +
-                           "debería ser {calledFor}.",
+                checkByte: "El checksum de la cabecera, en el offset {at}, es {found}, cuando según el resto de la " +
+                           "cabecera debería ser {calledFor}.",
                 padded: "tarvok solo lo rellenó con {padByte}, de {from} a {to}.",
                 unpadded: "tarvok no cambió nada.",
             },
@@ -204,11 +210,11 @@ export default {
                        "aquí abajo.",
             advice: "Si tu archivo de arranque (crt0.s) define la cabecera, dale el checksum que corresponde " +
                     "a sus valores provisionales: con los bytes de 0xA0 a 0xBC a cero, salvo el valor fijo 0x96 en " +
-                    "0xB2, es 0x51. Después vuelve a compilar la ROM y prepárala.",
+                    "el offset 0xB2, es 0x51. Después vuelve a compilar la ROM y prepárala.",
         },
         unchanged: {
-            preview: { headline: "Nada que hacer: {name} ya está preparado, y Preparar dejaría cada byte como está." },
-            result: { headline: "No cambió nada: {name} ya estaba preparado, y tarvok dejó cada byte como estaba.",
+            preview: { headline: "Nada que hacer: {name} ya está preparado, y Preparar no cambiaría ningún byte." },
+            result: { headline: "No cambió nada: {name} ya estaba preparado, y tarvok no tocó ningún byte.",
                       nothing: "No hay nada que descargar." },
         },
         prepared: {
@@ -242,7 +248,7 @@ export default {
             advice: "Vuelve a elegirlo: la página lo leerá entonces tal como está ahora.",
         },
         withdrawn: {
-            headline: "Descarga retirada: el navegador no pudo volver a leer {name} para calcular su SHA-256.",
+            headline: "La descarga ya no está disponible: el navegador no pudo volver a leer {name} para calcular su SHA-256.",
             detail: "El archivo cambió o se movió después de que lo eligieras, o es más grande de lo que el " +
                     "navegador carga en memoria (Chromium: 2\u00A0GiB; una ROM de GBA ocupa como mucho " +
                     "32\u00A0MiB), así que la descarga no contendría la ROM preparada.",
@@ -250,10 +256,10 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Descarga retirada: {name} cambió en el disco después de Preparar, y el " +
-                      "navegador ya no lo lee como estaba.",
+            headline: "La descarga ya no está disponible: {name} cambió en el disco después de " +
+                      "Preparar y el navegador no lo lee como estaba.",
             detail: "La descarga toma los bytes del archivo del disco, así que no contendría la ROM " +
-                    "preparada; el navegador la habría cancelado sin decir nada. No se guardó nada.",
+                    "preparada; el navegador la habría cancelado sin avisar. No se guardó nada.",
             advice: "Vuelve a elegir el archivo y prepáralo tal como está ahora.",
         },
         unstartable: {
@@ -263,9 +269,9 @@ export default {
             advice: "Usa un navegador que ejecute WebAssembly, o tarvok en la línea de comandos.",
         },
         folder: {
-            headline: "{name} es una carpeta: la página prepara un solo archivo ROM cada vez.",
-            headlineSeveral: "{names} son carpetas: la página prepara un solo archivo ROM cada vez.",
-            advice: "Suelta o elige la ROM en sí, el archivo .gba que generó tu compilación.",
+            headline: "{name} es una carpeta: la página prepara un solo archivo ROM a la vez.",
+            headlineSeveral: "{names} son carpetas: la página prepara un solo archivo ROM a la vez.",
+            advice: "Arrastra o elige la ROM en sí, el archivo .gba que generó tu compilación.",
         },
     },
 
@@ -310,22 +316,22 @@ export default {
                             "archivo lo rellenaba de otra manera." },
         },
         titleNotAscii: {
-            preview: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                       long: "El título, tomado del nombre del archivo, no será todo ASCII simple, como debe serlo " +
+            preview: { short: "el título tomado del nombre del archivo no es ASCII puro",
+                       long: "El título, tomado del nombre del archivo, no será ASCII puro, como debe serlo " +
                              "el título de una ROM." },
-            result: { short: "el título tomado del nombre del archivo no es ASCII simple",
-                      long: "El título, tomado del nombre del archivo, no es todo ASCII simple, como debe serlo " +
+            result: { short: "el título tomado del nombre del archivo no es ASCII puro",
+                      long: "El título, tomado del nombre del archivo, no es ASCII puro, como debe serlo " +
                             "el título de una ROM." },
             advice: "Indica un TITLE.",
         },
         titleTypedNotAscii: {
-            preview: { short: "el título escrito no es ASCII simple",
-                       long: "El título escrito en TITLE no será todo ASCII simple, como debe serlo el título " +
+            preview: { short: "el título escrito no es ASCII puro",
+                       long: "El título escrito en TITLE no será ASCII puro, como debe serlo el título " +
                              "de una ROM." },
-            result: { short: "el título escrito no es ASCII simple",
-                      long: "El título escrito en TITLE no es todo ASCII simple, como debe serlo el título de " +
+            result: { short: "el título escrito no es ASCII puro",
+                      long: "El título escrito en TITLE no es ASCII puro, como debe serlo el título de " +
                             "una ROM." },
-            advice: "Escribe TITLE en ASCII simple: mayúsculas, cifras y espacios.",
+            advice: "Escribe TITLE en ASCII puro: mayúsculas, cifras y espacios.",
         },
         titleReplaced: {
             preview: { short: "se sustituirá el título {oldTitle} que hay en el archivo",
@@ -339,15 +345,15 @@ export default {
         codeNotLetters: {
             preview: { short: "el código del juego no serán cuatro letras sino los bytes {codeHex}",
                        longFromCode: "El código del juego serán los bytes {codeHex}, tomados de CODE {typedCode}: " +
-                                     "no son cuatro letras mayúsculas, como las de un código de juego.",
+                                     "no son cuatro letras mayúsculas, como exige un código de juego.",
                        longFromTitle: "El código del juego serán los bytes {codeHex}, tomados de los primeros bytes " +
-                                      "del título: no son cuatro letras mayúsculas, como las de un código de " +
+                                      "del título: no son cuatro letras mayúsculas, como exige un código de " +
                                       "juego." },
             result: { short: "el código del juego no son cuatro letras sino los bytes {codeHex}",
                       longFromCode: "El código del juego son los bytes {codeHex}, tomados de CODE {typedCode}: no " +
-                                    "son cuatro letras mayúsculas, como las de un código de juego.",
+                                    "son cuatro letras mayúsculas, como exige un código de juego.",
                       longFromTitle: "El código del juego son los bytes {codeHex}, tomados de los primeros bytes " +
-                                     "del título: no son cuatro letras mayúsculas, como las de un código de " +
+                                     "del título: no son cuatro letras mayúsculas, como exige un código de " +
                                      "juego." },
             advice: "Escribe cuatro letras en CODE.",
         },
@@ -386,7 +392,7 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksums de {name}, tal como se eligió",
+        chosen: "Checksums de {name} (archivo elegido)",
         download: "Checksums de la descarga",
         pending: "calculando…",
         unread: "Los checksums de {name} no se calcularon: el navegador no pudo leer el archivo.",

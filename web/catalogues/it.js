@@ -35,7 +35,7 @@ export default {
         intro: "Prepara una ROM Game Boy Advance, appena compilata oppure patchata o tradotta da te: " +
                "scrive nell’header il blocco del logo, il titolo del gioco, il " +
                "codice del gioco e il checksum dell’header, e riempie la ROM fino a un multiplo di " +
-               "64\u00A0KiB, come richiedono un GBA e un emulatore. Questa pagina esegue lo stesso programma " +
+               "64\u00A0KiB, come richiedono il GBA e gli emulatori. Questa pagina esegue lo stesso programma " +
                "dello strumento da riga di comando. Appena scegli una ROM, ti dice se il GBA la avvia " +
                "così com’è e cosa farà il programma; può anche correggere un checksum dell’header " +
                "rovinato da una patch, cambiando solo quel byte.",
@@ -46,10 +46,10 @@ export default {
                  "e dal resto del file così com’è sul disco.",
         file: "File ROM",
         fieldsHelp: "TITLE o CODE vuoto: come se non fosse indicato. Il programma prende allora il titolo dal nome " +
-                    "del file e il codice dal titolo. Come su una riga di comando, un CODE viene dopo un TITLE: se " +
+                    "del file e il codice dal titolo. Come su una riga di comando, CODE viene dopo TITLE: se " +
                     "CODE è indicato e TITLE è vuoto, il titolo è vuoto.",
         prepare: "Prepara",
-        keep: "Mantieni titolo e codice come sono",
+        keep: "Mantieni titolo e codice attuali",
         preparing: "Preparazione…",
         browserSaid: "Messaggi del browser",
         printed: "Output del programma",
@@ -94,12 +94,12 @@ export default {
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "La pagina può correggerlo da sola, in un passaggio separato: tarvok rifiuta di proposito " +
-               "un header con il checksum sbagliato, e questo non cambierà. La copia di {name} fatta dalla " +
+               "un header con il checksum sbagliato, e continua a farlo. La copia di {name} fatta dalla " +
                "pagina differisce dal file solo nel byte all’offset {at}: {calledFor}, il valore calcolato da " +
                "tarvok, al posto di {found}; tutti gli altri byte, e la dimensione, restano come sono.",
         offerLogoRight: "Il logo è quello che il GBA verifica, quindi dopo la correzione il GBA accetta l’header.",
-        offerLogoWrong: "Il logo non è quello che il GBA verifica, quindi il GBA rifiuta anche la copia " +
-                        "corretta: se poi la prepari, tarvok scrive il logo, il titolo e il codice.",
+        offerLogoWrong: "Il logo non è quello che il GBA verifica, quindi il GBA rifiuterà comunque la " +
+                        "copia corretta: se poi la prepari, tarvok scrive il logo, il titolo e il codice.",
         offerLogoUnknown: "Dopo la correzione, il GBA accetta l’header se anche il logo è corretto.",
         button: "Correggi solo il checksum dell’header",
         done: "Corretto dalla pagina, non da tarvok: in questa copia di {name}, il byte all’offset {at} vale " +
@@ -165,22 +165,22 @@ export default {
             advice: "Scegli la ROM prodotta dalla tua compilazione.",
         },
         failed: {
-            preview: { headline: "tarvok si fermerebbe su {name}: {line}." },
-            result: { headline: "tarvok si è fermato su {name}: {line}." },
+            preview: { headline: "tarvok si fermerebbe con un errore su {name}: {line}." },
+            result: { headline: "tarvok si è fermato con un errore su {name}: {line}." },
         },
         "not-gba": {
             preview: {
-                padded: "tarvok non vi troverebbe alcun header che gli sia permesso scrivere, quindi si " +
-                        "limiterebbe a riempire il file con {padByte}, da {from} a {to}.",
-                unpadded: "tarvok non vi troverebbe alcun header che gli sia permesso scrivere, quindi non " +
+                padded: "tarvok non troverebbe nel file alcun header da poter scrivere, quindi si " +
+                        "limiterebbe a riempirlo con {padByte}, da {from} a {to}.",
+                unpadded: "tarvok non troverebbe nel file alcun header da poter scrivere, quindi non " +
                           "cambierebbe nulla.",
                 noDownload: "La pagina non ne offrirà il download: il solo riempimento non fa di un file " +
                             "una ROM GBA.",
             },
             result: {
-                padded: "tarvok non vi ha trovato alcun header che gli fosse permesso scrivere, quindi si è " +
-                        "limitato a riempire il file con {padByte}, da {from} a {to}.",
-                unpadded: "tarvok non vi ha trovato alcun header che gli fosse permesso scrivere, quindi non " +
+                padded: "tarvok non ha trovato nel file alcun header da poter scrivere, quindi si è " +
+                        "limitato a riempirlo con {padByte}, da {from} a {to}.",
+                unpadded: "tarvok non ha trovato nel file alcun header da poter scrivere, quindi non " +
                           "ha cambiato nulla.",
                 noDownload: "La pagina non ne offre il download: il solo riempimento non fa di un file una ROM " +
                             "GBA.",
@@ -211,9 +211,9 @@ export default {
                     "fisso 0x96 all’offset 0xB2, è 0x51. Poi ricompila la ROM e preparala.",
         },
         unchanged: {
-            preview: { headline: "Niente da fare: {name} è già preparato, e con Prepara ogni byte resterebbe com’è." },
-            result: { headline: "Non è cambiato nulla: {name} era già preparato, e tarvok ha lasciato ogni byte " +
-                                "com’era.",
+            preview: { headline: "Niente da fare: {name} è già preparato, e con Prepara nessun byte cambierebbe." },
+            result: { headline: "Non è cambiato nulla: {name} era già preparato, e tarvok non ha toccato " +
+                                "alcun byte.",
                       nothing: "Non c’è nulla da scaricare." },
         },
         prepared: {
@@ -247,8 +247,8 @@ export default {
             advice: "Sceglilo di nuovo: la pagina lo leggerà così com’è adesso.",
         },
         withdrawn: {
-            headline: "Il download è stato ritirato: il browser non è riuscito a rileggere {name} per calcolarne lo " +
-                      "SHA-256.",
+            headline: "Il download non è più disponibile: il browser non è riuscito a rileggere {name} per " +
+                      "calcolarne lo SHA-256.",
             detail: "Il file è cambiato o è stato spostato dopo essere stato scelto, oppure è più grande di " +
                     "quanto il browser possa leggere in memoria (Chromium: 2\u00A0GiB; una ROM GBA è al " +
                     "massimo di 32\u00A0MiB), quindi il download non conterrebbe la ROM preparata.",
@@ -256,10 +256,10 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "Il download è stato ritirato: {name} è cambiato sul disco dopo Prepara, e il browser non lo " +
-                      "legge più com’era.",
+            headline: "Il download non è più disponibile: {name} è cambiato sul disco dopo Prepara e il " +
+                      "browser non lo legge com’era.",
             detail: "Il download prende i byte del file dal disco, quindi non conterrebbe la ROM " +
-                    "preparata; il browser l’avrebbe annullato senza dire nulla. Non è stato salvato nulla.",
+                    "preparata; il browser l’avrebbe annullato senza avvisare. Non è stato salvato nulla.",
             advice: "Scegli di nuovo il file e preparalo così com’è ora.",
         },
         unstartable: {
@@ -287,11 +287,11 @@ export default {
         titleEmpty: {
             preview: { short: "il titolo sarà vuoto", long: "Il titolo sarà vuoto, composto solo da spazi.",
                        longCodeFirst: "Il titolo sarà vuoto, composto solo da spazi: CODE è indicato e TITLE è " +
-                                      "vuoto e, come su una riga di comando, un CODE viene dopo un TITLE, quindi il " +
+                                      "vuoto e, come su una riga di comando, CODE viene dopo TITLE, quindi il " +
                                       "TITLE indicato è quello vuoto." },
             result: { short: "il titolo è vuoto", long: "Il titolo è vuoto, composto solo da spazi.",
                       longCodeFirst: "Il titolo è vuoto, composto solo da spazi: CODE è indicato e TITLE è vuoto " +
-                                     "e, come su una riga di comando, un CODE viene dopo un TITLE, quindi il TITLE " +
+                                     "e, come su una riga di comando, CODE viene dopo TITLE, quindi il TITLE " +
                                      "indicato è quello vuoto." },
             advice: "Indica un TITLE.",
         },
@@ -322,20 +322,20 @@ export default {
         },
         titleNotAscii: {
             preview: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                       long: "Il titolo, preso dal nome del file, non sarà tutto in ASCII puro, mentre il " +
-                             "titolo di una ROM lo è." },
+                       long: "Il titolo, preso dal nome del file, non sarà tutto in ASCII puro, come deve " +
+                             "esserlo il titolo di una ROM." },
             result: { short: "il titolo preso dal nome del file non è in ASCII puro",
-                      long: "Il titolo, preso dal nome del file, non è tutto in ASCII puro, mentre il titolo " +
-                            "di una ROM lo è." },
+                      long: "Il titolo, preso dal nome del file, non è tutto in ASCII puro, come deve esserlo " +
+                            "il titolo di una ROM." },
             advice: "Indica un TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "il titolo digitato non è in ASCII puro",
-                       long: "Il titolo digitato in TITLE non sarà tutto in ASCII puro, mentre il titolo di " +
-                             "una ROM lo è." },
+                       long: "Il titolo digitato in TITLE non sarà tutto in ASCII puro, come deve esserlo il " +
+                             "titolo di una ROM." },
             result: { short: "il titolo digitato non è in ASCII puro",
-                      long: "Il titolo digitato in TITLE non è tutto in ASCII puro, mentre il titolo di " +
-                            "una ROM lo è." },
+                      long: "Il titolo digitato in TITLE non è tutto in ASCII puro, come deve esserlo il titolo di " +
+                            "una ROM." },
             advice: "Digita TITLE in ASCII puro: maiuscole, cifre e spazi.",
         },
         titleReplaced: {
@@ -372,7 +372,7 @@ export default {
                             "suo posto quello preso dal titolo, {code}." },
             advice: "Per mantenere {oldCode}, scrivilo in CODE.",
             adviceNoTitle: "Per mantenere {oldCode}, scrivilo in CODE, e il titolo in TITLE: come su una riga di " +
-                           "comando, un CODE viene dopo un TITLE.",
+                           "comando, CODE viene dopo TITLE.",
         },
     },
 
@@ -398,7 +398,7 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksum di {name}, così come scelto",
+        chosen: "Checksum di {name} (file scelto)",
         download: "Checksum del download",
         pending: "calcolo in corso…",
         unread: "I checksum di {name} non sono stati calcolati: il browser non è riuscito a leggere il file.",

@@ -7,8 +7,12 @@
 //   o cabeçalho  the header.
 //   o checksum (do cabeçalho)  the header checksum, the English word the
 //              scene uses; "byte de verificação" is a calque of "check byte".
+//   o offset   a place in the file, as a hex editor shows it ("o byte do
+//              offset 0xBD"), as the scene's guides write it.
 //   o logo (bloco do logo), título, código do jogo, preenchimento and
 //              preencher (the padding with {padByte}), patch, download.
+//   rodar      what a GBA or an emulator does with a ROM ("um GBA roda a
+//              ROM"), as the scene says it; "iniciar" is a program's start.
 // The program is "o tarvok", with the article Portuguese gives a program's
 // name; the button is Preparar, and a sentence that names it writes it with
 // its capital. A number and what it counts (bytes, KiB, arquivos, pastas)
@@ -34,12 +38,12 @@ export default {
     page: {
         title: "tarvok: preparar uma ROM de GBA",
         language: "Idioma",
-        intro: "Prepara uma ROM de Game Boy Advance, recém-compilada ou que você " +
-               "modificou com um patch ou traduziu: escreve no cabeçalho o bloco do logo, o título do " +
+        intro: "Prepara uma ROM de Game Boy Advance, recém-compilada ou em que você " +
+               "aplicou um patch ou uma tradução: escreve no cabeçalho o bloco do logo, o título do " +
                "jogo, o código do jogo e o checksum do cabeçalho, e preenche a ROM até um múltiplo de " +
-               "64\u00A0KiB, como exigem um console GBA e um emulador. Esta página executa o mesmo programa " +
-               "que a ferramenta de linha de comando. Assim que você escolhe uma ROM, a página diz se um GBA a " +
-               "inicia do jeito que está e o que o programa vai fazer; ela também pode corrigir um checksum " +
+               "64\u00A0KiB, como exigem o GBA e os emuladores. Esta página executa o mesmo programa " +
+               "que a ferramenta de linha de comando. Assim que você escolhe uma ROM, a página diz se ela roda " +
+               "num GBA do jeito que está e o que o programa vai fazer; também pode corrigir um checksum " +
                "do cabeçalho que um patch quebrou, mudando só esse byte.",
         privacyLead: "Sua ROM nunca sai deste computador:",
         privacy: "o programa é executado aqui, no navegador, em uma cópia dos primeiros bytes do arquivo, e a " +
@@ -57,11 +61,11 @@ export default {
         printed: "Saída do programa",
     },
     choice: {
-        none: "Escolha a ROM que a sua compilação gerou, ou solte-a em qualquer lugar desta página.",
+        none: "Escolha a ROM que a sua compilação gerou, ou arraste-a para qualquer lugar desta página.",
         reading: "Lendo o início de {name}, {size}.",
         chosen: "Arquivo escolhido: {name}, {size}.",
-        droppedFiles: "Você soltou {files}; a página prepara só um e escolheu {name}.",
-        droppedMixed: "Você soltou {folders} e {files}; a página prepara só um arquivo ROM e " +
+        droppedFiles: "Você arrastou {files}; a página prepara só um e escolheu {name}.",
+        droppedMixed: "Você arrastou {folders} e {files}; a página prepara só um arquivo ROM e " +
                       "escolheu {name}.",
     },
     run: {
@@ -73,39 +77,39 @@ export default {
     keep: {
         blank: "O título do cabeçalho está em branco, e um TITLE vazio não é passado ao programa: o programa tiraria o " +
                "título do nome do arquivo. TITLE e CODE ficam como estavam.",
-        untypable: "O cabeçalho tem o byte {byte} em {at}, que não dá para digitar em TITLE nem em CODE; por isso os dois " +
-                   "ficam como estavam.",
+        untypable: "O cabeçalho tem o byte {byte} no offset {at}, que não dá para digitar em TITLE nem em CODE; " +
+                   "por isso os dois ficam como estavam.",
     },
     // Whether a GBA starts the image as it is, said before anything is pressed.
     verdict: {
         accepts: "Um GBA aceita o cabeçalho de {name}: o logo é o que o GBA verifica, e o checksum do " +
                  "cabeçalho está correto.",
-        overSize: "Com {size}, ela ultrapassa os 32\u00A0MiB que um GBA reserva ao cartucho.",
-        starts: "Um GBA inicia {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
+        overSize: "Com {size}, ultrapassa os 32\u00A0MiB que um GBA reserva ao cartucho.",
+        starts: "Um GBA roda {name} do jeito que está: o logo é o que o GBA verifica, e o checksum do " +
                 "cabeçalho está correto.",
-        noLogo: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
+        noLogo: "Um GBA não roda {name} do jeito que está: o logo não é o que o GBA verifica, embora o " +
                 "checksum do cabeçalho esteja correto.",
-        noCheck: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em {at}, está " +
+        noCheck: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte do offset {at}, está " +
                  "errado, embora o logo seja o que o GBA verifica.",
-        neither: "Um GBA não inicia {name} do jeito que está: o logo não é o que o GBA verifica, e o checksum " +
-                 "do cabeçalho, o byte em {at}, está errado.",
-        noCheckLogoUnknown: "Um GBA não inicia {name} do jeito que está: o checksum do cabeçalho, o byte em " +
-                            "{at}, está errado.",
+        neither: "Um GBA não roda {name} do jeito que está: o logo não é o que o GBA verifica, e o checksum " +
+                 "do cabeçalho, o byte do offset {at}, está errado.",
+        noCheckLogoUnknown: "Um GBA não roda {name} do jeito que está: o checksum do cabeçalho, o byte do " +
+                            "offset {at}, está errado.",
     },
     // The page's own mend of a header checksum the program found wrong.
     mend: {
         offer: "A página pode corrigir isso por conta própria, numa etapa à parte: o tarvok recusa de " +
-               "propósito um cabeçalho com o checksum errado, e isso não vai mudar. A cópia de {name} que a " +
-               "página faz só difere do arquivo no byte em {at}: {calledFor}, o valor que o tarvok " +
+               "propósito um cabeçalho com o checksum errado, e continua recusando. A cópia de {name} que a " +
+               "página faz só difere do arquivo no byte do offset {at}: {calledFor}, o valor que o tarvok " +
                "calculou, no lugar de {found}; todos os outros bytes, e o tamanho, ficam como estão.",
         offerLogoRight: "O logo é o que o GBA verifica, então, depois da correção, o GBA aceita o cabeçalho.",
         offerLogoWrong: "O logo não é o que o GBA verifica, então o GBA continua recusando a cópia corrigida: " +
                         "se você a preparar depois, o tarvok grava o logo, o título e o código.",
         offerLogoUnknown: "Depois da correção, o GBA aceita o cabeçalho se o logo também estiver correto.",
         button: "Corrigir só o checksum do cabeçalho",
-        done: "Corrigido pela página, não pelo tarvok: nesta cópia de {name}, o byte em {at} é {calledFor}, " +
-              "onde o arquivo tem {found}; todos os outros bytes, e o tamanho, são como no arquivo. Agora a " +
-              "página mostra a cópia como o arquivo escolhido.",
+        done: "Corrigido pela página, não pelo tarvok: nesta cópia de {name}, o byte do offset {at} é " +
+              "{calledFor}, onde o arquivo tem {found}; todos os outros bytes, e o tamanho, são como no " +
+              "arquivo. Agora a página mostra a cópia como o arquivo escolhido.",
         link: "Baixar {name} com o checksum do cabeçalho corrigido",
     },
     download: {
@@ -137,22 +141,24 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
-            result: { headline: "O programa parou por uma falha interna enquanto trabalhava em {name}." },
-            advice: "Esta é uma falha do tarvok, não da sua ROM: por favor, reporte-a e anexe a ROM.",
+            preview: { headline: "O programa parou por uma falha interna enquanto processava {name}." },
+            result: { headline: "O programa parou por uma falha interna enquanto processava {name}." },
+            advice: "É uma falha do tarvok, não da sua ROM: por favor, reporte-a e anexe a ROM.",
         },
         "page-fault": {
             preview: {
                 headline: "A página não conseguiu executar o programa em {name}.",
-                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, em {offset}.",
-                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, em {offset}.",
+                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, no offset {offset}.",
+                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, no offset " +
+                               "{offset}.",
             },
             result: {
                 headline: "A página não conseguiu executar o programa em {name}.",
-                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, em {offset}.",
-                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, em {offset}.",
+                unloadedRead: "O programa leu bytes da ROM que a página não tinha carregado, no offset {offset}.",
+                unloadedWrote: "O programa escreveu bytes da ROM que a página não tinha carregado, no offset " +
+                               "{offset}.",
             },
-            advice: "Esta é uma falha da página, não da sua ROM: por favor, reporte-a.",
+            advice: "É uma falha da página, não da sua ROM: por favor, reporte-a.",
         },
         "too-short": {
             preview: { headline: "{name} é curto demais para ser uma ROM: contém {bytes}, menos do " +
@@ -162,8 +168,8 @@ export default {
             advice: "Escolha a ROM que a sua compilação gerou.",
         },
         failed: {
-            preview: { headline: "O tarvok pararia em {name}: {line}." },
-            result: { headline: "O tarvok parou em {name}: {line}." },
+            preview: { headline: "O tarvok pararia com um erro em {name}: {line}." },
+            result: { headline: "O tarvok parou com um erro em {name}: {line}." },
         },
         "not-gba": {
             preview: {
@@ -187,7 +193,7 @@ export default {
             preview: {
                 headline: "Preparar deixaria intacto o cabeçalho de {name}: ele não passa na verificação que o " +
                           "tarvok faz antes de escrever um.",
-                checkByte: "O checksum do cabeçalho, em {at}, é {found}, quando, pelo resto do cabeçalho, " +
+                checkByte: "O checksum do cabeçalho, no offset {at}, é {found}, quando, pelo resto do cabeçalho, " +
                            "deveria ser {calledFor}.",
                 padded: "O tarvok apenas preencheria o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudaria nada.",
@@ -195,7 +201,7 @@ export default {
             result: {
                 headline: "Não preparado: o cabeçalho de {name} não passou na verificação que o tarvok faz antes de " +
                           "escrever um, então o tarvok o deixou como estava.",
-                checkByte: "O checksum do cabeçalho, em {at}, é {found}, quando, pelo resto do cabeçalho, " +
+                checkByte: "O checksum do cabeçalho, no offset {at}, é {found}, quando, pelo resto do cabeçalho, " +
                            "deveria ser {calledFor}.",
                 padded: "O tarvok apenas preencheu o arquivo com {padByte}, de {from} para {to}.",
                 unpadded: "O tarvok não mudou nada.",
@@ -203,12 +209,12 @@ export default {
             adviceRom: "Se {name} é uma ROM com patch ou traduzida, corrija só o checksum do cabeçalho, aqui " +
                        "embaixo.",
             advice: "Se o seu arquivo de inicialização (crt0.s) define o cabeçalho, dê a ele o checksum " +
-                    "correto para os valores provisórios que ele contém: com 0xA0 a 0xBC todos zerados, exceto o " +
-                    "valor fixo 0x96 em 0xB2, esse checksum é 0x51. Depois compile a ROM de novo e prepare-a.",
+                    "correto para os valores provisórios que ele contém: com os bytes de 0xA0 a 0xBC zerados, " +
+                    "exceto o valor fixo 0x96 no offset 0xB2, esse checksum é 0x51. Depois compile a ROM de novo e prepare-a.",
         },
         unchanged: {
-            preview: { headline: "Nada a fazer: {name} já está preparado, e Preparar deixaria cada byte como está." },
-            result: { headline: "Nada mudou: {name} já estava preparado, e o tarvok deixou cada byte como estava.",
+            preview: { headline: "Nada a fazer: {name} já está preparado, e Preparar não mudaria nenhum byte." },
+            result: { headline: "Nada mudou: {name} já estava preparado, e o tarvok não mexeu em nenhum byte.",
                       nothing: "Não há nada para baixar." },
         },
         prepared: {
@@ -239,10 +245,10 @@ export default {
             headline: "{name} mudou no disco depois de ser escolhido, então a página não o preparou.",
             detail: "O navegador já não o lê como ele era quando foi escolhido. Nada foi alterado e não há nada " +
                     "para baixar.",
-            advice: "Escolha-o de novo: a página então o lê como ele está agora.",
+            advice: "Escolha-o de novo: a página vai lê-lo como ele está agora.",
         },
         withdrawn: {
-            headline: "Download retirado: o navegador não conseguiu ler {name} de novo para calcular o seu SHA-256.",
+            headline: "O download não está mais disponível: o navegador não conseguiu ler {name} de novo para calcular o seu SHA-256.",
             detail: "O arquivo mudou ou foi movido depois de ser escolhido, ou é maior do que o navegador carrega na " +
                     "memória (Chromium: 2\u00A0GiB; uma ROM de GBA tem no máximo 32\u00A0MiB), então o " +
                     "download não conteria a ROM preparada.",
@@ -250,8 +256,8 @@ export default {
         },
         // The download withdrawn when pressed: the file changed on disk after Prepare.
         "download-gone": {
-            headline: "O download foi retirado: {name} mudou no disco depois de Preparar, e o navegador não o " +
-                      "lê mais como estava.",
+            headline: "O download não está mais disponível: {name} mudou no disco depois de Preparar, e o " +
+                      "navegador não o lê como estava.",
             detail: "O download pega os bytes do arquivo no disco, então não teria a ROM preparada; o " +
                     "navegador o teria cancelado sem avisar. Nada foi salvo.",
             advice: "Escolha o arquivo de novo e prepare-o como ele está agora.",
@@ -264,7 +270,7 @@ export default {
         folder: {
             headline: "{name} é uma pasta: a página prepara um arquivo ROM por vez.",
             headlineSeveral: "{names} são pastas: a página prepara um arquivo ROM por vez.",
-            advice: "Solte ou escolha a própria ROM, o arquivo .gba que a sua compilação gerou.",
+            advice: "Arraste ou escolha a própria ROM, o arquivo .gba que a sua compilação gerou.",
         },
     },
 
@@ -310,22 +316,22 @@ export default {
                             "completava de outro jeito." },
         },
         titleNotAscii: {
-            preview: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                       long: "O título, tirado do nome do arquivo, não será todo em ASCII simples, como deve ser " +
+            preview: { short: "o título tirado do nome do arquivo não é ASCII puro",
+                       long: "O título, tirado do nome do arquivo, não será ASCII puro, como deve ser " +
                              "o título de uma ROM." },
-            result: { short: "o título tirado do nome do arquivo não é ASCII simples",
-                      long: "O título, tirado do nome do arquivo, não é todo em ASCII simples, como deve ser o " +
+            result: { short: "o título tirado do nome do arquivo não é ASCII puro",
+                      long: "O título, tirado do nome do arquivo, não é ASCII puro, como deve ser o " +
                             "título de uma ROM." },
             advice: "Informe um TITLE.",
         },
         titleTypedNotAscii: {
-            preview: { short: "o título digitado não é ASCII simples",
-                       long: "O título digitado em TITLE não será todo em ASCII simples, como deve ser o título " +
+            preview: { short: "o título digitado não é ASCII puro",
+                       long: "O título digitado em TITLE não será ASCII puro, como deve ser o título " +
                              "de uma ROM." },
-            result: { short: "o título digitado não é ASCII simples",
-                      long: "O título digitado em TITLE não é todo em ASCII simples, como deve ser o título de " +
+            result: { short: "o título digitado não é ASCII puro",
+                      long: "O título digitado em TITLE não é ASCII puro, como deve ser o título de " +
                             "uma ROM." },
-            advice: "Digite TITLE em ASCII simples: maiúsculas, algarismos e espaços.",
+            advice: "Digite TITLE em ASCII puro: maiúsculas, algarismos e espaços.",
         },
         titleReplaced: {
             preview: { short: "o título {oldTitle} que o arquivo contém será substituído",
@@ -385,7 +391,7 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksums de {name}, como foi escolhido",
+        chosen: "Checksums de {name} (arquivo escolhido)",
         download: "Checksums do download",
         pending: "calculando…",
         unread: "Os checksums de {name} não foram calculados: o navegador não conseguiu ler o arquivo.",

@@ -3,9 +3,10 @@
 // written for the people who build, patch and translate GBA ROMs, as their
 // forums and groups write: plain words, and the terms they already use.
 // The terms, one for each thing throughout, and why:
-//   ROM, image ROM  the file: ROM as the hacking community says it; image
-//                   ROM where a build made it, "citra" being a word no one
-//                   there uses;
+//   ROM             the file, a fresh build's as much as a patched one's: the
+//                   word both hackers and homebrew developers write, where
+//                   "image" reads as a picture or a disc's ISO, and "citra"
+//                   is a word no one there uses;
 //   header          the cartridge header, and checksum header its checksum:
 //                   both as the community writes them, untranslated;
 //   blok logo       the logo block; padding, mengisi (padding) the padding;
@@ -27,21 +28,21 @@ export default {
     },
 
     page: {
-        title: "tarvok: memproses image ROM GBA",
+        title: "tarvok: memproses ROM GBA",
         language: "Bahasa",
-        intro: "Memproses image ROM Game Boy Advance, baik hasil build yang baru maupun ROM yang sudah kamu patch " +
+        intro: "Memproses ROM Game Boy Advance, baik hasil build yang baru maupun ROM yang sudah kamu patch " +
                "atau terjemahkan: mengisi blok logo, judul game, kode game, dan checksum header, lalu menambahkan " +
                "padding sampai ukurannya kelipatan 64\u00A0KiB, seperti yang dibutuhkan GBA dan emulator. Halaman " +
-               "ini menjalankan program yang sama dengan tool baris perintah. Begitu kamu memilih image, halaman " +
+               "ini menjalankan program yang sama dengan tool baris perintah. Begitu kamu memilih ROM, halaman " +
                "ini langsung memberi tahu apakah GBA bisa menjalankannya apa adanya dan apa yang akan dilakukan " +
                "program; halaman ini juga bisa memperbaiki checksum header yang rusak karena patch, dengan hanya " +
                "mengubah satu byte itu.",
-        privacyLead: "Image kamu tidak pernah keluar dari komputer ini:",
+        privacyLead: "ROM kamu tidak pernah keluar dari komputer ini:",
         privacy: "program berjalan di sini, di dalam browser, pada salinan byte-byte awal file, dan halaman ini " +
-                 "melarang dirinya sendiri mengirim request apa pun. File di disk kamu tidak pernah diubah: image " +
+                 "melarang dirinya sendiri mengirim request apa pun. File di disk kamu tidak pernah diubah: ROM " +
                  "hasil proses disediakan sebagai download, yang terdiri dari byte-byte itu sesudah diproses " +
                  "program dan sisa file apa adanya di disk.",
-        file: "File image",
+        file: "File ROM",
         fieldsHelp: "TITLE atau CODE yang kosong berarti tidak diisi. Program lalu mengambil judul dari nama file " +
                     "dan kode dari judul. Sama seperti di baris perintah, CODE datang sesudah TITLE: kalau CODE " +
                     "diisi dan TITLE kosong, judulnya kosong.",
@@ -52,11 +53,11 @@ export default {
         printed: "Output program",
     },
     choice: {
-        none: "Pilih image hasil build kamu, atau seret dan lepas ke mana saja di halaman ini.",
+        none: "Pilih ROM hasil build kamu, atau seret dan lepas ke mana saja di halaman ini.",
         reading: "Membaca bagian awal {name}, {size}.",
         chosen: "Dipilih: {name}, {size}.",
         droppedFiles: "Yang dilepas berisi {files}; halaman ini memproses satu per satu, dan mengambil {name}.",
-        droppedMixed: "Yang dilepas berisi {folders} dan {files}; halaman ini memproses satu file image saja, dan " +
+        droppedMixed: "Yang dilepas berisi {folders} dan {files}; halaman ini memproses satu file ROM saja, dan " +
                       "mengambil {name}.",
     },
     run: {
@@ -112,7 +113,7 @@ export default {
                           "menambahkan padding {padByte} ke file, dari {from} menjadi {to}.",
             filledSized: "tarvok mengisi blok logo, judul, kode game, dan checksum header yang baru, dan ukurannya " +
                          "tetap {size}.",
-            notGba: "{name} tidak terlihat seperti image GBA: image GBA diawali lompatan ke programnya, dan file " +
+            notGba: "{name} tidak terlihat seperti ROM GBA: ROM GBA diawali lompatan ke programnya, dan file " +
                     "ini tidak.",
         },
         result: {
@@ -122,7 +123,7 @@ export default {
                           "menambahkan padding {padByte} ke file, dari {from} menjadi {to}.",
             filledSized: "tarvok sudah mengisi blok logo, judul, kode game, dan checksum header yang baru, dan " +
                          "ukurannya tetap {size}.",
-            notGba: "{name} tidak terlihat seperti image GBA: image GBA diawali lompatan ke programnya, dan file " +
+            notGba: "{name} tidak terlihat seperti ROM GBA: ROM GBA diawali lompatan ke programnya, dan file " +
                     "ini tidak.",
             preparedCopy: "Download-nya berisi salinan yang sudah diproses.",
         },
@@ -131,27 +132,27 @@ export default {
         trapped: {
             preview: { headline: "Program berhenti karena kesalahannya sendiri saat memproses {name}." },
             result: { headline: "Program berhenti karena kesalahannya sendiri saat memproses {name}." },
-            advice: "Ini kesalahan tarvok, bukan kesalahan image kamu: tolong laporkan, sertakan image-nya.",
+            advice: "Ini kesalahan tarvok, bukan kesalahan ROM kamu: tolong laporkan, sertakan ROM-nya.",
         },
         "page-fault": {
             preview: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
-                unloadedRead: "Program membaca byte image yang belum dimuat halaman ini, di {offset}.",
-                unloadedWrote: "Program menulis byte image yang belum dimuat halaman ini, di {offset}.",
+                unloadedRead: "Program membaca byte ROM yang belum dimuat halaman ini, di {offset}.",
+                unloadedWrote: "Program menulis byte ROM yang belum dimuat halaman ini, di {offset}.",
             },
             result: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
-                unloadedRead: "Program membaca byte image yang belum dimuat halaman ini, di {offset}.",
-                unloadedWrote: "Program menulis byte image yang belum dimuat halaman ini, di {offset}.",
+                unloadedRead: "Program membaca byte ROM yang belum dimuat halaman ini, di {offset}.",
+                unloadedWrote: "Program menulis byte ROM yang belum dimuat halaman ini, di {offset}.",
             },
-            advice: "Ini kesalahan halaman ini, bukan kesalahan image kamu: tolong laporkan.",
+            advice: "Ini kesalahan halaman ini, bukan kesalahan ROM kamu: tolong laporkan.",
         },
         "too-short": {
-            preview: { headline: "{name} terlalu pendek untuk sebuah image ROM: isinya {bytes}, terlalu sedikit " +
+            preview: { headline: "{name} terlalu pendek untuk sebuah ROM: isinya {bytes}, terlalu sedikit " +
                                  "untuk header cartridge." },
-            result: { headline: "{name} terlalu pendek untuk sebuah image ROM: isinya {bytes}, terlalu sedikit " +
+            result: { headline: "{name} terlalu pendek untuk sebuah ROM: isinya {bytes}, terlalu sedikit " +
                                 "untuk header cartridge." },
-            advice: "Pilih image hasil build kamu.",
+            advice: "Pilih ROM hasil build kamu.",
         },
         failed: {
             preview: { headline: "tarvok akan berhenti pada {name}: {line}." },
@@ -164,16 +165,16 @@ export default {
                 unpadded: "tarvok tidak akan menemukan header yang boleh ditulisnya di sana, jadi tidak ada yang " +
                           "diubah.",
                 noDownload: "Halaman ini tidak akan menyediakan download-nya: padding saja tidak membuat sebuah " +
-                            "file menjadi image GBA.",
+                            "file menjadi ROM GBA.",
             },
             result: {
                 padded: "tarvok tidak menemukan header yang boleh ditulisnya di sana, jadi tarvok hanya " +
                         "menambahkan padding {padByte}, dari {from} menjadi {to}.",
                 unpadded: "tarvok tidak menemukan header yang boleh ditulisnya di sana, jadi tidak ada yang diubah.",
                 noDownload: "Halaman ini tidak menyediakan download-nya: padding saja tidak membuat sebuah file " +
-                            "menjadi image GBA.",
+                            "menjadi ROM GBA.",
             },
-            advice: "Pilih image hasil build kamu (file .gba).",
+            advice: "Pilih ROM hasil build kamu (file .gba).",
         },
         "left-alone": {
             preview: {
@@ -196,7 +197,7 @@ export default {
                        "saja, di bawah.",
             advice: "Kalau file start-up kamu (crt0.s) yang menyusun header, beri header itu checksum yang benar " +
                     "untuk nilai placeholder-nya: dengan 0xA0 sampai 0xBC semuanya nol kecuali nilai tetap 0x96 " +
-                    "di 0xB2, nilainya 0x51. Lalu build ulang image-nya dan proses lagi.",
+                    "di 0xB2, nilainya 0x51. Lalu build ulang ROM-nya dan proses lagi.",
         },
         unchanged: {
             preview: { headline: "Tidak ada yang perlu dilakukan: {name} sudah diproses, dan Proses akan " +
@@ -206,15 +207,15 @@ export default {
                       nothing: "Tidak ada yang bisa di-download." },
         },
         prepared: {
-            preview: { headline: "Proses akan menjadikan {name} image ROM dengan judul {title} dan kode game " +
+            preview: { headline: "Proses akan menjadikan {name} ROM GBA dengan judul {title} dan kode game " +
                                  "{code}." },
-            result: { headline: "Selesai diproses: download-nya berisi {name} sebagai image ROM dengan judul " +
+            result: { headline: "Selesai diproses: download-nya berisi {name} sebagai ROM GBA dengan judul " +
                                 "{title} dan kode game {code}." },
         },
         // {warnings}: the warnings' short phrases, each a clause of its own.
         "prepared-but": {
             preview: {
-                headline: "Proses akan menjadikan {name} image ROM, tetapi {warnings}.",
+                headline: "Proses akan menjadikan {name} ROM GBA, tetapi {warnings}.",
                 holds: "Isinya nanti judul {title} dan kode game {code}.",
                 holdsEmpty: "Isinya nanti judul kosong dan kode game {code}.",
             },
@@ -239,26 +240,26 @@ export default {
         withdrawn: {
             headline: "Download-nya dibatalkan: browser tidak bisa membaca {name} lagi untuk menghitung SHA-256-nya.",
             detail: "File-nya berubah atau dipindahkan sesudah dipilih, atau lebih besar dari yang bisa dibaca " +
-                    "browser ke memori (Chromium: 2\u00A0GiB; image GBA paling besar 32\u00A0MiB), jadi " +
-                    "download-nya tidak akan berisi image yang sudah diproses.",
-            advice: "Pilih file-nya lagi, atau pilih image hasil build kamu.",
+                    "browser ke memori (Chromium: 2\u00A0GiB; ROM GBA paling besar 32\u00A0MiB), jadi " +
+                    "download-nya tidak akan berisi ROM yang sudah diproses.",
+            advice: "Pilih file-nya lagi, atau pilih ROM hasil build kamu.",
         },
         "download-gone": {
             headline: "Download-nya dibatalkan: {name} berubah di disk sesudah diproses, dan browser tidak lagi " +
                       "membacanya seperti semula.",
-            detail: "Download mengambil byte file dari disk, jadi isinya tidak akan berupa image yang sudah " +
+            detail: "Download mengambil byte file dari disk, jadi isinya tidak akan berupa ROM yang sudah " +
                     "diproses; browser akan membatalkannya tanpa pemberitahuan. Tidak ada yang disimpan.",
             advice: "Pilih file-nya lagi, dan proses seperti keadaannya sekarang.",
         },
         unstartable: {
-            headline: "Program tidak bisa dijalankan di browser ini, jadi halaman ini tidak bisa memproses image.",
+            headline: "Program tidak bisa dijalankan di browser ini, jadi halaman ini tidak bisa memproses ROM.",
             detail: "Browser tidak bisa meng-compile WebAssembly program ini.",
             advice: "Pakai browser yang bisa menjalankan WebAssembly, atau pakai tarvok di baris perintah.",
         },
         folder: {
-            headline: "{name} adalah folder: halaman ini memproses satu file image saja.",
-            headlineSeveral: "{names} adalah folder: halaman ini memproses satu file image saja.",
-            advice: "Seret atau pilih image-nya sendiri, yaitu file .gba hasil build kamu.",
+            headline: "{name} adalah folder: halaman ini memproses satu file ROM saja.",
+            headlineSeveral: "{names} adalah folder: halaman ini memproses satu file ROM saja.",
+            advice: "Seret atau pilih ROM-nya sendiri, yaitu file .gba hasil build kamu.",
         },
     },
 

@@ -264,7 +264,9 @@ export default {
     },
 
     // Each short phrase is a whole clause after "tetapi", with its own
-    // subject, so that the list's "dan" cannot run it into the next.
+    // subject. The list (`lists`, below) sets them apart with semicolons, as
+    // Indonesian parts clauses that hold commas of their own: with "dan", a
+    // phrase ending in "bukan empat huruf" ran into the next one's subject.
     warnings: {
         titleEmpty: {
             preview: { short: "judulnya akan kosong", long: "Judulnya akan kosong, semuanya spasi.",
@@ -381,4 +383,5 @@ export default {
     },
 
     fileButton: "Pilih file…",
+    lists: { warnings: { between: "; ", last: "; " } },
 };

@@ -39,9 +39,9 @@ export default {
                "mengubah satu byte itu.",
         privacyLead: "ROM kamu tidak pernah keluar dari komputer ini:",
         privacy: "program berjalan di sini, di dalam browser, pada salinan byte-byte awal file, dan halaman ini " +
-                 "melarang dirinya sendiri mengirim request apa pun. File di disk kamu tidak pernah diubah: ROM " +
-                 "hasil proses disediakan sebagai download, yang terdiri dari byte-byte itu sesudah diproses " +
-                 "program dan sisa file apa adanya di disk.",
+                 "dikunci agar tidak bisa mengirim request apa pun. File di disk kamu tidak pernah diubah: ROM hasil " +
+                 "proses disediakan sebagai download, berisi byte-byte tadi sesudah diproses program, ditambah sisa " +
+                 "file apa adanya dari disk.",
         file: "File ROM",
         fieldsHelp: "TITLE atau CODE yang kosong berarti tidak diisi. Program lalu mengambil judul dari nama file " +
                     "dan kode dari judul. Sama seperti di baris perintah, CODE datang sesudah TITLE: kalau CODE " +

@@ -56,7 +56,8 @@ export default {
         none: "Pilih ROM hasil build kamu, atau seret dan lepas ke mana saja di halaman ini.",
         reading: "Membaca bagian awal {name}, {size}.",
         chosen: "Dipilih: {name}, {size}.",
-        droppedFiles: "Yang dilepas berisi {files}; halaman ini memproses satu per satu, dan mengambil {name}.",
+        droppedFiles: "Kamu melepas {files}; halaman ini hanya memproses satu file sekaligus, jadi yang diambil " +
+                      "{name}.",
         droppedMixed: "Yang dilepas berisi {folders} dan {files}; halaman ini memproses satu file ROM saja, dan " +
                       "mengambil {name}.",
     },

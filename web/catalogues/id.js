@@ -58,8 +58,8 @@ export default {
         chosen: "Dipilih: {name}, {size}.",
         droppedFiles: "Kamu melepas {files}; halaman ini hanya memproses satu file sekaligus, jadi yang diambil " +
                       "{name}.",
-        droppedMixed: "Yang dilepas berisi {folders} dan {files}; halaman ini memproses satu file ROM saja, dan " +
-                      "mengambil {name}.",
+        droppedMixed: "Kamu melepas {folders} dan {files}; halaman ini hanya memproses satu file ROM sekaligus, " +
+                      "jadi yang diambil {name}.",
     },
     run: {
         command: "Perintah yang dijalankan halaman ini: {command}",

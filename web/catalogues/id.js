@@ -258,8 +258,8 @@ export default {
             advice: "Pakai browser yang bisa menjalankan WebAssembly, atau pakai tarvok di baris perintah.",
         },
         folder: {
-            headline: "{name} adalah folder: halaman ini memproses satu file ROM saja.",
-            headlineSeveral: "{names} adalah folder: halaman ini memproses satu file ROM saja.",
+            headline: "{name} adalah folder: halaman ini hanya memproses satu file ROM sekaligus.",
+            headlineSeveral: "{names} adalah folder: halaman ini hanya memproses satu file ROM sekaligus.",
             advice: "Seret atau pilih ROM-nya sendiri, yaitu file .gba hasil build kamu.",
         },
     },

@@ -44,7 +44,7 @@ export default {
                  "file apa adanya dari disk.",
         file: "File ROM",
         fieldsHelp: "TITLE atau CODE yang kosong berarti tidak diisi. Program lalu mengambil judul dari nama file " +
-                    "dan kode dari judul. Sama seperti di baris perintah, CODE datang sesudah TITLE: kalau CODE " +
+                    "dan kode dari judul. Sama seperti di baris perintah, CODE ditulis sesudah TITLE: kalau CODE " +
                     "diisi dan TITLE kosong, judulnya kosong.",
         prepare: "Proses",
         keep: "Pakai judul dan kode yang ada di header",
@@ -272,11 +272,11 @@ export default {
         titleEmpty: {
             preview: { short: "judulnya akan kosong", long: "Judulnya akan kosong, semuanya spasi.",
                        longCodeFirst: "Judulnya akan kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan " +
-                                      "seperti di baris perintah, CODE datang sesudah TITLE, jadi TITLE yang " +
+                                      "seperti di baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang " +
                                       "diberikan adalah yang kosong." },
             result: { short: "judulnya kosong", long: "Judulnya kosong, semuanya spasi.",
                       longCodeFirst: "Judulnya kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan seperti di " +
-                                     "baris perintah, CODE datang sesudah TITLE, jadi TITLE yang diberikan adalah " +
+                                     "baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang diberikan adalah " +
                                      "yang kosong." },
             advice: "Isi TITLE.",
         },
@@ -352,7 +352,7 @@ export default {
                             "dari judul, {code}, sebagai gantinya." },
             advice: "Untuk mempertahankan {oldCode}, ketik kode itu di CODE.",
             adviceNoTitle: "Untuk mempertahankan {oldCode}, ketik kode itu di CODE, dan judulnya di TITLE: seperti " +
-                           "di baris perintah, CODE datang sesudah TITLE.",
+                           "di baris perintah, CODE ditulis sesudah TITLE.",
         },
     },
 

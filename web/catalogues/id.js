@@ -43,9 +43,9 @@ export default {
                  "proses disediakan sebagai download, berisi byte-byte tadi sesudah diproses program, ditambah sisa " +
                  "file apa adanya dari disk.",
         file: "File ROM",
-        fieldsHelp: "TITLE atau CODE yang kosong berarti tidak diisi. Program lalu mengambil judul dari nama file " +
-                    "dan kode dari judul. Sama seperti di baris perintah, CODE ditulis sesudah TITLE: kalau CODE " +
-                    "diisi dan TITLE kosong, judulnya kosong.",
+        fieldsHelp: "TITLE atau CODE yang dikosongkan tidak diberikan ke program. Program lalu mengambil judul dari " +
+                    "nama file dan kode dari judul. Sama seperti di baris perintah, CODE ditulis sesudah TITLE: " +
+                    "kalau CODE diisi dan TITLE kosong, judulnya kosong.",
         prepare: "Proses",
         keep: "Pakai judul dan kode yang ada di header",
         preparing: "Sedang memproses…",

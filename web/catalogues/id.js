@@ -67,8 +67,8 @@ export default {
         statusShell: "Program selesai dengan status {status}, yang ditampilkan shell sebagai {shell}.",
     },
     keep: {
-        blank: "Judul di header kosong, dan TITLE yang kosong berarti tidak diisi: program akan mengambil judul " +
-               "dari nama file. TITLE dan CODE dibiarkan seperti semula.",
+        blank: "Judul di header kosong, sedangkan TITLE yang kosong tidak diberikan ke program: program akan " +
+               "mengambil judul dari nama file. TITLE dan CODE dibiarkan seperti semula.",
         untypable: "Header berisi byte {byte} di {at}, yang tidak bisa diketik di TITLE atau CODE, jadi keduanya " +
                    "dibiarkan seperti semula.",
     },

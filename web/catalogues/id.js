@@ -73,15 +73,15 @@ export default {
                    "dibiarkan seperti semula.",
     },
     verdict: {
-        accepts: "GBA menerima header {name}: logonya adalah logo yang diperiksa GBA, dan checksum header-nya " +
+        accepts: "GBA menerima header {name}: logonya cocok dengan logo yang diperiksa GBA, dan checksum header-nya " +
                  "benar.",
         overSize: "Dengan ukuran {size}, file ini lebih besar dari ruang cartridge GBA, yaitu 32\u00A0MiB.",
-        starts: "GBA bisa menjalankan {name} apa adanya: logonya adalah logo yang diperiksa GBA, dan checksum " +
+        starts: "GBA bisa menjalankan {name} apa adanya: logonya cocok dengan logo yang diperiksa GBA, dan checksum " +
                 "header-nya benar.",
         noLogo: "GBA tidak bisa menjalankan {name} apa adanya: logonya bukan logo yang diperiksa GBA, walaupun " +
                 "checksum header-nya benar.",
         noCheck: "GBA tidak bisa menjalankan {name} apa adanya: checksum header-nya, yaitu byte di {at}, salah, " +
-                 "walaupun logonya adalah logo yang diperiksa GBA.",
+                 "walaupun logonya cocok dengan logo yang diperiksa GBA.",
         neither: "GBA tidak bisa menjalankan {name} apa adanya: logonya bukan logo yang diperiksa GBA, dan " +
                  "checksum header-nya, yaitu byte di {at}, salah.",
         noCheckLogoUnknown: "GBA tidak bisa menjalankan {name} apa adanya: checksum header-nya, yaitu byte di " +
@@ -92,7 +92,7 @@ export default {
                "header yang checksum-nya salah, dan tetap begitu. Salinan {name} dari halaman ini hanya berbeda " +
                "dari file aslinya di byte {at}: {calledFor}, nilai yang dihitung tarvok, menggantikan {found}; " +
                "semua byte lainnya, dan ukurannya, tetap sama.",
-        offerLogoRight: "Logonya adalah logo yang diperiksa GBA, jadi sesudah itu GBA menerima header-nya.",
+        offerLogoRight: "Logonya cocok dengan logo yang diperiksa GBA, jadi sesudah itu GBA menerima header-nya.",
         offerLogoWrong: "Logonya bukan logo yang diperiksa GBA, jadi GBA tetap menolak salinan yang sudah " +
                         "diperbaiki: proses salinan itu, lalu tarvok menulis logo, judul, dan kodenya.",
         offerLogoUnknown: "Sesudah itu GBA menerima header-nya, kalau logonya juga benar.",

@@ -75,7 +75,7 @@ export default {
     verdict: {
         accepts: "GBA menerima header {name}: logonya cocok dengan logo yang diperiksa GBA, dan checksum header-nya " +
                  "benar.",
-        overSize: "Dengan ukuran {size}, file ini lebih besar dari ruang cartridge GBA, yaitu 32\u00A0MiB.",
+        overSize: "Ukurannya {size}, lebih besar dari kapasitas maksimal cartridge GBA, yaitu 32\u00A0MiB.",
         starts: "GBA bisa menjalankan {name} apa adanya: logonya cocok dengan logo yang diperiksa GBA, dan checksum " +
                 "header-nya benar.",
         noLogo: "GBA tidak bisa menjalankan {name} apa adanya: logonya bukan logo yang diperiksa GBA, walaupun " +

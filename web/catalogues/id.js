@@ -89,9 +89,9 @@ export default {
     },
     mend: {
         offer: "Halaman ini bisa memperbaikinya sendiri, sebagai langkah terpisah: tarvok memang sengaja menolak " +
-               "header yang checksum-nya salah, dan tetap begitu. Salinan {name} dari halaman ini hanya berbeda " +
-               "dari file aslinya di byte {at}: {calledFor}, nilai yang dihitung tarvok, menggantikan {found}; " +
-               "semua byte lainnya, dan ukurannya, tetap sama.",
+               "header yang checksum-nya salah, dan itu tidak berubah. Salinan {name} yang dibuat halaman ini " +
+               "hanya berbeda dari file aslinya di byte {at}: {calledFor}, nilai yang dihitung tarvok, " +
+               "menggantikan {found}; byte lainnya dan ukuran file tetap sama.",
         offerLogoRight: "Logonya cocok dengan logo yang diperiksa GBA, jadi sesudah itu GBA menerima header-nya.",
         offerLogoWrong: "Logonya bukan logo yang diperiksa GBA, jadi GBA tetap menolak salinan yang sudah " +
                         "diperbaiki: proses salinan itu, lalu tarvok menulis logo, judul, dan kodenya.",

@@ -98,7 +98,7 @@ export default {
         offerLogoUnknown: "Sesudah itu GBA menerima header-nya, kalau logonya juga benar.",
         button: "Perbaiki checksum header saja",
         done: "Diperbaiki oleh halaman ini, bukan oleh tarvok: di salinan {name} ini, byte di {at} bernilai " +
-              "{calledFor}, sedangkan di file aslinya {found}; semua byte lainnya, dan ukurannya, sama dengan file " +
+              "{calledFor}, sedangkan di file aslinya {found}; byte lainnya dan ukuran file sama dengan file " +
               "aslinya. Halaman ini sekarang memakai salinan itu sebagai file yang dipilih.",
         link: "Download {name} dengan checksum header yang sudah diperbaiki",
     },

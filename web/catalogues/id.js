@@ -110,10 +110,10 @@ export default {
     said: {
         preview: {
             nothing: "Proses tidak akan mengubah apa pun.",
-            filledPadded: "tarvok mengisi blok logo, judul, kode game, dan checksum header yang baru, lalu " +
+            filledPadded: "tarvok akan mengisi blok logo, judul, kode game, dan checksum header yang baru, lalu " +
                           "menambahkan padding {padByte} ke file, dari {from} menjadi {to}.",
-            filledSized: "tarvok mengisi blok logo, judul, kode game, dan checksum header yang baru, dan ukurannya " +
-                         "tetap {size}.",
+            filledSized: "tarvok akan mengisi blok logo, judul, kode game, dan checksum header yang baru, dan " +
+                         "ukurannya tetap {size}.",
             notGba: "{name} tidak terlihat seperti ROM GBA: ROM GBA diawali lompatan ke programnya, dan file " +
                     "ini tidak.",
         },

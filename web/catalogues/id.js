@@ -114,8 +114,8 @@ export default {
                           "menambahkan padding {padByte} ke file, dari {from} menjadi {to}.",
             filledSized: "tarvok akan mengisi blok logo, judul, kode game, dan checksum header yang baru, dan " +
                          "ukurannya tetap {size}.",
-            notGba: "{name} tidak terlihat seperti ROM GBA: ROM GBA diawali lompatan ke programnya, dan file " +
-                    "ini tidak.",
+            notGba: "{name} sepertinya bukan ROM GBA: ROM GBA diawali instruksi lompat ke programnya, sedangkan " +
+                    "file ini tidak.",
         },
         result: {
             nothing: "Tidak ada yang ditulis, dan tidak ada yang bisa di-download.",
@@ -124,8 +124,8 @@ export default {
                           "menambahkan padding {padByte} ke file, dari {from} menjadi {to}.",
             filledSized: "tarvok sudah mengisi blok logo, judul, kode game, dan checksum header yang baru, dan " +
                          "ukurannya tetap {size}.",
-            notGba: "{name} tidak terlihat seperti ROM GBA: ROM GBA diawali lompatan ke programnya, dan file " +
-                    "ini tidak.",
+            notGba: "{name} sepertinya bukan ROM GBA: ROM GBA diawali instruksi lompat ke programnya, sedangkan " +
+                    "file ini tidak.",
             preparedCopy: "Download-nya berisi salinan yang sudah diproses.",
         },
     },

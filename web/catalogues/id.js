@@ -131,8 +131,8 @@ export default {
     },
     outcomes: {
         trapped: {
-            preview: { headline: "Program berhenti karena kesalahannya sendiri saat memproses {name}." },
-            result: { headline: "Program berhenti karena kesalahannya sendiri saat memproses {name}." },
+            preview: { headline: "Program berhenti karena error internal saat memproses {name}." },
+            result: { headline: "Program berhenti karena error internal saat memproses {name}." },
             advice: "Ini kesalahan tarvok, bukan kesalahan ROM kamu: tolong laporkan, sertakan ROM-nya.",
         },
         "page-fault": {

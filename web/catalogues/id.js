@@ -133,7 +133,7 @@ export default {
         trapped: {
             preview: { headline: "Program berhenti karena error internal saat memproses {name}." },
             result: { headline: "Program berhenti karena error internal saat memproses {name}." },
-            advice: "Ini kesalahan tarvok, bukan kesalahan ROM kamu: tolong laporkan, sertakan ROM-nya.",
+            advice: "Ini bug di tarvok, bukan masalah di ROM kamu: tolong laporkan, sertakan ROM-nya.",
         },
         "page-fault": {
             preview: {
@@ -146,7 +146,7 @@ export default {
                 unloadedRead: "Program membaca byte ROM yang belum dimuat halaman ini, di {offset}.",
                 unloadedWrote: "Program menulis byte ROM yang belum dimuat halaman ini, di {offset}.",
             },
-            advice: "Ini kesalahan halaman ini, bukan kesalahan ROM kamu: tolong laporkan.",
+            advice: "Ini bug di halaman ini, bukan masalah di ROM kamu: tolong laporkan.",
         },
         "too-short": {
             preview: { headline: "{name} terlalu pendek untuk sebuah ROM: isinya {bytes}, terlalu sedikit " +

@@ -149,10 +149,10 @@ export default {
             advice: "Ini bug di halaman ini, bukan masalah di ROM kamu: tolong laporkan.",
         },
         "too-short": {
-            preview: { headline: "{name} terlalu pendek untuk sebuah ROM: isinya {bytes}, terlalu sedikit " +
-                                 "untuk header cartridge." },
-            result: { headline: "{name} terlalu pendek untuk sebuah ROM: isinya {bytes}, terlalu sedikit " +
-                                "untuk header cartridge." },
+            preview: { headline: "{name} terlalu kecil untuk sebuah ROM: ukurannya hanya {bytes}, tidak cukup " +
+                                 "untuk memuat header cartridge." },
+            result: { headline: "{name} terlalu kecil untuk sebuah ROM: ukurannya hanya {bytes}, tidak cukup " +
+                                "untuk memuat header cartridge." },
             advice: "Pilih ROM hasil build kamu.",
         },
         failed: {

@@ -181,16 +181,16 @@ export default {
             preview: {
                 headline: "Proses akan membiarkan header {name} apa adanya: header itu tidak lolos pemeriksaan " +
                           "yang dilakukan tarvok sebelum menulis header.",
-                checkByte: "Checksum header, di {at}, bernilai {found}, padahal header yang ada sekarang " +
-                           "membutuhkan {calledFor}.",
+                checkByte: "Checksum header di {at} bernilai {found}, padahal untuk isi header saat ini " +
+                           "seharusnya {calledFor}.",
                 padded: "tarvok hanya akan menambahkan padding {padByte}, dari {from} menjadi {to}.",
                 unpadded: "tarvok tidak akan mengubah apa pun.",
             },
             result: {
                 headline: "Tidak diproses: header {name} tidak lolos pemeriksaan yang dilakukan tarvok sebelum " +
                           "menulis header, jadi tarvok membiarkannya seperti semula.",
-                checkByte: "Checksum header, di {at}, bernilai {found}, padahal header yang ada sekarang " +
-                           "membutuhkan {calledFor}.",
+                checkByte: "Checksum header di {at} bernilai {found}, padahal untuk isi header saat ini " +
+                           "seharusnya {calledFor}.",
                 padded: "tarvok hanya menambahkan padding {padByte}, dari {from} menjadi {to}.",
                 unpadded: "tarvok tidak mengubah apa pun.",
             },

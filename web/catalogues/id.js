@@ -194,8 +194,8 @@ export default {
                 padded: "tarvok hanya menambahkan padding {padByte}, dari {from} menjadi {to}.",
                 unpadded: "tarvok tidak mengubah apa pun.",
             },
-            adviceRom: "Kalau {name} adalah ROM yang sudah di-patch atau diterjemahkan, perbaiki checksum header-nya " +
-                       "saja, di bawah.",
+            adviceRom: "Kalau {name} adalah ROM hasil patch atau terjemahan, cukup perbaiki checksum header-nya " +
+                       "dengan tombol di bawah.",
             advice: "Kalau file start-up kamu (crt0.s) yang menyusun header, beri header itu checksum yang benar " +
                     "untuk nilai placeholder-nya: dengan 0xA0 sampai 0xBC semuanya nol kecuali nilai tetap 0x96 " +
                     "di 0xB2, nilainya 0x51. Lalu build ulang ROM-nya dan proses lagi.",

@@ -201,10 +201,10 @@ export default {
                     "di 0xB2, nilainya 0x51. Lalu build ulang ROM-nya dan proses lagi.",
         },
         unchanged: {
-            preview: { headline: "Tidak ada yang perlu dilakukan: {name} sudah diproses, dan Proses akan " +
-                                 "membiarkan setiap byte apa adanya." },
-            result: { headline: "Tidak ada yang berubah: {name} sudah diproses sebelumnya, dan tarvok membiarkan " +
-                                "setiap byte seperti semula.",
+            preview: { headline: "Tidak ada yang perlu dilakukan: {name} sudah diproses, dan Proses tidak " +
+                                 "akan mengubah satu byte pun." },
+            result: { headline: "Tidak ada yang berubah: {name} sudah diproses sebelumnya, dan tarvok tidak " +
+                                "mengubah satu byte pun.",
                       nothing: "Tidak ada yang bisa di-download." },
         },
         prepared: {

@@ -217,12 +217,12 @@ export default {
         "prepared-but": {
             preview: {
                 headline: "Proses akan menjadikan {name} ROM GBA, tetapi {warnings}.",
-                holds: "Isinya nanti judul {title} dan kode game {code}.",
+                holds: "Nanti judulnya {title} dan kode game-nya {code}.",
                 holdsEmpty: "Isinya nanti judul kosong dan kode game {code}.",
             },
             result: {
                 headline: "Sudah diproses, tetapi {warnings}.",
-                holds: "Isinya judul {title} dan kode game {code}.",
+                holds: "Judulnya {title} dan kode game-nya {code}.",
                 holdsEmpty: "Isinya judul kosong dan kode game {code}.",
             },
         },

@@ -218,12 +218,12 @@ export default {
             preview: {
                 headline: "Proses akan menjadikan {name} ROM GBA, tetapi {warnings}.",
                 holds: "Nanti judulnya {title} dan kode game-nya {code}.",
-                holdsEmpty: "Isinya nanti judul kosong dan kode game {code}.",
+                holdsEmpty: "Nanti judulnya kosong dan kode game-nya {code}.",
             },
             result: {
                 headline: "Sudah diproses, tetapi {warnings}.",
                 holds: "Judulnya {title} dan kode game-nya {code}.",
-                holdsEmpty: "Isinya judul kosong dan kode game {code}.",
+                holdsEmpty: "Judulnya kosong dan kode game-nya {code}.",
             },
         },
 

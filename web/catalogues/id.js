@@ -234,8 +234,8 @@ export default {
         },
         changed: {
             headline: "{name} berubah di disk sesudah dipilih, jadi halaman ini tidak memprosesnya.",
-            detail: "Browser tidak lagi membacanya seperti saat dipilih. Tidak ada yang diubah, dan tidak ada yang " +
-                    "bisa di-download.",
+            detail: "Isi file yang dibaca browser sudah tidak sama dengan saat dipilih. Tidak ada yang diubah, dan " +
+                    "tidak ada yang bisa di-download.",
             advice: "Pilih lagi: halaman ini akan membacanya seperti keadaannya sekarang.",
         },
         withdrawn: {

@@ -236,7 +236,7 @@ export default {
             headline: "{name} berubah di disk sesudah dipilih, jadi halaman ini tidak memprosesnya.",
             detail: "Isi file yang dibaca browser sudah tidak sama dengan saat dipilih. Tidak ada yang diubah, dan " +
                     "tidak ada yang bisa di-download.",
-            advice: "Pilih lagi: halaman ini akan membacanya seperti keadaannya sekarang.",
+            advice: "Pilih file-nya lagi: halaman ini akan membaca isinya yang sekarang.",
         },
         withdrawn: {
             headline: "Download-nya dibatalkan: browser tidak bisa membaca {name} lagi untuk menghitung SHA-256-nya.",

@@ -246,8 +246,8 @@ export default {
             advice: "Pilih file-nya lagi, atau pilih ROM hasil build kamu.",
         },
         "download-gone": {
-            headline: "Download-nya dibatalkan: {name} berubah di disk sesudah diproses, dan browser tidak lagi " +
-                      "membacanya seperti semula.",
+            headline: "Download-nya dibatalkan: {name} berubah di disk sesudah diproses, dan isi yang dibaca " +
+                      "browser sudah tidak sama lagi.",
             detail: "Download mengambil byte file dari disk, jadi isinya tidak akan berupa ROM yang sudah " +
                     "diproses; browser akan membatalkannya tanpa pemberitahuan. Tidak ada yang disimpan.",
             advice: "Pilih file-nya lagi, dan proses seperti keadaannya sekarang.",

@@ -249,7 +249,7 @@ export default {
             headline: "Download-nya dibatalkan: {name} berubah di disk sesudah diproses, dan isi yang dibaca " +
                       "browser sudah tidak sama lagi.",
             detail: "Download mengambil byte file dari disk, jadi isinya tidak akan berupa ROM yang sudah " +
-                    "diproses; browser akan membatalkannya tanpa pemberitahuan. Tidak ada yang disimpan.",
+                    "diproses; browser akan membatalkannya diam-diam. Tidak ada yang disimpan.",
             advice: "Pilih file-nya lagi, dan proses seperti keadaannya sekarang.",
         },
         unstartable: {

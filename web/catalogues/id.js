@@ -250,7 +250,7 @@ export default {
                       "browser sudah tidak sama lagi.",
             detail: "Download mengambil byte file dari disk, jadi isinya tidak akan berupa ROM yang sudah " +
                     "diproses; browser akan membatalkannya diam-diam. Tidak ada yang disimpan.",
-            advice: "Pilih file-nya lagi, dan proses seperti keadaannya sekarang.",
+            advice: "Pilih file-nya lagi, lalu proses isinya yang sekarang.",
         },
         unstartable: {
             headline: "Program tidak bisa dijalankan di browser ini, jadi halaman ini tidak bisa memproses ROM.",

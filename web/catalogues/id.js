@@ -270,11 +270,11 @@ export default {
     // phrase ending in "bukan empat huruf" ran into the next one's subject.
     warnings: {
         titleEmpty: {
-            preview: { short: "judulnya akan kosong", long: "Judulnya akan kosong, semuanya spasi.",
+            preview: { short: "judulnya akan kosong", long: "Judulnya akan kosong, hanya berisi spasi.",
                        longCodeFirst: "Judulnya akan kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan " +
                                       "seperti di baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang " +
                                       "diberikan adalah yang kosong." },
-            result: { short: "judulnya kosong", long: "Judulnya kosong, semuanya spasi.",
+            result: { short: "judulnya kosong", long: "Judulnya kosong, hanya berisi spasi.",
                       longCodeFirst: "Judulnya kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan seperti di " +
                                      "baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang diberikan adalah " +
                                      "yang kosong." },

@@ -271,13 +271,13 @@ export default {
     warnings: {
         titleEmpty: {
             preview: { short: "judulnya akan kosong", long: "Judulnya akan kosong, hanya berisi spasi.",
-                       longCodeFirst: "Judulnya akan kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan " +
-                                      "seperti di baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang " +
-                                      "diberikan adalah yang kosong." },
+                       longCodeFirst: "Judulnya akan kosong, hanya berisi spasi: CODE diisi sedangkan TITLE " +
+                                      "kosong, dan seperti di baris perintah, CODE ditulis sesudah TITLE, jadi " +
+                                      "TITLE yang dipakai adalah TITLE kosong itu." },
             result: { short: "judulnya kosong", long: "Judulnya kosong, hanya berisi spasi.",
-                      longCodeFirst: "Judulnya kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan seperti di " +
-                                     "baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang diberikan adalah " +
-                                     "yang kosong." },
+                      longCodeFirst: "Judulnya kosong, hanya berisi spasi: CODE diisi sedangkan TITLE kosong, " +
+                                     "dan seperti di baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang " +
+                                     "dipakai adalah TITLE kosong itu." },
             advice: "Isi TITLE.",
         },
         titleCut: {

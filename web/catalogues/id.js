@@ -282,9 +282,9 @@ export default {
         },
         titleCut: {
             preview: { short: "TITLE akan terpotong",
-                       long: "TITLE lebih panjang dari yang muat di header: {cutOff} akan dibuang." },
+                       long: "TITLE terlalu panjang untuk header: {cutOff} akan dibuang." },
             result: { short: "TITLE terpotong",
-                      long: "TITLE lebih panjang dari yang muat di header: {cutOff} dibuang." },
+                      long: "TITLE terlalu panjang untuk header: {cutOff} dibuang." },
             advice: "Isi TITLE yang lebih pendek.",
         },
         titleOtherwise: {

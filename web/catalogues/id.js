@@ -294,11 +294,11 @@ export default {
                       long: "Judulnya tidak sama dengan {typed} yang diketik." },
         },
         titlePadding: {
-            preview: { short: "byte judulnya akan berubah walaupun judulnya dipakai lagi",
+            preview: { short: "byte judulnya akan berubah walaupun judulnya tetap sama",
                        long: "Huruf judulnya tetap, tetapi byte-nya berubah dari {oldFieldHex} menjadi " +
                              "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini mengisinya " +
                              "dengan byte lain." },
-            result: { short: "byte judulnya berubah walaupun judulnya dipakai lagi",
+            result: { short: "byte judulnya berubah walaupun judulnya tetap sama",
                       long: "Huruf judulnya tetap, tetapi byte-nya berubah dari {oldFieldHex} menjadi " +
                             "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini mengisinya " +
                             "dengan byte lain." },

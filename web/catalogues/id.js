@@ -295,13 +295,13 @@ export default {
         },
         titlePadding: {
             preview: { short: "byte judulnya akan berubah walaupun judulnya tetap sama",
-                       long: "Huruf judulnya tetap, tetapi byte-nya berubah dari {oldFieldHex} menjadi " +
+                       long: "Huruf judulnya tetap, tetapi byte-nya akan berubah dari {oldFieldHex} menjadi " +
                              "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini mengisinya " +
                              "dengan byte lain." },
             result: { short: "byte judulnya berubah walaupun judulnya tetap sama",
                       long: "Huruf judulnya tetap, tetapi byte-nya berubah dari {oldFieldHex} menjadi " +
-                            "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini mengisinya " +
-                            "dengan byte lain." },
+                            "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini tadinya " +
+                            "mengisinya dengan byte lain." },
         },
         titleNotAscii: {
             preview: { short: "judul yang diambil dari nama file bukan ASCII biasa",

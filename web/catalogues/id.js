@@ -306,10 +306,10 @@ export default {
         titleNotAscii: {
             preview: { short: "judul yang diambil dari nama file bukan ASCII biasa",
                        long: "Judul yang diambil dari nama file tidak akan seluruhnya ASCII biasa, padahal judul " +
-                             "cartridge seharusnya begitu." },
+                             "cartridge seharusnya hanya memakai ASCII biasa." },
             result: { short: "judul yang diambil dari nama file bukan ASCII biasa",
                       long: "Judul yang diambil dari nama file tidak seluruhnya ASCII biasa, padahal judul " +
-                            "cartridge seharusnya begitu." },
+                            "cartridge seharusnya hanya memakai ASCII biasa." },
             advice: "Isi TITLE.",
         },
         titleTypedNotAscii: {

@@ -315,10 +315,10 @@ export default {
         titleTypedNotAscii: {
             preview: { short: "judul yang diketik bukan ASCII biasa",
                        long: "Judul yang diketik di TITLE tidak akan seluruhnya ASCII biasa, padahal judul " +
-                             "cartridge seharusnya begitu." },
+                             "cartridge seharusnya hanya memakai ASCII biasa." },
             result: { short: "judul yang diketik bukan ASCII biasa",
                       long: "Judul yang diketik di TITLE tidak seluruhnya ASCII biasa, padahal judul cartridge " +
-                            "seharusnya begitu." },
+                            "seharusnya hanya memakai ASCII biasa." },
             advice: "Ketik TITLE dalam ASCII biasa: huruf kapital, angka, dan spasi.",
         },
         titleReplaced: {

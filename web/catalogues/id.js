@@ -323,8 +323,8 @@ export default {
         },
         titleReplaced: {
             preview: { short: "judul {oldTitle} yang ada di file akan diganti",
-                       long: "{name} berisi judul {oldTitle}: karena TITLE kosong, Proses menulis judul dari nama " +
-                             "file sebagai gantinya." },
+                       long: "{name} berisi judul {oldTitle}: karena TITLE kosong, Proses akan menulis judul dari " +
+                             "nama file sebagai gantinya." },
             result: { short: "judul {oldTitle} yang ada di file sudah diganti",
                       long: "{name} tadinya berisi judul {oldTitle}: karena TITLE kosong, tarvok menulis judul dari " +
                             "nama file sebagai gantinya." },

@@ -345,7 +345,7 @@ export default {
         },
         codeReplaced: {
             preview: { short: "kode game {oldCode} yang ada di file akan diganti",
-                       long: "{name} berisi kode game {oldCode}: karena CODE kosong, Proses menulis kode dari " +
+                       long: "{name} berisi kode game {oldCode}: karena CODE kosong, Proses akan menulis kode dari " +
                              "judul, {code}, sebagai gantinya." },
             result: { short: "kode game {oldCode} yang ada di file sudah diganti",
                       long: "{name} tadinya berisi kode game {oldCode}: karena CODE kosong, tarvok menulis kode " +

@@ -332,15 +332,15 @@ export default {
         },
         codeNotLetters: {
             preview: { short: "kode game-nya akan berupa byte {codeHex}, bukan empat huruf",
-                       longFromCode: "Kode game-nya akan berupa byte {codeHex}, dari CODE {typedCode}: bukan empat " +
-                                     "huruf kapital, seperti seharusnya kode game.",
-                       longFromTitle: "Kode game-nya akan berupa byte {codeHex}, dari byte-byte awal judul: bukan " +
-                                      "empat huruf kapital, seperti seharusnya kode game." },
+                       longFromCode: "Kode game-nya akan berupa byte {codeHex}, dari CODE {typedCode}, padahal kode " +
+                                     "game seharusnya empat huruf kapital.",
+                       longFromTitle: "Kode game-nya akan berupa byte {codeHex}, dari byte-byte awal judul, padahal " +
+                                      "kode game seharusnya empat huruf kapital." },
             result: { short: "kode game-nya berupa byte {codeHex}, bukan empat huruf",
-                      longFromCode: "Kode game-nya berupa byte {codeHex}, dari CODE {typedCode}: bukan empat huruf " +
-                                    "kapital, seperti seharusnya kode game.",
-                      longFromTitle: "Kode game-nya berupa byte {codeHex}, dari byte-byte awal judul: bukan empat " +
-                                     "huruf kapital, seperti seharusnya kode game." },
+                      longFromCode: "Kode game-nya berupa byte {codeHex}, dari CODE {typedCode}, padahal kode game " +
+                                    "seharusnya empat huruf kapital.",
+                      longFromTitle: "Kode game-nya berupa byte {codeHex}, dari byte-byte awal judul, padahal kode " +
+                                     "game seharusnya empat huruf kapital." },
             advice: "Isi CODE dengan empat huruf.",
         },
         codeReplaced: {

@@ -360,7 +360,7 @@ export default {
         caption: "Header {name}",
         field: "Kolom",
         preview: { before: "Di file", after: "Sesudah Proses" },
-        result: { before: "Di file sebelumnya", after: "Di download" },
+        result: { before: "Di file sebelum diproses", after: "Di file download" },
         rows: { title: "Judul", code: "Kode game", maker: "Kode pembuat", version: "Versi", logo: "Logo",
                 check: "Checksum header" },
         blank: { zeros: "kosong, semuanya 0x00", spaces: "kosong, semuanya spasi", mixed: "kosong: byte {bytes}" },

@@ -370,7 +370,7 @@ export default {
         logoRight: "benar",
         logoWrong: "bukan logo yang diperiksa GBA",
         checkRight: "{byte}, benar",
-        checkWrong: "{byte}: menurut program {calledFor}",
+        checkWrong: "{byte}: menurut program seharusnya {calledFor}",
     },
 
     // The checksums that ROM databases and patch formats compare, each a

@@ -378,7 +378,7 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksum {name}, seperti yang dipilih",
+        chosen: "Checksum {name} (file yang dipilih)",
         download: "Checksum file download",
         pending: "sedang dihitung…",
         unread: "Checksum {name} tidak bisa dihitung: browser tidak bisa membaca file-nya.",

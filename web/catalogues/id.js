@@ -35,8 +35,8 @@ export default {
                "padding sampai ukurannya kelipatan 64\u00A0KiB, seperti yang dibutuhkan GBA dan emulator. Halaman " +
                "ini menjalankan program yang sama dengan tool baris perintah. Begitu kamu memilih ROM, halaman " +
                "ini langsung memberi tahu apakah GBA bisa menjalankannya apa adanya dan apa yang akan dilakukan " +
-               "program; halaman ini juga bisa memperbaiki checksum header yang rusak karena patch, dengan hanya " +
-               "mengubah satu byte itu.",
+               "program. Checksum header yang rusak karena patch juga bisa diperbaiki di sini, cukup dengan " +
+               "mengubah satu byte itu saja.",
         privacyLead: "ROM kamu tidak pernah keluar dari komputer ini:",
         privacy: "program berjalan di sini, di dalam browser, pada salinan byte-byte awal file, dan halaman ini " +
                  "dikunci agar tidak bisa mengirim request apa pun. File di disk kamu tidak pernah diubah: ROM hasil " +

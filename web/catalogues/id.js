@@ -138,12 +138,12 @@ export default {
         "page-fault": {
             preview: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
-                unloadedRead: "Program membaca byte ROM yang belum dimuat halaman ini, di {offset}.",
+                unloadedRead: "Program membaca byte ROM di {offset}, yang belum dimuat halaman ini.",
                 unloadedWrote: "Program menulis byte ROM yang belum dimuat halaman ini, di {offset}.",
             },
             result: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
-                unloadedRead: "Program membaca byte ROM yang belum dimuat halaman ini, di {offset}.",
+                unloadedRead: "Program membaca byte ROM di {offset}, yang belum dimuat halaman ini.",
                 unloadedWrote: "Program menulis byte ROM yang belum dimuat halaman ini, di {offset}.",
             },
             advice: "Ini bug di halaman ini, bukan masalah di ROM kamu: tolong laporkan.",

@@ -139,12 +139,12 @@ export default {
             preview: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
                 unloadedRead: "Program membaca byte ROM di {offset}, yang belum dimuat halaman ini.",
-                unloadedWrote: "Program menulis byte ROM yang belum dimuat halaman ini, di {offset}.",
+                unloadedWrote: "Program menulis byte ROM di {offset}, yang belum dimuat halaman ini.",
             },
             result: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
                 unloadedRead: "Program membaca byte ROM di {offset}, yang belum dimuat halaman ini.",
-                unloadedWrote: "Program menulis byte ROM yang belum dimuat halaman ini, di {offset}.",
+                unloadedWrote: "Program menulis byte ROM di {offset}, yang belum dimuat halaman ini.",
             },
             advice: "Ini bug di halaman ini, bukan masalah di ROM kamu: tolong laporkan.",
         },

@@ -163,15 +163,16 @@ export default {
             preview: {
                 padded: "tarvok tidak akan menemukan header yang boleh ditulisnya di file ini, jadi tarvok hanya " +
                         "akan menambahkan padding {padByte}, dari {from} menjadi {to}.",
-                unpadded: "tarvok tidak akan menemukan header yang boleh ditulisnya di sana, jadi tidak ada yang " +
-                          "diubah.",
+                unpadded: "tarvok tidak akan menemukan header yang boleh ditulisnya di file ini, jadi tidak akan " +
+                          "ada yang diubah.",
                 noDownload: "Halaman ini tidak akan menyediakan download-nya: padding saja tidak membuat sebuah " +
                             "file menjadi ROM GBA.",
             },
             result: {
                 padded: "tarvok tidak menemukan header yang boleh ditulisnya di file ini, jadi tarvok hanya " +
                         "menambahkan padding {padByte}, dari {from} menjadi {to}.",
-                unpadded: "tarvok tidak menemukan header yang boleh ditulisnya di sana, jadi tidak ada yang diubah.",
+                unpadded: "tarvok tidak menemukan header yang boleh ditulisnya di file ini, jadi tidak ada yang " +
+                          "diubah.",
                 noDownload: "Halaman ini tidak menyediakan download-nya: padding saja tidak membuat sebuah file " +
                             "menjadi ROM GBA.",
             },

@@ -241,7 +241,7 @@ export default {
         },
         withdrawn: {
             headline: "Download-nya dibatalkan: browser tidak bisa membaca {name} lagi untuk menghitung SHA-256-nya.",
-            detail: "File-nya berubah atau dipindahkan sesudah dipilih, atau lebih besar dari yang bisa dibaca " +
+            detail: "File-nya berubah atau dipindahkan sesudah dipilih, atau terlalu besar untuk dibaca " +
                     "browser ke memori (Chromium: 2\u00A0GiB; ROM GBA paling besar 32\u00A0MiB), jadi " +
                     "download-nya tidak akan berisi ROM yang sudah diproses.",
             advice: "Pilih file-nya lagi, atau pilih ROM hasil build kamu.",

@@ -261,7 +261,7 @@ export default {
         folder: {
             headline: "{name} adalah folder: halaman ini hanya memproses satu file ROM sekaligus.",
             headlineSeveral: "{names} adalah folder: halaman ini hanya memproses satu file ROM sekaligus.",
-            advice: "Seret atau pilih ROM-nya sendiri, yaitu file .gba hasil build kamu.",
+            advice: "Seret atau pilih file ROM-nya langsung, yaitu file .gba hasil build kamu.",
         },
     },
 

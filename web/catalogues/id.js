@@ -94,7 +94,7 @@ export default {
                "menggantikan {found}; byte lainnya dan ukuran file tetap sama.",
         offerLogoRight: "Logonya cocok dengan logo yang diperiksa GBA, jadi sesudah itu GBA menerima header-nya.",
         offerLogoWrong: "Logonya bukan logo yang diperiksa GBA, jadi GBA tetap menolak salinan yang sudah " +
-                        "diperbaiki: proses salinan itu, lalu tarvok menulis logo, judul, dan kodenya.",
+                        "diperbaiki: proses salinan itu, dan tarvok akan menulis logo, judul, dan kodenya.",
         offerLogoUnknown: "Sesudah itu GBA menerima header-nya, kalau logonya juga benar.",
         button: "Perbaiki checksum header saja",
         done: "Diperbaiki oleh halaman ini, bukan oleh tarvok: di salinan {name} ini, byte di {at} bernilai " +

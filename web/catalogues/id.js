@@ -3,9 +3,10 @@
 // written for the people who build, patch and translate GBA ROMs, as their
 // forums and groups write: plain words, and the terms they already use.
 // The terms, one for each thing throughout, and why:
-//   ROM, image ROM  the file: ROM as the hacking community says it; image
-//                   ROM where a build made it, "citra" being a word no one
-//                   there uses;
+//   ROM             the file, a fresh build's as much as a patched one's: the
+//                   word both hackers and homebrew developers write, where
+//                   "image" reads as a picture or a disc's ISO, and "citra"
+//                   is a word no one there uses;
 //   header          the cartridge header, and checksum header its checksum:
 //                   both as the community writes them, untranslated;
 //   blok logo       the logo block; padding, mengisi (padding) the padding;
@@ -27,24 +28,24 @@ export default {
     },
 
     page: {
-        title: "tarvok: memproses image ROM GBA",
+        title: "tarvok: memproses ROM GBA",
         language: "Bahasa",
-        intro: "Memproses image ROM Game Boy Advance, baik hasil build yang baru maupun ROM yang sudah kamu patch " +
+        intro: "Memproses ROM Game Boy Advance, baik hasil build yang baru maupun ROM yang sudah kamu patch " +
                "atau terjemahkan: mengisi blok logo, judul game, kode game, dan checksum header, lalu menambahkan " +
                "padding sampai ukurannya kelipatan 64\u00A0KiB, seperti yang dibutuhkan GBA dan emulator. Halaman " +
-               "ini menjalankan program yang sama dengan tool baris perintah. Begitu kamu memilih image, halaman " +
+               "ini menjalankan program yang sama dengan tool baris perintah. Begitu kamu memilih ROM, halaman " +
                "ini langsung memberi tahu apakah GBA bisa menjalankannya apa adanya dan apa yang akan dilakukan " +
-               "program; halaman ini juga bisa memperbaiki checksum header yang rusak karena patch, dengan hanya " +
-               "mengubah satu byte itu.",
-        privacyLead: "Image kamu tidak pernah keluar dari komputer ini:",
+               "program. Checksum header yang rusak karena patch juga bisa diperbaiki di sini, cukup dengan " +
+               "mengubah satu byte itu saja.",
+        privacyLead: "ROM kamu tidak pernah keluar dari komputer ini:",
         privacy: "program berjalan di sini, di dalam browser, pada salinan byte-byte awal file, dan halaman ini " +
-                 "melarang dirinya sendiri mengirim request apa pun. File di disk kamu tidak pernah diubah: image " +
-                 "hasil proses disediakan sebagai download, yang terdiri dari byte-byte itu sesudah diproses " +
-                 "program dan sisa file apa adanya di disk.",
-        file: "File image",
-        fieldsHelp: "TITLE atau CODE yang kosong berarti tidak diisi. Program lalu mengambil judul dari nama file " +
-                    "dan kode dari judul. Sama seperti di baris perintah, CODE datang sesudah TITLE: kalau CODE " +
-                    "diisi dan TITLE kosong, judulnya kosong.",
+                 "dikunci agar tidak bisa mengirim request apa pun. File di disk kamu tidak pernah diubah: ROM hasil " +
+                 "proses disediakan sebagai download, berisi byte-byte tadi sesudah diproses program, ditambah sisa " +
+                 "file apa adanya dari disk.",
+        file: "File ROM",
+        fieldsHelp: "TITLE atau CODE yang dikosongkan tidak diberikan ke program. Program lalu mengambil judul dari " +
+                    "nama file dan kode dari judul. Sama seperti di baris perintah, CODE ditulis sesudah TITLE: " +
+                    "kalau CODE diisi dan TITLE kosong, judulnya kosong.",
         prepare: "Proses",
         keep: "Pakai judul dan kode yang ada di header",
         preparing: "Sedang memproses…",
@@ -52,12 +53,13 @@ export default {
         printed: "Output program",
     },
     choice: {
-        none: "Pilih image hasil build kamu, atau seret dan lepas ke mana saja di halaman ini.",
+        none: "Pilih ROM hasil build kamu, atau seret dan lepas ke mana saja di halaman ini.",
         reading: "Membaca bagian awal {name}, {size}.",
         chosen: "Dipilih: {name}, {size}.",
-        droppedFiles: "Yang dilepas berisi {files}; halaman ini memproses satu per satu, dan mengambil {name}.",
-        droppedMixed: "Yang dilepas berisi {folders} dan {files}; halaman ini memproses satu file image saja, dan " +
-                      "mengambil {name}.",
+        droppedFiles: "Kamu melepas {files}; halaman ini hanya memproses satu file sekaligus, jadi yang diambil " +
+                      "{name}.",
+        droppedMixed: "Kamu melepas {folders} dan {files}; halaman ini hanya memproses satu file ROM sekaligus, " +
+                      "jadi yang diambil {name}.",
     },
     run: {
         command: "Perintah yang dijalankan halaman ini: {command}",
@@ -65,21 +67,21 @@ export default {
         statusShell: "Program selesai dengan status {status}, yang ditampilkan shell sebagai {shell}.",
     },
     keep: {
-        blank: "Judul di header kosong, dan TITLE yang kosong berarti tidak diisi: program akan mengambil judul " +
-               "dari nama file. TITLE dan CODE dibiarkan seperti semula.",
+        blank: "Judul di header kosong, sedangkan TITLE yang kosong tidak diberikan ke program: program akan " +
+               "mengambil judul dari nama file. TITLE dan CODE dibiarkan seperti semula.",
         untypable: "Header berisi byte {byte} di {at}, yang tidak bisa diketik di TITLE atau CODE, jadi keduanya " +
                    "dibiarkan seperti semula.",
     },
     verdict: {
-        accepts: "GBA menerima header {name}: logonya adalah logo yang diperiksa GBA, dan checksum header-nya " +
+        accepts: "GBA menerima header {name}: logonya cocok dengan logo yang diperiksa GBA, dan checksum header-nya " +
                  "benar.",
-        overSize: "Dengan ukuran {size}, file ini lebih besar dari ruang cartridge GBA, yaitu 32\u00A0MiB.",
-        starts: "GBA bisa menjalankan {name} apa adanya: logonya adalah logo yang diperiksa GBA, dan checksum " +
+        overSize: "Ukurannya {size}, lebih besar dari kapasitas maksimal cartridge GBA, yaitu 32\u00A0MiB.",
+        starts: "GBA bisa menjalankan {name} apa adanya: logonya cocok dengan logo yang diperiksa GBA, dan checksum " +
                 "header-nya benar.",
         noLogo: "GBA tidak bisa menjalankan {name} apa adanya: logonya bukan logo yang diperiksa GBA, walaupun " +
                 "checksum header-nya benar.",
         noCheck: "GBA tidak bisa menjalankan {name} apa adanya: checksum header-nya, yaitu byte di {at}, salah, " +
-                 "walaupun logonya adalah logo yang diperiksa GBA.",
+                 "walaupun logonya cocok dengan logo yang diperiksa GBA.",
         neither: "GBA tidak bisa menjalankan {name} apa adanya: logonya bukan logo yang diperiksa GBA, dan " +
                  "checksum header-nya, yaitu byte di {at}, salah.",
         noCheckLogoUnknown: "GBA tidak bisa menjalankan {name} apa adanya: checksum header-nya, yaitu byte di " +
@@ -87,16 +89,16 @@ export default {
     },
     mend: {
         offer: "Halaman ini bisa memperbaikinya sendiri, sebagai langkah terpisah: tarvok memang sengaja menolak " +
-               "header yang checksum-nya salah, dan tetap begitu. Salinan {name} dari halaman ini hanya berbeda " +
-               "dari file aslinya di byte {at}: {calledFor}, nilai yang dihitung tarvok, menggantikan {found}; " +
-               "semua byte lainnya, dan ukurannya, tetap sama.",
-        offerLogoRight: "Logonya adalah logo yang diperiksa GBA, jadi sesudah itu GBA menerima header-nya.",
+               "header yang checksum-nya salah, dan itu tidak berubah. Salinan {name} yang dibuat halaman ini " +
+               "hanya berbeda dari file aslinya di byte {at}: {calledFor}, nilai yang dihitung tarvok, " +
+               "menggantikan {found}; byte lainnya dan ukuran file tetap sama.",
+        offerLogoRight: "Logonya cocok dengan logo yang diperiksa GBA, jadi sesudah itu GBA menerima header-nya.",
         offerLogoWrong: "Logonya bukan logo yang diperiksa GBA, jadi GBA tetap menolak salinan yang sudah " +
-                        "diperbaiki: proses salinan itu, lalu tarvok menulis logo, judul, dan kodenya.",
+                        "diperbaiki: proses salinan itu, dan tarvok akan menulis logo, judul, dan kodenya.",
         offerLogoUnknown: "Sesudah itu GBA menerima header-nya, kalau logonya juga benar.",
         button: "Perbaiki checksum header saja",
         done: "Diperbaiki oleh halaman ini, bukan oleh tarvok: di salinan {name} ini, byte di {at} bernilai " +
-              "{calledFor}, sedangkan di file aslinya {found}; semua byte lainnya, dan ukurannya, sama dengan file " +
+              "{calledFor}, sedangkan di file aslinya {found}; byte lainnya dan ukuran file sama dengan file " +
               "aslinya. Halaman ini sekarang memakai salinan itu sebagai file yang dipilih.",
         link: "Download {name} dengan checksum header yang sudah diperbaiki",
     },
@@ -108,12 +110,12 @@ export default {
     said: {
         preview: {
             nothing: "Proses tidak akan mengubah apa pun.",
-            filledPadded: "tarvok mengisi blok logo, judul, kode game, dan checksum header yang baru, lalu " +
+            filledPadded: "tarvok akan mengisi blok logo, judul, kode game, dan checksum header yang baru, lalu " +
                           "menambahkan padding {padByte} ke file, dari {from} menjadi {to}.",
-            filledSized: "tarvok mengisi blok logo, judul, kode game, dan checksum header yang baru, dan ukurannya " +
-                         "tetap {size}.",
-            notGba: "{name} tidak terlihat seperti image GBA: image GBA diawali lompatan ke programnya, dan file " +
-                    "ini tidak.",
+            filledSized: "tarvok akan mengisi blok logo, judul, kode game, dan checksum header yang baru, dan " +
+                         "ukurannya tetap {size}.",
+            notGba: "{name} sepertinya bukan ROM GBA: ROM GBA diawali instruksi lompat ke programnya, sedangkan " +
+                    "file ini tidak.",
         },
         result: {
             nothing: "Tidak ada yang ditulis, dan tidak ada yang bisa di-download.",
@@ -122,36 +124,36 @@ export default {
                           "menambahkan padding {padByte} ke file, dari {from} menjadi {to}.",
             filledSized: "tarvok sudah mengisi blok logo, judul, kode game, dan checksum header yang baru, dan " +
                          "ukurannya tetap {size}.",
-            notGba: "{name} tidak terlihat seperti image GBA: image GBA diawali lompatan ke programnya, dan file " +
-                    "ini tidak.",
+            notGba: "{name} sepertinya bukan ROM GBA: ROM GBA diawali instruksi lompat ke programnya, sedangkan " +
+                    "file ini tidak.",
             preparedCopy: "Download-nya berisi salinan yang sudah diproses.",
         },
     },
     outcomes: {
         trapped: {
-            preview: { headline: "Program berhenti karena kesalahannya sendiri saat memproses {name}." },
-            result: { headline: "Program berhenti karena kesalahannya sendiri saat memproses {name}." },
-            advice: "Ini kesalahan tarvok, bukan kesalahan image kamu: tolong laporkan, sertakan image-nya.",
+            preview: { headline: "Program berhenti karena error internal saat memproses {name}." },
+            result: { headline: "Program berhenti karena error internal saat memproses {name}." },
+            advice: "Ini bug di tarvok, bukan masalah di ROM kamu: tolong laporkan, sertakan ROM-nya.",
         },
         "page-fault": {
             preview: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
-                unloadedRead: "Program membaca byte image yang belum dimuat halaman ini, di {offset}.",
-                unloadedWrote: "Program menulis byte image yang belum dimuat halaman ini, di {offset}.",
+                unloadedRead: "Program membaca byte ROM di {offset}, yang belum dimuat halaman ini.",
+                unloadedWrote: "Program menulis byte ROM di {offset}, yang belum dimuat halaman ini.",
             },
             result: {
                 headline: "Halaman ini tidak bisa menjalankan program pada {name}.",
-                unloadedRead: "Program membaca byte image yang belum dimuat halaman ini, di {offset}.",
-                unloadedWrote: "Program menulis byte image yang belum dimuat halaman ini, di {offset}.",
+                unloadedRead: "Program membaca byte ROM di {offset}, yang belum dimuat halaman ini.",
+                unloadedWrote: "Program menulis byte ROM di {offset}, yang belum dimuat halaman ini.",
             },
-            advice: "Ini kesalahan halaman ini, bukan kesalahan image kamu: tolong laporkan.",
+            advice: "Ini bug di halaman ini, bukan masalah di ROM kamu: tolong laporkan.",
         },
         "too-short": {
-            preview: { headline: "{name} terlalu pendek untuk sebuah image ROM: isinya {bytes}, terlalu sedikit " +
-                                 "untuk header cartridge." },
-            result: { headline: "{name} terlalu pendek untuk sebuah image ROM: isinya {bytes}, terlalu sedikit " +
-                                "untuk header cartridge." },
-            advice: "Pilih image hasil build kamu.",
+            preview: { headline: "{name} terlalu kecil untuk sebuah ROM: ukurannya hanya {bytes}, tidak cukup " +
+                                 "untuk memuat header cartridge." },
+            result: { headline: "{name} terlalu kecil untuk sebuah ROM: ukurannya hanya {bytes}, tidak cukup " +
+                                "untuk memuat header cartridge." },
+            advice: "Pilih ROM hasil build kamu.",
         },
         failed: {
             preview: { headline: "tarvok akan berhenti pada {name}: {line}." },
@@ -159,69 +161,70 @@ export default {
         },
         "not-gba": {
             preview: {
-                padded: "tarvok tidak akan menemukan header yang boleh ditulisnya di sana, jadi tarvok hanya akan " +
-                        "menambahkan padding {padByte}, dari {from} menjadi {to}.",
-                unpadded: "tarvok tidak akan menemukan header yang boleh ditulisnya di sana, jadi tidak ada yang " +
-                          "diubah.",
+                padded: "tarvok tidak akan menemukan header yang boleh ditulisnya di file ini, jadi tarvok hanya " +
+                        "akan menambahkan padding {padByte}, dari {from} menjadi {to}.",
+                unpadded: "tarvok tidak akan menemukan header yang boleh ditulisnya di file ini, jadi tidak akan " +
+                          "ada yang diubah.",
                 noDownload: "Halaman ini tidak akan menyediakan download-nya: padding saja tidak membuat sebuah " +
-                            "file menjadi image GBA.",
+                            "file menjadi ROM GBA.",
             },
             result: {
-                padded: "tarvok tidak menemukan header yang boleh ditulisnya di sana, jadi tarvok hanya " +
+                padded: "tarvok tidak menemukan header yang boleh ditulisnya di file ini, jadi tarvok hanya " +
                         "menambahkan padding {padByte}, dari {from} menjadi {to}.",
-                unpadded: "tarvok tidak menemukan header yang boleh ditulisnya di sana, jadi tidak ada yang diubah.",
+                unpadded: "tarvok tidak menemukan header yang boleh ditulisnya di file ini, jadi tidak ada yang " +
+                          "diubah.",
                 noDownload: "Halaman ini tidak menyediakan download-nya: padding saja tidak membuat sebuah file " +
-                            "menjadi image GBA.",
+                            "menjadi ROM GBA.",
             },
-            advice: "Pilih image hasil build kamu (file .gba).",
+            advice: "Pilih ROM hasil build kamu (file .gba).",
         },
         "left-alone": {
             preview: {
                 headline: "Proses akan membiarkan header {name} apa adanya: header itu tidak lolos pemeriksaan " +
                           "yang dilakukan tarvok sebelum menulis header.",
-                checkByte: "Checksum header, di {at}, bernilai {found}, padahal header yang ada sekarang " +
-                           "membutuhkan {calledFor}.",
+                checkByte: "Checksum header di {at} bernilai {found}, padahal untuk isi header saat ini " +
+                           "seharusnya {calledFor}.",
                 padded: "tarvok hanya akan menambahkan padding {padByte}, dari {from} menjadi {to}.",
                 unpadded: "tarvok tidak akan mengubah apa pun.",
             },
             result: {
                 headline: "Tidak diproses: header {name} tidak lolos pemeriksaan yang dilakukan tarvok sebelum " +
                           "menulis header, jadi tarvok membiarkannya seperti semula.",
-                checkByte: "Checksum header, di {at}, bernilai {found}, padahal header yang ada sekarang " +
-                           "membutuhkan {calledFor}.",
+                checkByte: "Checksum header di {at} bernilai {found}, padahal untuk isi header saat ini " +
+                           "seharusnya {calledFor}.",
                 padded: "tarvok hanya menambahkan padding {padByte}, dari {from} menjadi {to}.",
                 unpadded: "tarvok tidak mengubah apa pun.",
             },
-            adviceRom: "Kalau {name} adalah ROM yang sudah di-patch atau diterjemahkan, perbaiki checksum header-nya " +
-                       "saja, di bawah.",
+            adviceRom: "Kalau {name} adalah ROM hasil patch atau terjemahan, cukup perbaiki checksum header-nya " +
+                       "dengan tombol di bawah.",
             advice: "Kalau file start-up kamu (crt0.s) yang menyusun header, beri header itu checksum yang benar " +
                     "untuk nilai placeholder-nya: dengan 0xA0 sampai 0xBC semuanya nol kecuali nilai tetap 0x96 " +
-                    "di 0xB2, nilainya 0x51. Lalu build ulang image-nya dan proses lagi.",
+                    "di 0xB2, nilainya 0x51. Lalu build ulang ROM-nya dan proses lagi.",
         },
         unchanged: {
-            preview: { headline: "Tidak ada yang perlu dilakukan: {name} sudah diproses, dan Proses akan " +
-                                 "membiarkan setiap byte apa adanya." },
-            result: { headline: "Tidak ada yang berubah: {name} sudah diproses sebelumnya, dan tarvok membiarkan " +
-                                "setiap byte seperti semula.",
+            preview: { headline: "Tidak ada yang perlu dilakukan: {name} sudah diproses, dan Proses tidak " +
+                                 "akan mengubah satu byte pun." },
+            result: { headline: "Tidak ada yang berubah: {name} sudah diproses sebelumnya, dan tarvok tidak " +
+                                "mengubah satu byte pun.",
                       nothing: "Tidak ada yang bisa di-download." },
         },
         prepared: {
-            preview: { headline: "Proses akan menjadikan {name} image ROM dengan judul {title} dan kode game " +
+            preview: { headline: "Proses akan menjadikan {name} ROM GBA dengan judul {title} dan kode game " +
                                  "{code}." },
-            result: { headline: "Selesai diproses: download-nya berisi {name} sebagai image ROM dengan judul " +
+            result: { headline: "Selesai diproses: download-nya berisi {name} sebagai ROM GBA dengan judul " +
                                 "{title} dan kode game {code}." },
         },
         // {warnings}: the warnings' short phrases, each a clause of its own.
         "prepared-but": {
             preview: {
-                headline: "Proses akan menjadikan {name} image ROM, tetapi {warnings}.",
-                holds: "Isinya nanti judul {title} dan kode game {code}.",
-                holdsEmpty: "Isinya nanti judul kosong dan kode game {code}.",
+                headline: "Proses akan menjadikan {name} ROM GBA, tetapi {warnings}.",
+                holds: "Nanti judulnya {title} dan kode game-nya {code}.",
+                holdsEmpty: "Nanti judulnya kosong dan kode game-nya {code}.",
             },
             result: {
                 headline: "Sudah diproses, tetapi {warnings}.",
-                holds: "Isinya judul {title} dan kode game {code}.",
-                holdsEmpty: "Isinya judul kosong dan kode game {code}.",
+                holds: "Judulnya {title} dan kode game-nya {code}.",
+                holdsEmpty: "Judulnya kosong dan kode game-nya {code}.",
             },
         },
 
@@ -232,55 +235,57 @@ export default {
         },
         changed: {
             headline: "{name} berubah di disk sesudah dipilih, jadi halaman ini tidak memprosesnya.",
-            detail: "Browser tidak lagi membacanya seperti saat dipilih. Tidak ada yang diubah, dan tidak ada yang " +
-                    "bisa di-download.",
-            advice: "Pilih lagi: halaman ini akan membacanya seperti keadaannya sekarang.",
+            detail: "Isi file yang dibaca browser sudah tidak sama dengan saat dipilih. Tidak ada yang diubah, dan " +
+                    "tidak ada yang bisa di-download.",
+            advice: "Pilih file-nya lagi: halaman ini akan membaca isinya yang sekarang.",
         },
         withdrawn: {
             headline: "Download-nya dibatalkan: browser tidak bisa membaca {name} lagi untuk menghitung SHA-256-nya.",
-            detail: "File-nya berubah atau dipindahkan sesudah dipilih, atau lebih besar dari yang bisa dibaca " +
-                    "browser ke memori (Chromium: 2\u00A0GiB; image GBA paling besar 32\u00A0MiB), jadi " +
-                    "download-nya tidak akan berisi image yang sudah diproses.",
-            advice: "Pilih file-nya lagi, atau pilih image hasil build kamu.",
+            detail: "File-nya berubah atau dipindahkan sesudah dipilih, atau terlalu besar untuk dibaca " +
+                    "browser ke memori (Chromium: 2\u00A0GiB; ROM GBA paling besar 32\u00A0MiB), jadi " +
+                    "download-nya tidak akan berisi ROM yang sudah diproses.",
+            advice: "Pilih file-nya lagi, atau pilih ROM hasil build kamu.",
         },
         "download-gone": {
-            headline: "Download-nya dibatalkan: {name} berubah di disk sesudah diproses, dan browser tidak lagi " +
-                      "membacanya seperti semula.",
-            detail: "Download mengambil byte file dari disk, jadi isinya tidak akan berupa image yang sudah " +
-                    "diproses; browser akan membatalkannya tanpa pemberitahuan. Tidak ada yang disimpan.",
-            advice: "Pilih file-nya lagi, dan proses seperti keadaannya sekarang.",
+            headline: "Download-nya dibatalkan: {name} berubah di disk sesudah diproses, dan isi yang dibaca " +
+                      "browser sudah tidak sama lagi.",
+            detail: "Download mengambil byte file dari disk, jadi isinya tidak akan berupa ROM yang sudah " +
+                    "diproses; browser akan membatalkannya diam-diam. Tidak ada yang disimpan.",
+            advice: "Pilih file-nya lagi, lalu proses isinya yang sekarang.",
         },
         unstartable: {
-            headline: "Program tidak bisa dijalankan di browser ini, jadi halaman ini tidak bisa memproses image.",
+            headline: "Program tidak bisa dijalankan di browser ini, jadi halaman ini tidak bisa memproses ROM.",
             detail: "Browser tidak bisa meng-compile WebAssembly program ini.",
             advice: "Pakai browser yang bisa menjalankan WebAssembly, atau pakai tarvok di baris perintah.",
         },
         folder: {
-            headline: "{name} adalah folder: halaman ini memproses satu file image saja.",
-            headlineSeveral: "{names} adalah folder: halaman ini memproses satu file image saja.",
-            advice: "Seret atau pilih image-nya sendiri, yaitu file .gba hasil build kamu.",
+            headline: "{name} adalah folder: halaman ini hanya memproses satu file ROM sekaligus.",
+            headlineSeveral: "{names} adalah folder: halaman ini hanya memproses satu file ROM sekaligus.",
+            advice: "Seret atau pilih file ROM-nya langsung, yaitu file .gba hasil build kamu.",
         },
     },
 
     // Each short phrase is a whole clause after "tetapi", with its own
-    // subject, so that the list's "dan" cannot run it into the next.
+    // subject. The list (`lists`, below) sets them apart with semicolons, as
+    // Indonesian parts clauses that hold commas of their own: with "dan", a
+    // phrase ending in "bukan empat huruf" ran into the next one's subject.
     warnings: {
         titleEmpty: {
-            preview: { short: "judulnya akan kosong", long: "Judulnya akan kosong, semuanya spasi.",
-                       longCodeFirst: "Judulnya akan kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan " +
-                                      "seperti di baris perintah, CODE datang sesudah TITLE, jadi TITLE yang " +
-                                      "diberikan adalah yang kosong." },
-            result: { short: "judulnya kosong", long: "Judulnya kosong, semuanya spasi.",
-                      longCodeFirst: "Judulnya kosong, semuanya spasi: CODE diisi dan TITLE kosong, dan seperti di " +
-                                     "baris perintah, CODE datang sesudah TITLE, jadi TITLE yang diberikan adalah " +
-                                     "yang kosong." },
+            preview: { short: "judulnya akan kosong", long: "Judulnya akan kosong, hanya berisi spasi.",
+                       longCodeFirst: "Judulnya akan kosong, hanya berisi spasi: CODE diisi sedangkan TITLE " +
+                                      "kosong, dan seperti di baris perintah, CODE ditulis sesudah TITLE, jadi " +
+                                      "TITLE yang dipakai adalah TITLE kosong itu." },
+            result: { short: "judulnya kosong", long: "Judulnya kosong, hanya berisi spasi.",
+                      longCodeFirst: "Judulnya kosong, hanya berisi spasi: CODE diisi sedangkan TITLE kosong, " +
+                                     "dan seperti di baris perintah, CODE ditulis sesudah TITLE, jadi TITLE yang " +
+                                     "dipakai adalah TITLE kosong itu." },
             advice: "Isi TITLE.",
         },
         titleCut: {
             preview: { short: "TITLE akan terpotong",
-                       long: "TITLE lebih panjang dari yang muat di header: {cutOff} akan dibuang." },
+                       long: "TITLE terlalu panjang untuk header: {cutOff} akan dibuang." },
             result: { short: "TITLE terpotong",
-                      long: "TITLE lebih panjang dari yang muat di header: {cutOff} dibuang." },
+                      long: "TITLE terlalu panjang untuk header: {cutOff} dibuang." },
             advice: "Isi TITLE yang lebih pendek.",
         },
         titleOtherwise: {
@@ -290,37 +295,37 @@ export default {
                       long: "Judulnya tidak sama dengan {typed} yang diketik." },
         },
         titlePadding: {
-            preview: { short: "byte judulnya akan berubah walaupun judulnya dipakai lagi",
-                       long: "Huruf judulnya tetap, tetapi byte-nya berubah dari {oldFieldHex} menjadi " +
+            preview: { short: "byte judulnya akan berubah walaupun judulnya tetap sama",
+                       long: "Huruf judulnya tetap, tetapi byte-nya akan berubah dari {oldFieldHex} menjadi " +
                              "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini mengisinya " +
                              "dengan byte lain." },
-            result: { short: "byte judulnya berubah walaupun judulnya dipakai lagi",
+            result: { short: "byte judulnya berubah walaupun judulnya tetap sama",
                       long: "Huruf judulnya tetap, tetapi byte-nya berubah dari {oldFieldHex} menjadi " +
-                            "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini mengisinya " +
-                            "dengan byte lain." },
+                            "{fieldHex}: tarvok mengisi sisa judul dengan spasi, sedangkan file ini tadinya " +
+                            "mengisinya dengan byte lain." },
         },
         titleNotAscii: {
             preview: { short: "judul yang diambil dari nama file bukan ASCII biasa",
                        long: "Judul yang diambil dari nama file tidak akan seluruhnya ASCII biasa, padahal judul " +
-                             "cartridge seharusnya begitu." },
+                             "cartridge seharusnya hanya memakai ASCII biasa." },
             result: { short: "judul yang diambil dari nama file bukan ASCII biasa",
                       long: "Judul yang diambil dari nama file tidak seluruhnya ASCII biasa, padahal judul " +
-                            "cartridge seharusnya begitu." },
+                            "cartridge seharusnya hanya memakai ASCII biasa." },
             advice: "Isi TITLE.",
         },
         titleTypedNotAscii: {
             preview: { short: "judul yang diketik bukan ASCII biasa",
                        long: "Judul yang diketik di TITLE tidak akan seluruhnya ASCII biasa, padahal judul " +
-                             "cartridge seharusnya begitu." },
+                             "cartridge seharusnya hanya memakai ASCII biasa." },
             result: { short: "judul yang diketik bukan ASCII biasa",
                       long: "Judul yang diketik di TITLE tidak seluruhnya ASCII biasa, padahal judul cartridge " +
-                            "seharusnya begitu." },
+                            "seharusnya hanya memakai ASCII biasa." },
             advice: "Ketik TITLE dalam ASCII biasa: huruf kapital, angka, dan spasi.",
         },
         titleReplaced: {
             preview: { short: "judul {oldTitle} yang ada di file akan diganti",
-                       long: "{name} berisi judul {oldTitle}: karena TITLE kosong, Proses menulis judul dari nama " +
-                             "file sebagai gantinya." },
+                       long: "{name} berisi judul {oldTitle}: karena TITLE kosong, Proses akan menulis judul dari " +
+                             "nama file sebagai gantinya." },
             result: { short: "judul {oldTitle} yang ada di file sudah diganti",
                       long: "{name} tadinya berisi judul {oldTitle}: karena TITLE kosong, tarvok menulis judul dari " +
                             "nama file sebagai gantinya." },
@@ -328,27 +333,27 @@ export default {
         },
         codeNotLetters: {
             preview: { short: "kode game-nya akan berupa byte {codeHex}, bukan empat huruf",
-                       longFromCode: "Kode game-nya akan berupa byte {codeHex}, dari CODE {typedCode}: bukan empat " +
-                                     "huruf kapital, seperti seharusnya kode game.",
-                       longFromTitle: "Kode game-nya akan berupa byte {codeHex}, dari byte-byte awal judul: bukan " +
-                                      "empat huruf kapital, seperti seharusnya kode game." },
+                       longFromCode: "Kode game-nya akan berupa byte {codeHex}, dari CODE {typedCode}, padahal kode " +
+                                     "game seharusnya empat huruf kapital.",
+                       longFromTitle: "Kode game-nya akan berupa byte {codeHex}, dari byte-byte awal judul, padahal " +
+                                      "kode game seharusnya empat huruf kapital." },
             result: { short: "kode game-nya berupa byte {codeHex}, bukan empat huruf",
-                      longFromCode: "Kode game-nya berupa byte {codeHex}, dari CODE {typedCode}: bukan empat huruf " +
-                                    "kapital, seperti seharusnya kode game.",
-                      longFromTitle: "Kode game-nya berupa byte {codeHex}, dari byte-byte awal judul: bukan empat " +
-                                     "huruf kapital, seperti seharusnya kode game." },
+                      longFromCode: "Kode game-nya berupa byte {codeHex}, dari CODE {typedCode}, padahal kode game " +
+                                    "seharusnya empat huruf kapital.",
+                      longFromTitle: "Kode game-nya berupa byte {codeHex}, dari byte-byte awal judul, padahal kode " +
+                                     "game seharusnya empat huruf kapital." },
             advice: "Isi CODE dengan empat huruf.",
         },
         codeReplaced: {
             preview: { short: "kode game {oldCode} yang ada di file akan diganti",
-                       long: "{name} berisi kode game {oldCode}: karena CODE kosong, Proses menulis kode dari " +
+                       long: "{name} berisi kode game {oldCode}: karena CODE kosong, Proses akan menulis kode dari " +
                              "judul, {code}, sebagai gantinya." },
             result: { short: "kode game {oldCode} yang ada di file sudah diganti",
                       long: "{name} tadinya berisi kode game {oldCode}: karena CODE kosong, tarvok menulis kode " +
                             "dari judul, {code}, sebagai gantinya." },
             advice: "Untuk mempertahankan {oldCode}, ketik kode itu di CODE.",
             adviceNoTitle: "Untuk mempertahankan {oldCode}, ketik kode itu di CODE, dan judulnya di TITLE: seperti " +
-                           "di baris perintah, CODE datang sesudah TITLE.",
+                           "di baris perintah, CODE ditulis sesudah TITLE.",
         },
     },
 
@@ -356,16 +361,17 @@ export default {
         caption: "Header {name}",
         field: "Kolom",
         preview: { before: "Di file", after: "Sesudah Proses" },
-        result: { before: "Di file sebelumnya", after: "Di download" },
+        result: { before: "Di file sebelum diproses", after: "Di file download" },
         rows: { title: "Judul", code: "Kode game", maker: "Kode pembuat", version: "Versi", logo: "Logo",
                 check: "Checksum header" },
         blank: { zeros: "kosong, semuanya 0x00", spaces: "kosong, semuanya spasi", mixed: "kosong: byte {bytes}" },
-        padded: { zeros: "{text}, diisi 0x00", spaces: "{text}, diisi spasi", mixed: "{text}, diisi byte {bytes}" },
+        padded: { zeros: "{text}, sisanya 0x00", spaces: "{text}, sisanya spasi",
+                  mixed: "{text}, sisanya byte {bytes}" },
         unknown: "tidak diketahui",
         logoRight: "benar",
         logoWrong: "bukan logo yang diperiksa GBA",
         checkRight: "{byte}, benar",
-        checkWrong: "{byte}: menurut program {calledFor}",
+        checkWrong: "{byte}: menurut program seharusnya {calledFor}",
     },
 
     // The checksums that ROM databases and patch formats compare, each a
@@ -373,11 +379,12 @@ export default {
     // row says until its value is worked out; CRC32, MD5, SHA-1 and SHA-256
     // are their names in every language.
     digests: {
-        chosen: "Checksum {name}, seperti yang dipilih",
+        chosen: "Checksum {name} (file yang dipilih)",
         download: "Checksum file download",
         pending: "sedang dihitung…",
         unread: "Checksum {name} tidak bisa dihitung: browser tidak bisa membaca file-nya.",
     },
 
     fileButton: "Pilih file…",
+    lists: { warnings: { between: "; ", last: "; " } },
 };

@@ -95,8 +95,18 @@ const text = (selector) => page.locator(selector).textContent();
 const visible = (selector) => page.locator(selector).isVisible();
 const shot = (name) => shoot(page, name);
 
+// A file on disk, as a person's build writes it (NAME may begin with a folder).
+const onDisk = (name, bytes) => {
+    const file = path.join(scratch, name);
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, bytes);
+    return file;
+};
+
 // Chooses the file (bytes, or a file on disk by its path) and waits for what
-// the page says of it.
+// the page says of it. Bytes go through the debugging protocol, seconds for
+// 32 MiB, where the browser reads a file on disk itself: a large image is
+// given from disk.
 async function choose(name, bytes) {
     await page.setInputFiles("#file", typeof bytes === "string" ? bytes
                                       : { name, mimeType: "application/octet-stream", buffer: bytes });
@@ -163,9 +173,12 @@ async function browserSaid(p = page) {
 
 // axe-core's checks on the page as it stands, in the SCHEMES (the light and
 // the dark); no violation allowed. Run through the debugging protocol, which
-// the page's policy does not govern.
+// the page's policy does not govern; put into a document once (a sixth of
+// a second each time).
 async function accessible(state, p = page, schemes = ["dark", "light"]) {
-    await p.evaluate(axeSource);
+    if (!await p.evaluate(() => "axe" in globalThis)) {
+        await p.evaluate(axeSource);
+    }
     for (const colorScheme of schemes) {
         await p.emulateMedia({ colorScheme });
         const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
@@ -195,12 +208,14 @@ test("fresh: nothing chosen, said once, and the verdict's live region there, emp
 // A person's files (page_cases.mjs): what the page must say before Prepare
 // and after it, and what it offers to download.
 const cases = pageCases;
+// Each on disk, written once, in a folder of its own (some share a name).
+const caseFiles = new Map(cases.map((c) => [c, onDisk(path.join(c.id, c.name), c.bytes)]));
 
 for (const c of cases) {
     test(`a person's file, ${c.id}: said when chosen, and in words after Prepare`, async () => {
         await page.fill("#title", c.title ?? "");
         await page.fill("#code", c.code ?? "");
-        await choose(c.name, c.bytes);
+        await choose(c.name, caseFiles.get(c));
         assert.equal(await text("#headline"), c.preview, "before Prepare");
         if (c.verdict) {
             assert.equal(await text("#verdict"), c.verdict, "whether a GBA starts it, before anything is pressed");
@@ -253,7 +268,7 @@ test("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB ima
     await page.fill("#code", "");
     for (const [name, bytes] of [["tiny.gba", image(0xc0)], [`${"ゲーム".repeat(26)}.gba`, image(0x10000)],
                                  ["large.gba", image(0x2000000 - 0x123)]]) {
-        await choose(name, bytes);
+        await choose(name, onDisk(name, bytes));
         await pressPrepare();
         const native = nativeRun(name, bytes);
         await sameRunAsNative(native);
@@ -315,13 +330,6 @@ test("the header as found, before Prepare and after, as a table in words", async
     await shot("header-broken");
     await accessible("the header of a broken image");
 });
-
-// A file on disk, as a person's build writes it.
-const onDisk = (name, bytes) => {
-    const file = path.join(scratch, name);
-    fs.writeFileSync(file, bytes);
-    return file;
-};
 
 test("the same file rebuilt and chosen again is read again: its new size and header", async () => {
     await page.fill("#title", "");
@@ -656,13 +664,18 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
     assert.equal(await visible("#mend-offer"), false);
 });
 
+// FILES ([name, bytes], bytes null for a folder) as a page is handed them at
+// little cost: the bytes in base64, where a list of numbers would take the
+// debugging protocol half a second for 192 KiB.
+const inBase64 = (files) => files.map(([name, bytes]) => [name, bytes === null ? null : bytes.toString("base64")]);
+
 // Drops FILES ([name, bytes]) on the page's heading (of P, or the page), as a
 // drag from a file manager would; whether the page took the drag and the drop
 // from the browser.
 const drop = (files, p = page) => p.evaluate((list) => {
     const transfer = new DataTransfer();
     for (const [name, data] of list) {
-        transfer.items.add(new File([new Uint8Array(data)], name));
+        transfer.items.add(new File([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name));
     }
     const target = document.querySelector("h1");
     const over = target.dispatchEvent(new DragEvent("dragover", { dataTransfer: transfer, bubbles: true,
@@ -670,7 +683,7 @@ const drop = (files, p = page) => p.evaluate((list) => {
     const dropped = target.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true,
                                                                  cancelable: true }));
     return { over: !over, drop: !dropped };
-}, files.map(([name, bytes]) => [name, [...bytes]]));
+}, inBase64(files));
 
 test("a file dropped beside the box is taken, and the browser opens nothing itself", async () => {
     const bytes = image(0x10000);
@@ -708,14 +721,14 @@ test("two files dropped: the page says which one it took", async () => {
 // (ITEMS: [name, null]) and files ([name, bytes]), as Chromium gives them.
 const dropItems = (items) => page.evaluate((list) => {
     const made = list.map(([name, data]) => {
-        const file = new File(data === null ? [] : [new Uint8Array(data)], name);
+        const file = new File(data === null ? [] : [Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name);
         return { kind: "file", getAsFile: () => file, webkitGetAsEntry: () => ({ isDirectory: data === null, name }),
                  file };
     });
     const event = new Event("drop", { bubbles: true, cancelable: true });
     Object.defineProperty(event, "dataTransfer", { value: { items: made, files: made.map((m) => m.file) } });
     document.querySelector("h1").dispatchEvent(event);
-}, items.map(([name, bytes]) => [name, bytes === null ? null : [...bytes]]));
+}, inBase64(items));
 
 test("folders dropped: said to be folders, by their names, nothing chosen", async () => {
     await dropItems([["build", null]]);
@@ -890,7 +903,7 @@ test("dark: the page follows the system's scheme", async () => {
         for (const c of cases.filter((c) => ["broken", "code-AB12"].includes(c.id))) {
             await page.fill("#title", c.title ?? "");
             await page.fill("#code", c.code ?? "");
-            await choose(c.name, c.bytes);
+            await choose(c.name, caseFiles.get(c));
             await pressPrepare();
             await shot(`${c.id}-dark`);
         }
@@ -1130,7 +1143,7 @@ test("every language, by the menu: the main outcomes in its words, in the column
             await p.selectOption("#language", "en");
             await p.fill("#title", c.title ?? "");
             await p.fill("#code", c.code ?? "");
-            await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
+            await p.setInputFiles("#file", caseFiles.get(c));
             const preview = modelWords(c, "preview", language("en"));
             await p.waitForFunction((line) => document.getElementById("headline").textContent === line, preview[0]);
             await inEachLanguage(`${c.id}-preview`, (lang) => modelWords(c, "preview", lang));
@@ -1238,11 +1251,13 @@ test("the file box: the page's button in its words, one control, by the keyboard
         // The browser's file box, each as it opens. Listened for from the
         // start: a listener added as a key is pressed may miss the box, which
         // the browser then opens itself.
+        // Not yet opened, one is waited for (the listener above, added
+        // first, has it before the wait ends).
         const choosers = [];
         p.on("filechooser", (chooser) => choosers.push(chooser));
         const nextChooser = async (how) => {
-            for (let tries = 0; choosers.length === 0 && tries < 100; ++tries) {
-                await p.waitForTimeout(100);
+            if (choosers.length === 0) {
+                await p.waitForEvent("filechooser", { timeout: 10_000 }).catch(() => undefined);
             }
             assert.notEqual(choosers.length, 0, `${how}: the file box opens`);
             return choosers.shift();

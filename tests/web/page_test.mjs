@@ -8,16 +8,17 @@
 // of two and of a folder, names in another script or direction, a program the
 // browser cannot start, the keyboard alone, edits while a file is read, the
 // page's refusal of every request, and axe-core's checks in each state, light
-// and dark. Then every language of the page's table, each core case
-// prepared once and the page switched through them all by its menu: the
-// main outcomes said as the page's modules say them in each language
-// (TARVOK_WASM, the program they run), within the column, with a glyph for
-// each character; each as a browser's language; the menu by the keyboard and
-// after a reload; the file box in the page's words; a local storage that the
-// browser refuses. The page may make no request beyond itself, and no error
-// may happen in it. Where TARVOK_SCREENSHOTS is set, screenshots of each
-// state go beside TARVOK_SCREENSHOT, and of each language's outcomes at
-// 1,100 and 375 pixels wide.
+// and dark. Beside them, in pages of their own, every language of the
+// page's table, each core case prepared once and the page switched through
+// them all by its menu: the main outcomes said as the page's modules say
+// them in each language (TARVOK_WASM, the program they run), within the
+// column, with a glyph for each character; each as a browser's language;
+// the menu by the keyboard and after a reload; the file box in the page's
+// words; a local storage that the browser refuses. The page may make no
+// request beyond itself, and no error may happen in it. Where
+// TARVOK_SCREENSHOTS is set, screenshots of each state go beside
+// TARVOK_SCREENSHOT, and of each language's outcomes at 1,100 and 375
+// pixels wide.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_WASM=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
 //        [TARVOK_SCREENSHOTS=1] node --test tests/web/page_test.mjs

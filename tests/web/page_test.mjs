@@ -8,16 +8,17 @@
 // of two and of a folder, names in another script or direction, a program the
 // browser cannot start, the keyboard alone, edits while a file is read, the
 // page's refusal of every request, and axe-core's checks in each state, light
-// and dark. Then every language of the page's table, each core case
-// prepared once and the page switched through them all by its menu: the
-// main outcomes said as the page's modules say them in each language
-// (TARVOK_WASM, the program they run), within the column, with a glyph for
-// each character; each as a browser's language; the menu by the keyboard and
-// after a reload; the file box in the page's words; a local storage that the
-// browser refuses. The page may make no request beyond itself, and no error
-// may happen in it. Where TARVOK_SCREENSHOTS is set, screenshots of each
-// state go beside TARVOK_SCREENSHOT, and of each language's outcomes at
-// 1,100 and 375 pixels wide.
+// and dark. Beside them, in pages of their own, every language of the
+// page's table, each core case prepared once and the page switched through
+// them all by its menu: the main outcomes said as the page's modules say
+// them in each language (TARVOK_WASM, the program they run), within the
+// column, with a glyph for each character; each as a browser's language;
+// the menu by the keyboard and after a reload; the file box in the page's
+// words; a local storage that the browser refuses. The page may make no
+// request beyond itself, and no error may happen in it. Where
+// TARVOK_SCREENSHOTS is set, screenshots of each state go beside
+// TARVOK_SCREENSHOT, and of each language's outcomes at 1,100 and 375
+// pixels wide.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_WASM=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
 //        [TARVOK_SCREENSHOTS=1] node --test tests/web/page_test.mjs
@@ -30,7 +31,7 @@ import http from "node:http";
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { after, before, suite, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -62,7 +63,6 @@ const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-co
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tarvok-page-"));
 
 let browser;
-let context;
 let page;
 const requests = [];
 const errors = [];
@@ -79,8 +79,8 @@ function watch(p) {
 
 before(async () => {
     browser = await chromium.launch({ executablePath: process.env.TARVOK_CHROMIUM, headless: true });
-    context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 800 },
-                                         locale: "en-US" });
+    const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 800 },
+                                               locale: "en-US" });
     page = await context.newPage();
     watch(page);
     await page.goto(pageUrl);
@@ -95,8 +95,18 @@ const text = (selector) => page.locator(selector).textContent();
 const visible = (selector) => page.locator(selector).isVisible();
 const shot = (name) => shoot(page, name);
 
+// A file on disk, as a person's build writes it (NAME may begin with a folder).
+const onDisk = (name, bytes) => {
+    const file = path.join(scratch, name);
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, bytes);
+    return file;
+};
+
 // Chooses the file (bytes, or a file on disk by its path) and waits for what
-// the page says of it.
+// the page says of it. Bytes go through the debugging protocol, seconds for
+// 32 MiB, where the browser reads a file on disk itself: a large image is
+// given from disk.
 async function choose(name, bytes) {
     await page.setInputFiles("#file", typeof bytes === "string" ? bytes
                                       : { name, mimeType: "application/octet-stream", buffer: bytes });
@@ -163,9 +173,12 @@ async function browserSaid(p = page) {
 
 // axe-core's checks on the page as it stands, in the SCHEMES (the light and
 // the dark); no violation allowed. Run through the debugging protocol, which
-// the page's policy does not govern.
+// the page's policy does not govern; put into a document once (a sixth of
+// a second each time).
 async function accessible(state, p = page, schemes = ["dark", "light"]) {
-    await p.evaluate(axeSource);
+    if (!await p.evaluate(() => "axe" in globalThis)) {
+        await p.evaluate(axeSource);
+    }
     for (const colorScheme of schemes) {
         await p.emulateMedia({ colorScheme });
         const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
@@ -174,7 +187,16 @@ async function accessible(state, p = page, schemes = ["dark", "light"]) {
     }
 }
 
-test("fresh: nothing chosen, said once, and the verdict's live region there, empty", async () => {
+// The cases go in two rows, which run at once in one browser, each row in
+// windows of its own, each case after the one before it in its row: the
+// English page's, on one page, which each case leaves as the next finds it,
+// and those in pages of their own, the languages' among them. Then the
+// record of requests and errors.
+const rows = { "on one page, in English": [], "in pages of their own": [] };
+const onePage = (...testArguments) => rows["on one page, in English"].push(testArguments);
+const ownPages = (...testArguments) => rows["in pages of their own"].push(testArguments);
+
+onePage("fresh: nothing chosen, said once, and the verdict's live region there, empty", async () => {
     assert.equal(await page.locator("#run").isDisabled(), true, "Prepare without a file");
     assert.equal(await text("#headline"), "");
     assert.equal(await page.locator("#headline").getAttribute("role"), "status");
@@ -195,12 +217,14 @@ test("fresh: nothing chosen, said once, and the verdict's live region there, emp
 // A person's files (page_cases.mjs): what the page must say before Prepare
 // and after it, and what it offers to download.
 const cases = pageCases;
+// Each on disk, written once, in a folder of its own (some share a name).
+const caseFiles = new Map(cases.map((c) => [c, onDisk(path.join(c.id, c.name), c.bytes)]));
 
 for (const c of cases) {
-    test(`a person's file, ${c.id}: said when chosen, and in words after Prepare`, async () => {
+    onePage(`a person's file, ${c.id}: said when chosen, and in words after Prepare`, async () => {
         await page.fill("#title", c.title ?? "");
         await page.fill("#code", c.code ?? "");
-        await choose(c.name, c.bytes);
+        await choose(c.name, caseFiles.get(c));
         assert.equal(await text("#headline"), c.preview, "before Prepare");
         if (c.verdict) {
             assert.equal(await text("#verdict"), c.verdict, "whether a GBA starts it, before anything is pressed");
@@ -248,12 +272,12 @@ for (const c of cases) {
     });
 }
 
-test("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB image", async () => {
+onePage("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB image", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     for (const [name, bytes] of [["tiny.gba", image(0xc0)], [`${"ゲーム".repeat(26)}.gba`, image(0x10000)],
                                  ["large.gba", image(0x2000000 - 0x123)]]) {
-        await choose(name, bytes);
+        await choose(name, onDisk(name, bytes));
         await pressPrepare();
         const native = nativeRun(name, bytes);
         await sameRunAsNative(native);
@@ -263,7 +287,7 @@ test("a 0xC0-byte image padded to 64 KiB, a name in another script, a 32 MiB ima
 
 // The download is offered under the chosen file's own name, which a type the
 // browser guesses would give an extension of its own ("game.txt").
-test("the download's name is the chosen file's, with an extension or none", async () => {
+onePage("the download's name is the chosen file's, with an extension or none", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     for (const name of ["game", "game.bin", "game.GBA", "my game.gba"]) {
@@ -284,7 +308,7 @@ const headerShown = () => page.evaluate(() => ({
         [tr.cells[0].textContent, [...tr.cells].slice(1).map((td) => td.textContent)])),
 }));
 
-test("the header as found, before Prepare and after, as a table in words", async () => {
+onePage("the header as found, before Prepare and after, as a table in words", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     const bytes = nativeRun("game-prepared.gba", image(0x10000), "MYGAME", "AMGE").bytes;
@@ -316,14 +340,7 @@ test("the header as found, before Prepare and after, as a table in words", async
     await accessible("the header of a broken image");
 });
 
-// A file on disk, as a person's build writes it.
-const onDisk = (name, bytes) => {
-    const file = path.join(scratch, name);
-    fs.writeFileSync(file, bytes);
-    return file;
-};
-
-test("the same file rebuilt and chosen again is read again: its new size and header", async () => {
+onePage("the same file rebuilt and chosen again is read again: its new size and header", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     const file = onDisk("game.gba", image(0x10000));
@@ -339,7 +356,7 @@ test("the same file rebuilt and chosen again is read again: its new size and hea
                                                         "\u201Cgame\u201D, padded with spaces"]);
 });
 
-test("a file changed on disk before Prepare is said to have changed; chosen again, it is prepared", async () => {
+onePage("a file changed on disk before Prepare is said to have changed; chosen again, it is prepared", async () => {
     const file = onDisk("changing.gba", image(0x10000));
     await choose("changing.gba", file);
     await new Promise((resolve) => setTimeout(resolve, 20)); // a later time stamp
@@ -363,7 +380,7 @@ test("a file changed on disk before Prepare is said to have changed; chosen agai
 // The file changed on disk after Prepare: the download, made of its bytes
 // on disk, would be cancelled by the browser without a word. Pressed, the
 // link says so and is withdrawn; the mended copy's link too.
-test("a file changed on disk after Prepare: the link pressed says so, and the download is withdrawn", async () => {
+onePage("a file changed on disk after Prepare: the link pressed says so, and the download is withdrawn", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     for (const [name, bytes, link, press] of [
@@ -397,7 +414,7 @@ test("a file changed on disk after Prepare: the link pressed says so, and the do
 // A person copies a checksum to compare it: one click selects it whole, and
 // the selection outlasts what the page says meanwhile. The file's checksums
 // are shown after its preview, which they never hold up.
-test("each checksum, of the file as chosen and of its download, selected whole by a click and kept", async () => {
+onePage("each checksum, of the file as chosen and of its download, selected whole by a click and kept", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     const bytes = image(0x3a123);
@@ -418,7 +435,7 @@ test("each checksum, of the file as chosen and of its download, selected whole b
     await page.evaluate(() => getSelection().removeAllRanges());
 });
 
-test("a download the browser cannot read for its SHA-256 is withdrawn, and said to be", async () => {
+onePage("a download the browser cannot read for its SHA-256 is withdrawn, and said to be", async () => {
     // 2.6 GB, sparse, beginning as a GBA image: more than Chromium reads into memory.
     const huge = onDisk("huge.gba", image(0x10000));
     fs.truncateSync(huge, 2_600_000_000);
@@ -437,7 +454,7 @@ test("a download the browser cannot read for its SHA-256 is withdrawn, and said 
     fs.rmSync(huge);
 });
 
-test("an edit typed while the first bytes are read is previewed when they arrive", async () => {
+onePage("an edit typed while the first bytes are read is previewed when they arrive", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     // A slow disk: each read of a file waits half a second.
@@ -468,7 +485,7 @@ test("an edit typed while the first bytes are read is previewed when they arrive
     await page.fill("#code", "");
 });
 
-test("a file the browser cannot read at all: said when it is chosen, Prepare off", async () => {
+onePage("a file the browser cannot read at all: said when it is chosen, Prepare off", async () => {
     await page.evaluate(() => {
         globalThis.fastRead = Blob.prototype.arrayBuffer;
         Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException("The file could not be read.",
@@ -496,7 +513,7 @@ const directionControl = /[\u061C\u200E\u200F\u202A-\u202E\u2066-\u2069]/;
 const pageHoldsNoDirectionControl = async (what) =>
     assert.doesNotMatch(await page.evaluate(() => document.body.textContent), directionControl, what);
 
-test("a name in a right-to-left script or with direction controls turns nothing around it", async () => {
+onePage("a name in a right-to-left script or with direction controls turns nothing around it", async () => {
     for (const [name, shown] of [["\u202Eexe.gba", "\\xE2\\x80\\xAEexe.gba"],
                                  ["\u05DE\u05E9\u05D7\u05E7 (1).gba", "\u05DE\u05E9\u05D7\u05E7 (1).gba"]]) {
         await choose(name, image(0x10000));
@@ -539,7 +556,7 @@ function ranByBash(command, name, bytes) {
 // What the page shows, selected and copied, is the command it ran: runs of
 // spaces kept, a direction control or a control character written as bash
 // gives its bytes, and nothing on the page turned around.
-test("the command as copied from the page, run by bash, makes the download's bytes", async () => {
+onePage("the command as copied from the page, run by bash, makes the download's bytes", async () => {
     for (const [name, title, code, command] of [
         ["two  spaces.gba", "MY   GAME", "", "tarvok 'two  spaces.gba' 'MY   GAME'"],
         ["g.gba", "MYGAME", "AB\u202E1", "tarvok g.gba MYGAME $'AB\\xE2\\x80\\xAE1'"],
@@ -564,7 +581,7 @@ test("the command as copied from the page, run by bash, makes the download's byt
 // CODE filled, and the headline says where keeping the title changes its
 // bytes; where a byte cannot be typed, neither is filled, and the page says
 // which byte.
-test("keeping the title and code as found", async () => {
+onePage("keeping the title and code as found", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     assert.equal(await page.locator("#keep").isDisabled(), false);
@@ -591,7 +608,7 @@ test("keeping the title and code as found", async () => {
 
 // An image larger than a GBA's 32 MiB of cartridge space: said as soon as it
 // is chosen, before Prepare.
-test("an image over 32 MiB is said to be, before Prepare", async () => {
+onePage("an image over 32 MiB is said to be, before Prepare", async () => {
     await page.fill("#title", "BIG");
     await page.fill("#code", "BIGG");
     const big = image(40 * 1024 * 1024);
@@ -609,7 +626,7 @@ test("an image over 32 MiB is said to be, before Prepare", async () => {
 // anything is pressed that a GBA does not start it, and why; offers to mend
 // the check byte alone, as its own step; and once mended, offers the copy,
 // which differs in that byte alone, and shows it as a file newly chosen.
-test("a check byte a patch broke: the verdict, the mend alone, and the mended copy as chosen", async () => {
+onePage("a check byte a patch broke: the verdict, the mend alone, and the mended copy as chosen", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     const good = nativeRun("patched.gba", image(0x10000, { fields: "DRAGAO FOGO\0DRFG01" }), "DRAGAO FOGO", "DRFG")
@@ -656,13 +673,18 @@ test("a check byte a patch broke: the verdict, the mend alone, and the mended co
     assert.equal(await visible("#mend-offer"), false);
 });
 
+// FILES ([name, bytes], bytes null for a folder) as a page is handed them at
+// little cost: the bytes in base64, where a list of numbers would take the
+// debugging protocol half a second for 192 KiB.
+const inBase64 = (files) => files.map(([name, bytes]) => [name, bytes === null ? null : bytes.toString("base64")]);
+
 // Drops FILES ([name, bytes]) on the page's heading (of P, or the page), as a
 // drag from a file manager would; whether the page took the drag and the drop
 // from the browser.
 const drop = (files, p = page) => p.evaluate((list) => {
     const transfer = new DataTransfer();
     for (const [name, data] of list) {
-        transfer.items.add(new File([new Uint8Array(data)], name));
+        transfer.items.add(new File([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name));
     }
     const target = document.querySelector("h1");
     const over = target.dispatchEvent(new DragEvent("dragover", { dataTransfer: transfer, bubbles: true,
@@ -670,9 +692,9 @@ const drop = (files, p = page) => p.evaluate((list) => {
     const dropped = target.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true,
                                                                  cancelable: true }));
     return { over: !over, drop: !dropped };
-}, files.map(([name, bytes]) => [name, [...bytes]]));
+}, inBase64(files));
 
-test("a file dropped beside the box is taken, and the browser opens nothing itself", async () => {
+onePage("a file dropped beside the box is taken, and the browser opens nothing itself", async () => {
     const bytes = image(0x10000);
     assert.deepEqual(await drop([["dropped.gba", bytes]]), { over: true, drop: true },
                      "the page takes the drag and the drop from the browser");
@@ -694,7 +716,7 @@ test("a file dropped beside the box is taken, and the browser opens nothing itse
     await page.fill("#code", "");
 });
 
-test("two files dropped: the page says which one it took", async () => {
+onePage("two files dropped: the page says which one it took", async () => {
     await drop(twoFiles.files);
     await page.waitForFunction(() => document.getElementById("chosen").textContent.startsWith("Chosen: first.gba"));
     assert.equal(await text("#chosen"), twoFiles.chosen);
@@ -708,16 +730,16 @@ test("two files dropped: the page says which one it took", async () => {
 // (ITEMS: [name, null]) and files ([name, bytes]), as Chromium gives them.
 const dropItems = (items) => page.evaluate((list) => {
     const made = list.map(([name, data]) => {
-        const file = new File(data === null ? [] : [new Uint8Array(data)], name);
+        const file = new File(data === null ? [] : [Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name);
         return { kind: "file", getAsFile: () => file, webkitGetAsEntry: () => ({ isDirectory: data === null, name }),
                  file };
     });
     const event = new Event("drop", { bubbles: true, cancelable: true });
     Object.defineProperty(event, "dataTransfer", { value: { items: made, files: made.map((m) => m.file) } });
     document.querySelector("h1").dispatchEvent(event);
-}, items.map(([name, bytes]) => [name, bytes === null ? null : [...bytes]]));
+}, inBase64(items));
 
-test("folders dropped: said to be folders, by their names, nothing chosen", async () => {
+onePage("folders dropped: said to be folders, by their names, nothing chosen", async () => {
     await dropItems([["build", null]]);
     assert.equal(await text("#headline"), "build is a folder: the page prepares one image file at a time.");
     assert.equal(await text("#advice"), "Drop or choose the image itself, the .gba file your build made.");
@@ -732,7 +754,7 @@ test("folders dropped: said to be folders, by their names, nothing chosen", asyn
     assert.equal(await page.locator("#run").isDisabled(), true);
 });
 
-test("folders and files dropped together: what they were, said, and the first file taken", async () => {
+onePage("folders and files dropped together: what they were, said, and the first file taken", async () => {
     for (const [items, said] of [
         [[["build", null], ["game.gba", image(0x10000)]], "The drop held a folder and a file"],
         [[["a", null], ["game.gba", image(0x10000)], ["b", null], ["x.gba", image(0x100)], ["y.gba", image(0x100)]],
@@ -748,7 +770,7 @@ test("folders and files dropped together: what they were, said, and the first fi
     await accessible("a folder and a file dropped");
 });
 
-test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async () => {
+onePage("TITLE and CODE typed with the keyboard alone, and Enter prepares", async () => {
     await choose("game.gba", image(0x10000));
     await page.focus("#file");
     for (const value of ["My Title", "abcd"]) {
@@ -770,7 +792,7 @@ test("TITLE and CODE typed with the keyboard alone, and Enter prepares", async (
 // A NUL pasted into CODE: the program gets CODE up to it, as from a command
 // line, and the command shown is the one it got, the name and each value
 // isolated.
-test("a NUL pasted into CODE: the command shown is what the program got", async () => {
+onePage("a NUL pasted into CODE: the command shown is what the program got", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "A\u0000B");
     assert.equal(await page.inputValue("#code"), "A\u0000B", "the field holds the NUL");
@@ -789,7 +811,7 @@ test("a NUL pasted into CODE: the command shown is what the program got", async 
 // control characters, runs of spaces, combining marks, CJK. The page holds
 // no direction control but as \xHH, and the command as copied, run by bash
 // with the native tool, leaves the bytes of the download.
-test("generated names, TITLE and CODE: nothing turned around, and the command copied makes the download", async () => {
+onePage("generated names, TITLE and CODE: nothing turned around, and the command copied makes the download", async () => {
     const { fc, imageBytes } = await import("./generated.mjs");
     const piece = fc.constantFrom("\u202E", "\u2067", "\u200F", "\u061C", "\x01", "\x1B", "\x7F", "\t", " ", "   ",
                                   "\u65E5\u672C", "\u30B2\u30FC\u30E0", "'", "$", "\\", "\u0301", "\u00E9", "A", "Z",
@@ -820,7 +842,7 @@ test("generated names, TITLE and CODE: nothing turned around, and the command co
 // bytes are read again (slowly here, so that the run is seen under way) and
 // after the verdict, which the status region reads out; pressed again while
 // under way, it starts nothing.
-test("the focus stays on Prepare while it runs and after", async () => {
+onePage("the focus stays on Prepare while it runs and after", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
     await choose("game.gba", image(0x10000));
@@ -855,7 +877,7 @@ test("the focus stays on Prepare while it runs and after", async () => {
     await accessible("Prepare done, the focus on it");
 });
 
-test("no stale result: an edit says anew what Prepare will do, and another file too", async () => {
+onePage("no stale result: an edit says anew what Prepare will do, and another file too", async () => {
     await page.fill("#title", "MYGAME");
     await page.fill("#code", "AMGE");
     await choose("game.gba", image(0x10000));
@@ -873,7 +895,7 @@ test("no stale result: an edit says anew what Prepare will do, and another file 
     await page.fill("#code", "");
 });
 
-test("a cancelled picker leaves the file chosen before, and what is said of it", async () => {
+onePage("a cancelled picker leaves the file chosen before, and what is said of it", async () => {
     await choose("game.gba", image(0x10000));
     const said = await text("#headline");
     await page.setInputFiles("#file", []);
@@ -882,7 +904,7 @@ test("a cancelled picker leaves the file chosen before, and what is said of it",
     assert.equal(await page.locator("#run").isDisabled(), false);
 });
 
-test("dark: the page follows the system's scheme", async () => {
+onePage("dark: the page follows the system's scheme", async () => {
     await page.emulateMedia({ colorScheme: "dark" });
     try {
         const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
@@ -890,7 +912,7 @@ test("dark: the page follows the system's scheme", async () => {
         for (const c of cases.filter((c) => ["broken", "code-AB12"].includes(c.id))) {
             await page.fill("#title", c.title ?? "");
             await page.fill("#code", c.code ?? "");
-            await choose(c.name, c.bytes);
+            await choose(c.name, caseFiles.get(c));
             await pressPrepare();
             await shot(`${c.id}-dark`);
         }
@@ -899,9 +921,13 @@ test("dark: the page follows the system's scheme", async () => {
     }
 });
 
+// A page in a window of its own, which a tab beside the English page's would
+// hide, its timers slowed meanwhile.
+const otherWindow = async () => (await browser.newContext({ viewport: { width: 1100, height: 800 } })).newPage();
+
 // The page with a program that this browser cannot compile: its bytes
 // replaced, and its policy's script hash made anew for the changed script.
-test("a program the browser cannot start: said in words, Prepare off, no page error", async () => {
+ownPages("a program the browser cannot start: said in words, Prepare off, no page error", async () => {
     // The program, in base64: it begins with "\0asm", version 1.
     let html = fs.readFileSync(pagePath, "utf8").replace(/"AGFzbQEAAAA[A-Za-z0-9+/=]*"/, '"AGFzbQ=="');
     const script = /<script>([\s\S]*)<\/script>/.exec(html)[1];
@@ -909,7 +935,7 @@ test("a program the browser cannot start: said in words, Prepare off, no page er
     html = html.replace(/script-src 'sha256-[^']*'/, `script-src 'sha256-${hash}'`);
     const broken = path.join(scratch, "tarvok-web-broken-program.html");
     fs.writeFileSync(broken, html);
-    const other = await context.newPage();
+    const other = await otherWindow();
     const seen = [];
     other.on("pageerror", (error) => seen.push(error.message));
     try {
@@ -927,13 +953,13 @@ test("a program the browser cannot start: said in words, Prepare off, no page er
         await accessible("a program the browser cannot start", other);
         assert.deepEqual(seen, []);
     } finally {
-        await other.close();
+        await other.context().close();
     }
 });
 
 // The page's own policy refuses a request from the page's own context, to a
 // server on this machine, which sees none.
-test("the page forbids itself every request", async () => {
+ownPages("the page forbids itself every request", async () => {
     const seen = [];
     const server = http.createServer((request, response) => {
         seen.push(request.url);
@@ -941,7 +967,7 @@ test("the page forbids itself every request", async () => {
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     const base = `http://127.0.0.1:${server.address().port}`;
-    const other = await context.newPage();
+    const other = await otherWindow();
     const refused = [];
     other.on("console", (message) => refused.push(message.text()));
     try {
@@ -960,7 +986,7 @@ test("the page forbids itself every request", async () => {
         assert.ok(refused.some((line) => /Content Security Policy/.test(line)), "the policy said why");
         assert.deepEqual(seen, [], "the server saw no request");
     } finally {
-        await other.close();
+        await other.context().close();
         server.close();
     }
 });
@@ -1060,7 +1086,7 @@ function glyphsHere() {
 // has a glyph. axe-core checks one state of each language (those of English
 // are each checked above). Two files dropped are said in each as well. The
 // downloads' bytes are checked once, above, in English.
-test("every language, by the menu: the main outcomes in its words, in the column, with every glyph", async () => {
+ownPages("every language, by the menu: the main outcomes in its words, in the column, with every glyph", async () => {
     const p = await pageIn(["en-US"]);
     const shown = new Map(LANGUAGES.map(({ code }) => [code, new Set()]));
     const core = cases.filter((c) => c.core);
@@ -1130,7 +1156,7 @@ test("every language, by the menu: the main outcomes in its words, in the column
             await p.selectOption("#language", "en");
             await p.fill("#title", c.title ?? "");
             await p.fill("#code", c.code ?? "");
-            await p.setInputFiles("#file", { name: c.name, mimeType: "application/octet-stream", buffer: c.bytes });
+            await p.setInputFiles("#file", caseFiles.get(c));
             const preview = modelWords(c, "preview", language("en"));
             await p.waitForFunction((line) => document.getElementById("headline").textContent === line, preview[0]);
             await inEachLanguage(`${c.id}-preview`, (lang) => modelWords(c, "preview", lang));
@@ -1170,7 +1196,7 @@ test("every language, by the menu: the main outcomes in its words, in the column
 
 // Each language by the browser's own: the first of its list that the page has.
 for (const { code, name } of LANGUAGES) {
-    test(`in ${name} (${code}), the first of the browser's languages that the page has`, async () => {
+    ownPages(`in ${name} (${code}), the first of the browser's languages that the page has`, async () => {
         const p = await pageIn(["nl-NL", "sv-SE", code]);
         try {
             assert.deepEqual(await p.evaluate(() => navigator.languages), ["nl-NL", "sv-SE", code]);
@@ -1184,7 +1210,7 @@ for (const { code, name } of LANGUAGES) {
 // The menu: the keyboard's first stop, each language named in itself, in its
 // own language; a choice kept in the page's local storage goes before the
 // browser's, and one of a language the page no longer has is passed over.
-test("the menu of languages: by the keyboard, each named in itself, a choice kept, a lost one passed over",
+ownPages("the menu of languages: by the keyboard, each named in itself, a choice kept, a lost one passed over",
      async () => {
     const p = await pageIn(["en-US"], () => localStorage.setItem("tarvok-language", "xx"));
     try {
@@ -1202,7 +1228,7 @@ test("the menu of languages: by the keyboard, each named in itself, a choice kep
     }
 });
 
-test("another language chosen in the menu by the keyboard: said in it, and kept over a reload",
+ownPages("another language chosen in the menu by the keyboard: said in it, and kept over a reload",
      { skip: LANGUAGES.length < 2 && "the table holds one language: there is no other to choose yet" }, async () => {
     const p = await pageIn(["en-US"]);
     try {
@@ -1230,7 +1256,7 @@ test("another language chosen in the menu by the keyboard: said in it, and kept 
 // browser's, which is unseen; one control all the same, the keyboard's stop
 // after the menu, named for a screen reader by the field's label and the
 // button's, and opened by a key or by a click where the button shows.
-test("the file box: the page's button in its words, one control, by the keyboard, a click and a screen reader",
+ownPages("the file box: the page's button in its words, one control, by the keyboard, a click and a screen reader",
      async () => {
     for (const code of ["ja", "en"]) {
         const lang = language(code);
@@ -1238,11 +1264,13 @@ test("the file box: the page's button in its words, one control, by the keyboard
         // The browser's file box, each as it opens. Listened for from the
         // start: a listener added as a key is pressed may miss the box, which
         // the browser then opens itself.
+        // Not yet opened, one is waited for (the listener above, added
+        // first, has it before the wait ends).
         const choosers = [];
         p.on("filechooser", (chooser) => choosers.push(chooser));
         const nextChooser = async (how) => {
-            for (let tries = 0; choosers.length === 0 && tries < 100; ++tries) {
-                await p.waitForTimeout(100);
+            if (choosers.length === 0) {
+                await p.waitForEvent("filechooser", { timeout: 10_000 }).catch(() => undefined);
             }
             assert.notEqual(choosers.length, 0, `${how}: the file box opens`);
             return choosers.shift();
@@ -1295,7 +1323,7 @@ test("the file box: the page's button in its words, one control, by the keyboard
 
 // Chromium refuses local storage to a page when its settings block a site's
 // data: any touch of it throws.
-test("a local storage that the browser refuses: the page works on, and says nothing of it", async () => {
+ownPages("a local storage that the browser refuses: the page works on, and says nothing of it", async () => {
     const p = await pageIn(["en-US"], () => {
         Object.defineProperty(globalThis, "localStorage", { get() {
             throw new DOMException("Access is denied for this document.", "SecurityError");
@@ -1317,6 +1345,12 @@ test("a local storage that the browser refuses: the page works on, and says noth
         assert.match(await p.locator("#headline").textContent(), /^Prepare will make game\.gba /);
     } finally {
         await p.context().close();
+    }
+});
+
+suite("the page", { concurrency: true }, () => {
+    for (const [row, tests] of Object.entries(rows)) {
+        suite(row, { concurrency: false }, () => tests.forEach((testArguments) => test(...testArguments)));
     }
 });
 

@@ -69,8 +69,16 @@ release() {
 }
 a=$work/one/tarvok
 b=$work/second/place/src
-release "$a"
-release "$b"
+# The two at once, each in its own folders: where one waits on a configure
+# step, the other has the cores.
+release "$a" &
+first=$!
+release "$b" &
+second=$!
+built=0
+wait "$first" || built=1
+wait "$second" || built=1
+[ "$built" = 0 ] || exit 1
 
 # What is compared: the programs, and every file that either build made in a
 # packages folder, among them those that each must make: SHA256SUMS in each,

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a Windows program under Wine, in the prefix PREFIX, which it first makes
-# when it is not there yet (one caller at a time makes it; the others wait). It
+# when it is not there yet (one caller at a time makes it; the others wait), as
+# a copy of the one this Wine made there before, kept as it was made. It
 # is the build's CMAKE_CROSSCOMPILING_EMULATOR for Windows, and the end-to-end
 # suite's launcher for tarvok.exe. A WINEPREFIX in the environment wins.
 #
@@ -20,13 +21,22 @@ if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
   flock 9
   if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
     rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    # The wineserver that Wine starts inherits the standard streams; with them
-    # on a file, nothing that waits for this script's output waits for it too.
-    "$loader" wineboot --init >"$WINEPREFIX.log" 2>&1 </dev/null
-    "$server" -w
-    test -d "$WINEPREFIX/dosdevices"
-    touch "$WINEPREFIX/.tarvok-ready"
+    # The copy takes a second where wineboot takes several: a fresh prefix for
+    # each run of the end-to-end cases (fresh-prefix.sh) costs little.
+    made=$WINEPREFIX.made version=$("$loader" --version)
+    if [ "$(cat "$made/.tarvok-ready" 2>/dev/null)" = "$version" ]; then
+      cp -a "$made" "$WINEPREFIX"
+    else
+      rm -rf "$made"
+      mkdir -p "$WINEPREFIX"
+      # The wineserver that Wine starts inherits the standard streams; with them
+      # on a file, nothing that waits for this script's output waits for it too.
+      "$loader" wineboot --init >"$WINEPREFIX.log" 2>&1 </dev/null
+      "$server" -w
+      test -d "$WINEPREFIX/dosdevices"
+      echo "$version" >"$WINEPREFIX/.tarvok-ready"
+      cp -a "$WINEPREFIX" "$made"
+    fi
   fi
   exec 9>&-
 fi

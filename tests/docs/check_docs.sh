@@ -142,6 +142,15 @@ diff -u --label "web/languages.js: LANGUAGES" --label "README.md: the page's lan
   "$work/languages.readme" || fail "README.md names other languages of the page than its table has"
 ok "README.md names the page's $(wc -l <"$work/languages.table") languages as its menu does"
 
+# CONTRIBUTING's table of each stage's time names the stages of .ci/run, in
+# their order, whole.
+bash "$src/.ci/run" --list | cut -d ' ' -f 1 >"$work/stages.ci"
+# shellcheck disable=SC2016 # the table's backquotes, not the shell's
+sed -n 's/^| `\([a-z-]*\)` | [0-9]* s |$/\1/p' "$src/CONTRIBUTING.md" >"$work/stages.contributing"
+diff -u --label ".ci/run --list" --label "CONTRIBUTING.md: each stage's time" "$work/stages.ci" \
+  "$work/stages.contributing" || fail "CONTRIBUTING.md gives the times of other stages than .ci/run has"
+ok "CONTRIBUTING.md gives the time of each of the $(wc -l <"$work/stages.ci") stages of .ci/run"
+
 # The README's table of runs on a file: what tarvok prints for each command,
 # run on a sample image in a scratch folder that has it as game.gba and
 # build/game.gba.

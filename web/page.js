@@ -58,6 +58,14 @@ function forget() {
     }
 }
 
+// The page's mended copy and its link forgotten, where there is one.
+function forgetMended() {
+    if (state.mended !== null) {
+        URL.revokeObjectURL(state.mended.url);
+        state.mended = null;
+    }
+}
+
 // The program's run on FILE's first bytes HEAD, with TITLE and CODE as typed,
 // for WHEN ("preview" or "result").
 const examined = (file, head, when) => ({
@@ -83,9 +91,7 @@ const readHead = async (file) => new Uint8Array(await file.slice(0, HEAD_BYTES).
 // previewed. An edit while they are read is previewed when they arrive.
 async function choose(file, dropped = { files: 1, folders: 0 }, mended = null) {
     forget();
-    if (state.mended !== null) {
-        URL.revokeObjectURL(state.mended.url);
-    }
+    forgetMended();
     state.mended = mended;
     state.file = file;
     state.chosen = null;
@@ -224,10 +230,7 @@ for (const id of ["download", "mended-link"]) {
         } catch (error) {
             if (turn === state.turn) {
                 forget();
-                if (state.mended !== null) {
-                    URL.revokeObjectURL(state.mended.url);
-                    state.mended = null;
-                }
+                forgetMended();
                 state.verdict = { outcome: downloadGone(file.name, error) };
                 show();
             }

@@ -43,6 +43,21 @@ function replace(element, fresh) {
 // Sets ELEMENT's content to PARTS.
 const put = (element, parts) => replace(element, nodes(parts));
 
+// A table's row: LABEL as its heading, then a cell for each of CELLS, each
+// cell's parts in it.
+function headedRow(label, cells) {
+    const tr = document.createElement("tr");
+    const th = document.createElement("th");
+    th.scope = "row";
+    th.textContent = label;
+    tr.append(th, ...cells.map((parts) => {
+        const td = document.createElement("td");
+        put(td, parts);
+        return td;
+    }));
+    return tr;
+}
+
 function renderHeader(table) {
     $("header").hidden = table === null;
     if (table === null) {
@@ -55,18 +70,7 @@ function renderHeader(table) {
         th.textContent = column;
         return th;
     }));
-    replace($("header-rows"), table.rows.map(([label, ...values]) => {
-        const tr = document.createElement("tr");
-        const th = document.createElement("th");
-        th.scope = "row";
-        th.textContent = label;
-        tr.append(th, ...values.map((value) => {
-            const td = document.createElement("td");
-            put(td, value);
-            return td;
-        }));
-        return tr;
-    }));
+    replace($("header-rows"), table.rows.map(([label, ...values]) => headedRow(label, values)));
 }
 
 // A table of checksums, SAID (digestWords), or none where SAID is null: a
@@ -77,16 +81,7 @@ function renderDigests(table, said) {
         return;
     }
     put(table.caption, said.caption);
-    replace(table.tBodies[0], said.rows.map(([name, value]) => {
-        const tr = document.createElement("tr");
-        const th = document.createElement("th");
-        th.scope = "row";
-        th.textContent = name;
-        const td = document.createElement("td");
-        td.textContent = value;
-        tr.append(th, td);
-        return tr;
-    }));
+    replace(table.tBodies[0], said.rows.map(([name, value]) => headedRow(name, [value])));
 }
 
 // The page's own text, in LANGUAGE.

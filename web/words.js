@@ -177,13 +177,18 @@ export function verdictWords(language, before, name, size) {
                                                                                : []]) };
 }
 
+// The facts of a mend of the check byte, MEND ({at, found, calledFor}), in
+// the file NAME, as the catalogue's mend sentences take them.
+const mendFacts = (mend, name) => ({ name: named(name), at: bytesPart(byteValue(mend.at)),
+                                     found: bytesPart(byteValue(mend.found)),
+                                     calledFor: bytesPart(byteValue(mend.calledFor)) });
+
 // The page's own mend of the check byte, MEND (mend.js), offered for the
 // file NAME, and what a GBA then does with it, by LOGORIGHT (true, false, or
 // null where the program could not say).
 export function mendOfferWords(language, mend, name, logoRight) {
     const words = language.catalogue.mend;
-    const facts = { name: named(name), at: bytesPart(byteValue(mend.at)), found: bytesPart(byteValue(mend.found)),
-                    calledFor: bytesPart(byteValue(mend.calledFor)) };
+    const facts = mendFacts(mend, name);
     const logo = logoRight === null ? "offerLogoUnknown" : logoRight ? "offerLogoRight" : "offerLogoWrong";
     return { said: joined(language, [fill(language, words.offer, facts), fill(language, words[logo], facts)]),
              button: words.button };
@@ -193,7 +198,6 @@ export function mendOfferWords(language, mend, name, logoRight) {
 // the link to its copy.
 export function mendedWords(language, mended) {
     const words = language.catalogue.mend;
-    const facts = { name: named(mended.name), at: bytesPart(byteValue(mended.at)),
-                    found: bytesPart(byteValue(mended.found)), calledFor: bytesPart(byteValue(mended.calledFor)) };
+    const facts = mendFacts(mended, mended.name);
     return { said: fill(language, words.done, facts), link: fill(language, words.link, facts) };
 }

@@ -214,8 +214,9 @@ function dropped(transfer) {
 // mended copy): the browser cancels its download without a word where the
 // file changed since. So a press reads the file first; where it still reads
 // as it was, the download goes on; where not, the page says so and
-// withdraws the link.
-for (const id of ["download", "mended-link"]) {
+// withdraws the link: the download's file changed after Prepare, the mended
+// copy's after it was shown as the file chosen.
+for (const [id, gone] of [["download", downloadGone], ["mended-link", changedOnDisk]]) {
     $(id).addEventListener("click", async (event) => {
         const link = event.currentTarget;
         if (link.dataset.checked === "yes") {
@@ -231,7 +232,7 @@ for (const id of ["download", "mended-link"]) {
             if (turn === state.turn) {
                 forget();
                 forgetMended();
-                state.verdict = { outcome: downloadGone(file.name, error) };
+                state.verdict = { outcome: gone(file.name, error) };
                 show();
             }
             return;

@@ -383,9 +383,15 @@ onePage("a file changed on disk before Prepare is said to have changed; chosen a
 onePage("a file changed on disk after Prepare: the link pressed says so, and the download is withdrawn", async () => {
     await page.fill("#title", "");
     await page.fill("#code", "");
-    for (const [name, bytes, link, press] of [
-        ["later.gba", image(0x10000), "#download", pressPrepare],
-        ["mendlater.gba", image(0x10000, { broken: true }), "#mended-link", () => page.click("#mend")],
+    // The mended copy was shown as the file chosen: it changed after that,
+    // not after a Prepare that was never pressed. The download last, whose
+    // state the column holds below.
+    for (const [name, bytes, link, press, said] of [
+        ["mendlater.gba", image(0x10000, { broken: true }), "#mended-link", () => page.click("#mend"),
+         "mendlater.gba changed on disk after it was chosen, so the page did not prepare it."],
+        ["later.gba", image(0x10000), "#download", pressPrepare,
+         "The download is withdrawn: later.gba changed on disk after Prepare, and the browser no longer reads it as " +
+         "it was."],
     ]) {
         const file = onDisk(name, bytes);
         await choose(name, file);
@@ -397,9 +403,8 @@ onePage("a file changed on disk after Prepare: the link pressed says so, and the
         const noted = (d) => downloads.push(d);
         page.on("download", noted);
         await page.click(link);
-        await page.waitForFunction(() => document.getElementById("headline").textContent.startsWith("The download is"));
-        assert.equal(await text("#headline"), `The download is withdrawn: ${name} changed on disk after Prepare, ` +
-                                             "and the browser no longer reads it as it was.");
+        await page.waitForFunction((id) => !document.querySelector(id).checkVisibility(), link);
+        assert.equal(await text("#headline"), said);
         await browserSaid();
         assert.equal(await visible(link), false, `${link}: withdrawn`);
         assert.equal(await visible("#download"), false);

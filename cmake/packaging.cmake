@@ -19,7 +19,8 @@ if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
     add_custom_command(OUTPUT tarvok.html
       COMMAND ${MANDOC} -T html ${PROJECT_SOURCE_DIR}/doc/tarvok.1 > tarvok.html
       DEPENDS doc/tarvok.1
-      COMMENT "Rendering the manual page as tarvok.html")
+      COMMENT "Rendering the manual page as tarvok.html"
+      VERBATIM)
     add_custom_target(manual_html ALL DEPENDS tarvok.html)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.html DESTINATION .)
   else()
@@ -120,7 +121,8 @@ License: Expat
       add_custom_command(OUTPUT ${doc}.gz
         COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/doc/${doc} > ${doc}.gz
         DEPENDS doc/${doc}
-        COMMENT "Compressing ${doc}")
+        COMMENT "Compressing ${doc}"
+        VERBATIM)
     endforeach()
     add_custom_target(compressed_docs ALL DEPENDS tarvok.1.gz changelog.gz)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvok.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

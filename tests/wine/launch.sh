@@ -3,29 +3,35 @@
 # when it is not there yet (one caller at a time makes it; the others wait), as
 # a copy of the one this Wine made there before, kept as it was made. It
 # is the build's CMAKE_CROSSCOMPILING_EMULATOR for Windows, and the end-to-end
-# suite's launcher for tarvok.exe. A WINEPREFIX in the environment wins.
+# suite's launcher for tarvok.exe. A WINEPREFIX in the environment wins, and
+# is the caller's own: used as it is, never made or removed here.
 #
 # usage: launch.sh WINE_LOADER PREFIX PROGRAM [ARGUMENTS...]
 set -euo pipefail
 loader=$1
-export WINEPREFIX=${WINEPREFIX:-$2}
+prefix=$2
+export WINEPREFIX=${WINEPREFIX:-$prefix}
 shift 2
 # No debug chatter on standard error, which the tests read. Without Mono and
 # Gecko nothing waits for their installers; the tool needs neither. UTF-8, so
 # that Wine hands the program's bytes over as they are.
 export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= LANG=C.UTF-8
 server="$(dirname "$loader")/wineserver"
-if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
+if [ "$WINEPREFIX" = "$prefix" ] && [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
     rm -rf "$WINEPREFIX"
     # The copy takes a second where wineboot takes several: a fresh prefix for
-    # each run of the end-to-end cases (fresh-prefix.sh) costs little.
+    # each run of the end-to-end cases (fresh-prefix.sh) costs little. Each
+    # copy is made beside its place and then renamed into it, so that one cut
+    # short (a full disk, a signal) is never taken for a whole prefix.
     made=$WINEPREFIX.made version=$("$loader" --version)
+    rm -rf "$WINEPREFIX.copy" "$made.copy"
     if [ "$(cat "$made/.tarvok-ready" 2>/dev/null)" = "$version" ]; then
-      cp -a "$made" "$WINEPREFIX"
+      cp -a "$made" "$WINEPREFIX.copy"
+      mv "$WINEPREFIX.copy" "$WINEPREFIX"
     else
       rm -rf "$made"
       mkdir -p "$WINEPREFIX"
@@ -35,7 +41,8 @@ if [ ! -f "$WINEPREFIX/.tarvok-ready" ]; then
       "$server" -w
       test -d "$WINEPREFIX/dosdevices"
       echo "$version" >"$WINEPREFIX/.tarvok-ready"
-      cp -a "$WINEPREFIX" "$made"
+      cp -a "$WINEPREFIX" "$made.copy"
+      mv "$made.copy" "$made"
     fi
   fi
   exec 9>&-

@@ -10,12 +10,21 @@ deb=$(realpath "${1:?usage: tests/packaging/check_deb.sh PACKAGE.deb SAMPLE_IMAG
 sample=${2:?usage: tests/packaging/check_deb.sh PACKAGE.deb SAMPLE_IMAGE}
 name=$(dpkg-deb --field "$deb" Package)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A run that fails after the install removes the package again, so that the
+# next one does not find it installed already.
+installed=no
+# shellcheck disable=SC2317 # run by the EXIT trap
+clean_up() {
+  rm -rf "$work"
+  [ "$installed" = no ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y "$name" >/dev/null 2>&1 || true
+}
+trap clean_up EXIT
 
 if dpkg-query -W -f '${Status}' "$name" 2>/dev/null | grep -q 'ok installed'; then
   echo "$name is installed already; remove it first" >&2
   exit 1
 fi
+installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb"
 
 cp "$sample" "$work/demo.gba"
@@ -29,6 +38,7 @@ echo "manual page: $page"
 [ "$page" = /usr/share/man/man1/tarvok.1.gz ]
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y "$name"
+installed=no
 left=0
 while read -r path; do
   if [ -e "$path" ] && [ ! -d "$path" ]; then

@@ -31,6 +31,10 @@ function firstUntypable(bytes) {
     return -1;
 }
 
+// Whether a field's BYTES, without the blanks that pad them, can be typed
+// in TITLE or CODE.
+export const typable = (bytes) => firstUntypable(withoutBlanks(bytes)) < 0;
+
 // From the header's first bytes HEAD: {title, code} to type, or {blank: true}
 // for a blank title, or {at, byte} for the first byte that cannot be typed,
 // by its offset in the image.

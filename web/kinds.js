@@ -71,10 +71,12 @@ export const WARNINGS = {
                      says: () => ({ long: "long", advice: "advice" }) },
     titleTypedNotAscii: { applies: (w) => !w.titleEmpty && w.titleGiven && !w.titleAscii,
                           says: () => ({ long: "long", advice: "advice" }) },
+    // The advice to type what the header held, where it can be typed.
     titleReplaced: { applies: (w) => !w.titleEmpty && !w.titleGiven && !w.oldTitleBlank && !w.titleKept,
-                     says: () => ({ long: "long", advice: "advice" }) },
+                     says: (f) => ({ long: "long", advice: f.oldTitleTypable ? "advice" : undefined }) },
     codeNotLetters: { applies: (w) => !w.codeLetters,
                       says: (f) => ({ long: f.codeGiven ? "longFromCode" : "longFromTitle", advice: "advice" }) },
     codeReplaced: { applies: (w) => !w.codeGiven && !w.oldCodeBlank && !w.codeKept,
-                    says: (f) => ({ long: "long", advice: f.titleGiven ? "advice" : "adviceNoTitle" }) },
+                    says: (f) => ({ long: "long", advice: !f.oldCodeTypable ? undefined
+                                                          : f.titleGiven ? "advice" : "adviceNoTitle" }) },
 };

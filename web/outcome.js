@@ -9,6 +9,7 @@ import { CHECK_BYTE, ENTRY, GAME_CODE, TITLE, fieldOf } from "./header_layout.js
 import { byteValue, hexBytes, isBlank, plainAscii, sameBytes, shownBytes, withoutBlanks, withoutSpaces }
     from "./bytes_words.js";
 import { bytesPart, counted, listed, named, quoted, typedValue } from "./fill.js";
+import { typable } from "./kept_fields.js";
 import { KINDS, WARNINGS } from "./kinds.js";
 
 const encoder = new TextEncoder();
@@ -58,6 +59,8 @@ function fieldFacts(run) {
             cutOff: shownQuoted(typed.subarray(title.length)), typedCode: quoted(typedValue(given.code)),
             oldTitle: shownQuoted(withoutBlanks(oldTitle)), oldCode: shownQuoted(withoutBlanks(oldCode)),
             oldFieldHex: bytesPart(hexBytes(oldTitle)), fieldHex: bytesPart(hexBytes(title)),
+            // Whether the title and code the header held can be typed to keep.
+            oldTitleTypable: typable(oldTitle), oldCodeTypable: typable(oldCode),
         },
     };
 }

@@ -111,6 +111,22 @@ const replaceCases = [
     { what: "the file named as its title", name: "MYGAME.gba", bytes: prepared("MYGAME.gba", image(0x10000)),
       title: "", code: "",
       headline: "Nothing to do: MYGAME.gba is prepared already, and Prepare would leave every byte as it is." },
+    // What the header held but no TITLE or CODE can give (a 0x00 inside it,
+    // bytes that are not UTF-8) is not advised to be typed.
+    ...[["a 0x00 inside the title", "MY\0GAME\0\0\0\0\0AMGE", "\u201CMY\\x00GAME\u201D", "\u201CAMGE\u201D",
+         "To keep \u201CAMGE\u201D, type it in CODE, and the title in TITLE: as on a command line, a CODE comes " +
+         "after a TITLE."],
+        ["a title that is not UTF-8", "MY\xffGAME     AMGE", "\u201CMY\\xFFGAME\u201D", "\u201CAMGE\u201D",
+         "To keep \u201CAMGE\u201D, type it in CODE, and the title in TITLE: as on a command line, a CODE comes " +
+         "after a TITLE."],
+        ["a 0x00 inside the code", "MYGAME      A\0GE", "\u201CMYGAME\u201D", "\u201CA\\x00GE\u201D",
+         "To keep \u201CMYGAME\u201D, type it in TITLE."],
+        ["a 0x00 inside both", "MY\0GAME\0\0\0\0\0A\0GE", "\u201CMY\\x00GAME\u201D", "\u201CA\\x00GE\u201D", ""],
+    ].map(([what, fields, oldTitle, oldCode, advice]) => ({
+        what, name: "game-prepared.gba", bytes: image(0x10000, { fields }), title: "", code: "", advice,
+        headline: `Prepare will make game-prepared.gba a cartridge image, but it will replace the title ${oldTitle} ` +
+                  `that the file holds and it will replace the game code ${oldCode} that the file holds.`,
+    })),
     { what: "a title of blanks", name: "game.gba", bytes: image(0x10000, { fields: "            " }), title: "",
       code: "", headline: "Prepare will make game.gba a cartridge image with the title \u201Cgame\u201D and the game " +
                           "code \u201CGAME\u201D." },
@@ -120,7 +136,7 @@ test("Prepare that would replace a title or code the header holds says so, and h
     for (const c of replaceCases) {
         const words = wordsOf(examine(program.module, inputOf(c.name, c.bytes, c)), "preview");
         assert.equal(read(words).headline, c.headline, c.what);
-        if (c.advice) {
+        if (c.advice !== undefined) {
             assert.equal(words.advice, c.advice, c.what);
         }
     }

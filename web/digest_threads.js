@@ -1,37 +1,47 @@
-// A file's four checksums, each worked out in a worker of its own: Chromium's
-// Web Crypto digests on the thread that asks, so that on the page's thread
-// one came after another, and the page stood still meanwhile. Each worker
-// reads the file itself; a Blob passes to it without a copy of its bytes.
+// A file's four checksums, worked out in a worker that the page keeps, one
+// file after another: Chromium's Web Crypto digests on the thread that asks,
+// where the page would stand still meanwhile. The worker reads each file once
+// for all four; a Blob passes to it without a copy of its bytes.
 
 import workerScript from "./digest_worker.iife";
-import { DIGESTS } from "./digests.js";
 
-let workerUrl = null;
+let worker = null;
+const waiting = new Map(); // asked number -> {resolve, reject}
+let asked = 0;
 
-// The checksum NAME of BLOB, in a worker ended once it answers.
-function inWorker(blob, name) {
-    workerUrl ??= URL.createObjectURL(new Blob([workerScript], { type: "text/javascript" }));
-    return new Promise((resolve, reject) => {
-        const worker = new Worker(workerUrl);
-        worker.onmessage = ({ data }) => {
-            worker.terminate();
-            if (data.error === undefined) {
-                resolve(data.hex);
-            } else {
-                reject(new Error(data.error));
-            }
-        };
-        worker.onerror = (event) => {
-            worker.terminate();
+// The worker, started now where none runs: at the first file, and after one
+// that failed, whose files still waiting are rejected.
+function running() {
+    if (worker !== null) {
+        return worker;
+    }
+    worker = new Worker(URL.createObjectURL(new Blob([workerScript], { type: "text/javascript" })));
+    worker.onmessage = ({ data }) => {
+        const { resolve, reject } = waiting.get(data.asked);
+        waiting.delete(data.asked);
+        if (data.error === undefined) {
+            resolve(data.sums);
+        } else {
+            reject(new Error(data.error));
+        }
+    };
+    worker.onerror = (event) => {
+        worker.terminate();
+        worker = null;
+        for (const { reject } of waiting.values()) {
             reject(new Error(event.message));
-        };
-        worker.postMessage({ blob, name });
-    });
+        }
+        waiting.clear();
+    };
+    return worker;
 }
 
 // BLOB's checksums, {CRC32, MD5, "SHA-1", "SHA-256"}; rejected where the
-// browser could not read it.
-export async function digests(blob) {
-    const sums = await Promise.all(DIGESTS.map((name) => inWorker(blob, name)));
-    return Object.fromEntries(DIGESTS.map((name, i) => [name, sums[i]]));
+// browser could not read it, or start the worker.
+export function digests(blob) {
+    return new Promise((resolve, reject) => {
+        asked += 1;
+        waiting.set(asked, { resolve, reject });
+        running().postMessage({ asked, blob });
+    });
 }

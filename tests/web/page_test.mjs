@@ -14,11 +14,11 @@
 // them in each language (TARVOK_WASM, the program they run), within the
 // column, with a glyph for each character; each as a browser's language;
 // the menu by the keyboard and after a reload; the file box in the page's
-// words; a local storage that the browser refuses. The page may make no
-// request beyond itself, and no error may happen in it. Where
-// TARVOK_SCREENSHOTS is set, screenshots of each state go beside
-// TARVOK_SCREENSHOT, and of each language's outcomes at 1,100 and 375
-// pixels wide.
+// words; a local storage that the browser refuses; a checksums' worker that
+// fails. The page may make no request beyond itself, and no error may happen
+// in it. Where TARVOK_SCREENSHOTS is set, screenshots of each state go beside
+// TARVOK_SCREENSHOT, and of each language's outcomes at 1,100 and 375 pixels
+// wide.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_WASM=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
 //        [TARVOK_SCREENSHOTS=1] node --test tests/web/page_test.mjs
@@ -868,7 +868,7 @@ onePage("the focus stays on Prepare while it runs and after", async () => {
         assert.equal(await page.locator("#run").getAttribute("aria-disabled"), "true", "said to be unavailable");
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => !document.getElementById("headline").textContent.startsWith("Preparing"));
-        // Read once here: the first bytes, again (the workers read the download for its checksums).
+        // Read once here: the first bytes, again (the worker reads the download for its checksums).
         assert.equal(await page.evaluate(() => globalThis.reads), 1, "pressed again while under way: no second run");
     } finally {
         await page.evaluate(() => {
@@ -1348,6 +1348,39 @@ ownPages("a local storage that the browser refuses: the page works on, and says 
                                          buffer: image(0x10000) });
         await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
         assert.match(await p.locator("#headline").textContent(), /^Prepare will make game\.gba /);
+    } finally {
+        await p.context().close();
+    }
+});
+
+// The page's checksums' worker lost (here the first it starts, which fails
+// as it begins): the file it had is said to have none, and the next file's
+// are worked out by one started anew.
+ownPages("a checksums' worker that fails: said for its file, and the next file's worked out", async () => {
+    const p = await pageIn(["en-US"], () => {
+        const Started = globalThis.Worker;
+        let lost = URL.createObjectURL(new Blob(["throw new Error('lost');"], { type: "text/javascript" }));
+        globalThis.Worker = class extends Started {
+            constructor(url, options) {
+                super(lost ?? url, options);
+                lost = null;
+            }
+        };
+    });
+    const shownFor = async (name, bytes) => {
+        await p.setInputFiles("#file", { name, mimeType: "application/octet-stream", buffer: bytes });
+        await p.waitForFunction((n) => document.getElementById("chosen").textContent.startsWith(`Chosen: ${n},`) &&
+                                       !document.getElementById("chosen-digests").textContent.includes("being"), name);
+        return p.locator("#chosen-digests").evaluate((table) => (table.rows.length === 0 ? table.textContent
+            : Object.fromEntries(Array.from(table.rows, (row) => [row.cells[0].textContent, row.cells[1].textContent]))));
+    };
+    try {
+        assert.equal(await shownFor("first.gba", image(0x10000)),
+                     "The checksums of first.gba are not worked out: the browser could not read the file.");
+        const second = image(0x14000);
+        assert.deepEqual(await shownFor("second.gba", second), checksumsOf(second), "a new worker's");
+        const third = image(0x18000);
+        assert.deepEqual(await shownFor("third.gba", third), checksumsOf(third), "the same worker's, kept");
     } finally {
         await p.context().close();
     }

@@ -1200,14 +1200,29 @@ ownPages("every language, by the menu: the main outcomes in its words, in the co
 });
 
 // Each language by the browser's own: the first of its list that the page has.
-for (const { code, name } of LANGUAGES) {
+// The cases share a tab, the page opened in it anew with each list, as
+// pageIn sets it; the last case closes it.
+let listing = null;
+for (const [n, { code, name }] of LANGUAGES.entries()) {
     ownPages(`in ${name} (${code}), the first of the browser's languages that the page has`, async () => {
-        const p = await pageIn(["nl-NL", "sv-SE", code]);
+        const list = ["nl-NL", "sv-SE", code];
+        if (listing === null) {
+            listing = await (await browser.newContext({ viewport: { width: 1100, height: 800 },
+                                                        locale: list[0] })).newPage();
+            watch(listing);
+        }
+        const languages = await listing.addInitScript((listed) => {
+            Object.defineProperty(Navigator.prototype, "languages", { get: () => listed });
+        }, list);
         try {
-            assert.deepEqual(await p.evaluate(() => navigator.languages), ["nl-NL", "sv-SE", code]);
-            await saysPageIn(p, language(code));
+            await listing.goto(pageUrl);
+            assert.deepEqual(await listing.evaluate(() => navigator.languages), list);
+            await saysPageIn(listing, language(code));
         } finally {
-            await p.context().close();
+            await languages.dispose();
+            if (n === LANGUAGES.length - 1) {
+                await listing.context().close();
+            }
         }
     });
 }

@@ -181,7 +181,7 @@ async function accessible(state, p = page, schemes = ["dark", "light"]) {
     }
     for (const colorScheme of schemes) {
         await p.emulateMedia({ colorScheme });
-        const found = await p.evaluate(async () => (await globalThis.axe.run(document)).violations.map(
+        const found = await p.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ["violations"] })).violations.map(
             (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
         assert.deepEqual(found, [], `axe-core in the state: ${state}, ${colorScheme}`);
     }

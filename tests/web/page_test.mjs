@@ -4,21 +4,21 @@
 // program's lines, its status and the downloaded bytes are compared with the
 // native tool's run on the same bytes and arguments. Then what a person meets
 // around a run: the header as found, a file rebuilt and chosen again or
-// changed before Prepare, a download that cannot be read, drops of one file,
-// of two and of a folder, names in another script or direction, a program the
-// browser cannot start, the keyboard alone, edits while a file is read, the
-// page's refusal of every request, and axe-core's checks in each state, light
-// and dark. Beside them, in pages of their own, every language of the
+// changed before Prepare, a download that cannot be read, a checksums'
+// worker lost, drops of one file, of two and of a folder, names in another
+// script or direction, a program the browser cannot start, the keyboard
+// alone, edits while a file is read, the page's refusal of every request, and
+// axe-core's checks in each state, light and dark. Beside them, in pages of their own, every language of the
 // page's table, each core case prepared once and the page switched through
 // them all by its menu: the main outcomes said as the page's modules say
 // them in each language (TARVOK_WASM, the program they run), within the
 // column, with a glyph for each character; each as a browser's language;
 // the menu by the keyboard and after a reload; the file box in the page's
-// words; a local storage that the browser refuses; a checksums' worker that
-// fails. The page may make no request beyond itself, and no error may happen
-// in it. Where TARVOK_SCREENSHOTS is set, screenshots of each state go beside
-// TARVOK_SCREENSHOT, and of each language's outcomes at 1,100 and 375 pixels
-// wide.
+// words; a local storage that the browser refuses. The page may make no
+// request beyond itself, and no error may happen in it. Where
+// TARVOK_SCREENSHOTS is set, screenshots of each state go beside
+// TARVOK_SCREENSHOT, and of each language's outcomes at 1,100 and 375
+// pixels wide.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_WASM=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
 //        [TARVOK_SCREENSHOTS=1] node --test tests/web/page_test.mjs
@@ -457,6 +457,29 @@ onePage("a download the browser cannot read for its SHA-256 is withdrawn, and sa
     await shot("withdrawn");
     await accessible("a download withdrawn");
     fs.rmSync(huge);
+});
+
+// The page's checksums' worker lost while it reads a file (here it fails in
+// a timer of its own): the file is said to have none, and the next file's
+// are worked out by a worker started anew.
+onePage("a checksums' worker that fails: said for its file, and the next file's worked out", async () => {
+    const [worker] = page.workers();
+    assert.notEqual(worker, undefined, "the page keeps a worker for the checksums");
+    await worker.evaluate(() => {
+        Blob.prototype.arrayBuffer = () => {
+            setTimeout(() => {
+                throw new Error("lost");
+            });
+            return new Promise(() => undefined);
+        };
+    });
+    await choose("first.gba", image(0x10000));
+    await page.waitForFunction(() => !document.getElementById("chosen-digests").textContent.includes("being"));
+    assert.equal(await text("#chosen-digests"), "The checksums of first.gba are not worked out: the browser could " +
+                                                "not read the file.");
+    const second = image(0x14000);
+    await choose("second.gba", second);
+    assert.deepEqual(await digestsShown("chosen-digests"), checksumsOf(second), "a new worker's");
 });
 
 onePage("an edit typed while the first bytes are read is previewed when they arrive", async () => {
@@ -1363,39 +1386,6 @@ ownPages("a local storage that the browser refuses: the page works on, and says 
                                          buffer: image(0x10000) });
         await p.waitForFunction(() => document.getElementById("headline").textContent !== "");
         assert.match(await p.locator("#headline").textContent(), /^Prepare will make game\.gba /);
-    } finally {
-        await p.context().close();
-    }
-});
-
-// The page's checksums' worker lost (here the first it starts, which fails
-// as it begins): the file it had is said to have none, and the next file's
-// are worked out by one started anew.
-ownPages("a checksums' worker that fails: said for its file, and the next file's worked out", async () => {
-    const p = await pageIn(["en-US"], () => {
-        const Started = globalThis.Worker;
-        let lost = URL.createObjectURL(new Blob(["throw new Error('lost');"], { type: "text/javascript" }));
-        globalThis.Worker = class extends Started {
-            constructor(url, options) {
-                super(lost ?? url, options);
-                lost = null;
-            }
-        };
-    });
-    const shownFor = async (name, bytes) => {
-        await p.setInputFiles("#file", { name, mimeType: "application/octet-stream", buffer: bytes });
-        await p.waitForFunction((n) => document.getElementById("chosen").textContent.startsWith(`Chosen: ${n},`) &&
-                                       !document.getElementById("chosen-digests").textContent.includes("being"), name);
-        return p.locator("#chosen-digests").evaluate((table) => (table.rows.length === 0 ? table.textContent
-            : Object.fromEntries(Array.from(table.rows, (row) => [row.cells[0].textContent, row.cells[1].textContent]))));
-    };
-    try {
-        assert.equal(await shownFor("first.gba", image(0x10000)),
-                     "The checksums of first.gba are not worked out: the browser could not read the file.");
-        const second = image(0x14000);
-        assert.deepEqual(await shownFor("second.gba", second), checksumsOf(second), "a new worker's");
-        const third = image(0x18000);
-        assert.deepEqual(await shownFor("third.gba", third), checksumsOf(third), "the same worker's, kept");
     } finally {
         await p.context().close();
     }

@@ -1276,13 +1276,11 @@ ownPages("another language chosen in the menu by the keyboard: said in it, and k
     const p = await pageIn(["en-US"]);
     try {
         await p.keyboard.press("Tab");
-        // Each other language, then English again, each down from the first.
-        for (const index of [...LANGUAGES.keys()].slice(1).concat(0)) {
+        // Each other language, each one down from the one before it, kept
+        // over the reload; then English again, the first.
+        for (const [key, index] of [...LANGUAGES.keys()].slice(1).map((i) => ["ArrowDown", i]).concat([["Home", 0]])) {
             const { code } = LANGUAGES[index];
-            await p.keyboard.press("Home");
-            for (let i = 0; i < index; ++i) {
-                await p.keyboard.press("ArrowDown");
-            }
+            await p.keyboard.press(key);
             await saysPageIn(p, language(code));
             assert.equal(await p.evaluate(() => document.activeElement.id), "language", "the focus stays on the menu");
             await p.reload();

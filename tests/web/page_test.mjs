@@ -1070,6 +1070,46 @@ function pastTheColumn() {
 }
 const pastColumn = (p) => p.evaluate(pastTheColumn);
 
+// In a page: the words of the header table's cells, outside their bytes
+// (which break anywhere rather than widen the table), that a line's end cuts
+// in two, in a language whose words stand between spaces; a word may break
+// at a soft hyphen (U+00AD) that its catalogue put in it. A part of a word is
+// cut where its first and last characters end on different lines (the box
+// of a character's last rectangle: the hyphen drawn at a break comes first).
+function wordsCut() {
+    const { lang } = document.documentElement;
+    if (/^(ja|zh)\b/.test(lang)) {
+        return [];
+    }
+    const cut = [];
+    for (const cell of Array.from(document.querySelectorAll("#header td")).filter((e) => e.getClientRects().length)) {
+        const texts = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+        for (let text = texts.nextNode(); text !== null; text = texts.nextNode()) {
+            if (text.parentElement.closest(".bytes") !== null) {
+                continue;
+            }
+            for (const { segment, index, isWordLike } of new Intl.Segmenter(lang, { granularity: "word" })
+                .segment(text.data)) {
+                const lineOf = (at, character) => {
+                    const range = document.createRange();
+                    range.setStart(text, at);
+                    range.setEnd(text, at + character.length);
+                    return Math.round(Array.from(range.getClientRects()).at(-1).bottom);
+                };
+                let start = index;
+                for (const piece of isWordLike ? segment.split("\u00AD") : []) {
+                    const [first, last] = [[...piece].at(0), [...piece].at(-1)];
+                    if (piece !== "" && lineOf(start, first) !== lineOf(start + piece.length - last.length, last)) {
+                        cut.push(segment);
+                    }
+                    start += piece.length + 1;
+                }
+            }
+        }
+    }
+    return cut;
+}
+
 // P at 1,100 pixels wide and at 375, a phone's: at each, nothing reaches
 // past the column; screenshots of each, NAME's.
 async function inColumnAtTwoWidths(p, name) {
@@ -1123,7 +1163,7 @@ ownPages("every language, by the menu: the main outcomes in its words, in the co
     // choice there does (the change re-renders at once): in each, what the
     // elements of IDS hold (null where hidden), the text shown and, where
     // MEASURED, what reaches past the column. One call in the page for all.
-    const inPage = ({ codes, ids, measured }, past) => codes.map((code) => {
+    const inPage = ({ codes, ids, measured }, past, cut) => codes.map((code) => {
         const menu = document.getElementById("language");
         menu.value = code;
         menu.dispatchEvent(new Event("change", { bubbles: true }));
@@ -1132,10 +1172,11 @@ ownPages("every language, by the menu: the main outcomes in its words, in the co
                                                                      : document.getElementById(id).textContent)),
             shown: document.body.innerText,
             past: measured ? past() : [],
+            cut: measured ? cut() : [],
         };
     });
     const throughMenu = (codes, measured) =>
-        p.evaluate(`(${inPage})(${JSON.stringify({ codes, ids, measured })}, ${pastTheColumn})`);
+        p.evaluate(`(${inPage})(${JSON.stringify({ codes, ids, measured })}, ${pastTheColumn}, ${wordsCut})`);
     // The words of C in the tense WHEN, in LANG, after a drop of DROPPED, as
     // the elements of ids hold them (null where hidden).
     const modelWords = (c, when, lang, dropped = { files: 1, folders: 0 }) => {
@@ -1155,9 +1196,10 @@ ownPages("every language, by the menu: the main outcomes in its words, in the co
         for (const width of widths) {
             await p.setViewportSize({ width, height: 800 });
             const got = await throughMenu(codes, wide);
-            got.forEach(({ texts, shown: text, past }, i) => {
+            got.forEach(({ texts, shown: text, past, cut }, i) => {
                 assert.deepEqual(texts, words(language(codes[i])), `${codes[i]}, ${state}`);
                 assert.deepEqual(past, [], `${codes[i]}, ${state}, ${width} px wide: past the column`);
+                assert.deepEqual(cut, [], `${codes[i]}, ${state}, ${width} px wide: the header's words cut at a line's end`);
                 for (const character of text) {
                     shown.get(codes[i]).add(character);
                 }

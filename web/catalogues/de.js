@@ -376,18 +376,18 @@ export default {
     },
 
     // The header as a table, which must fit a phone's 375 pixels beside
-    // values in monospace: a soft hyphen (U+00AD) lets a long compound of a
-    // heading break between its words.
+    // values in monospace: a soft hyphen (U+00AD) lets a long word of a
+    // heading or a cell break between its parts, where nothing else may.
     header: {
         caption: "Der Header von {name}",
         field: "Feld",
-        preview: { before: "In der Datei", after: "Nach dem Vorbereiten" },
+        preview: { before: "In der Datei", after: "Nach dem Vor\u00ADbereiten" },
         result: { before: "Vorher in der Datei", after: "Im Download" },
         rows: { title: "Titel", code: "Spielcode", maker: "Hersteller\u00ADcode", version: "Version", logo: "Logo",
                 check: "Prüfsumme" },
-        blank: { zeros: "leer, nur 0x00", spaces: "leer, nur Leerzeichen", mixed: "leer: die Bytes {bytes}" },
-        padded: { zeros: "{text}, aufgefüllt mit 0x00", spaces: "{text}, aufgefüllt mit Leerzeichen",
-                  mixed: "{text}, aufgefüllt mit den Bytes {bytes}" },
+        blank: { zeros: "leer, nur 0x00", spaces: "leer, nur Leer\u00ADzeichen", mixed: "leer: die Bytes {bytes}" },
+        padded: { zeros: "{text}, auf\u00ADgefüllt mit 0x00", spaces: "{text}, auf\u00ADgefüllt mit Leer\u00ADzeichen",
+                  mixed: "{text}, auf\u00ADgefüllt mit den Bytes {bytes}" },
         unknown: "unbekannt",
         logoRight: "richtig",
         logoWrong: "nicht das vom GBA erwartete",

@@ -8,17 +8,17 @@
 // worker lost, drops of one file, of two and of a folder, names in another
 // script or direction, a program the browser cannot start, the keyboard
 // alone, edits while a file is read, the page's refusal of every request, and
-// axe-core's checks in each state, light and dark. Beside them, in pages of their own, every language of the
-// page's table, each core case prepared once and the page switched through
-// them all by its menu: the main outcomes said as the page's modules say
-// them in each language (TARVOK_WASM, the program they run), within the
-// column, with a glyph for each character; each as a browser's language;
-// the menu by the keyboard and after a reload; the file box in the page's
-// words; a local storage that the browser refuses. The page may make no
-// request beyond itself, and no error may happen in it. Where
-// TARVOK_SCREENSHOTS is set, screenshots of each state go beside
-// TARVOK_SCREENSHOT, and of each language's outcomes at 1,100 and 375
-// pixels wide.
+// axe-core's checks in each state, light and dark. Beside them, in pages of
+// their own, every language of the page's table, each core case prepared
+// once and the page switched through them all by its menu: the main outcomes
+// said as the page's modules say them in each language (TARVOK_WASM, the
+// program they run), within the column, the header's words whole, with a
+// glyph for each character; each as a browser's language; the menu by the
+// keyboard and after a reload; the file box in the page's words; a local
+// storage that the browser refuses. The page may make no request beyond
+// itself, and no error may happen in it. Where TARVOK_SCREENSHOTS is set,
+// screenshots of each state go beside TARVOK_SCREENSHOT, and of each
+// language's outcomes at 1,100 and 375 pixels wide.
 //
 // usage: TARVOK_PAGE=... TARVOK_TOOL=... TARVOK_WASM=... TARVOK_CHROMIUM=... TARVOK_SCREENSHOT=... \
 //        [TARVOK_SCREENSHOTS=1] node --test tests/web/page_test.mjs
@@ -181,8 +181,9 @@ async function accessible(state, p = page, schemes = ["dark", "light"]) {
     }
     for (const colorScheme of schemes) {
         await p.emulateMedia({ colorScheme });
-        const found = await p.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ["violations"] })).violations.map(
-            (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+        const found = await p.evaluate(async () => (await globalThis.axe.run(document, {
+            resultTypes: ["violations"],
+        })).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
         assert.deepEqual(found, [], `axe-core in the state: ${state}, ${colorScheme}`);
     }
 }
@@ -950,8 +951,14 @@ onePage("dark: the page follows the system's scheme", async () => {
 });
 
 // A page in a window of its own, which a tab beside the English page's would
-// hide, its timers slowed meanwhile.
-const otherWindow = async () => (await browser.newContext({ viewport: { width: 1100, height: 800 } })).newPage();
+// hide, its timers slowed meanwhile; its browser's locale LOCALE, where given.
+const otherWindow = async (locale) => (await browser.newContext({ viewport: { width: 1100, height: 800 }, locale }))
+    .newPage();
+
+// Set before a page's script runs: navigator.languages, LIST.
+const languagesAre = (list) => {
+    Object.defineProperty(Navigator.prototype, "languages", { get: () => list });
+};
 
 // The page with a program that this browser cannot compile: its bytes
 // replaced, and its policy's script hash made anew for the changed script.
@@ -1043,16 +1050,13 @@ function modelSays(c, when, lang) {
 // where there are more, all of them as navigator.languages, set before the
 // page's script runs; as is SCRIPT, where given.
 async function pageIn(locales, script) {
-    const other = await browser.newContext({ viewport: { width: 1100, height: 800 }, locale: locales[0] });
+    const p = await otherWindow(locales[0]);
     if (locales.length > 1) {
-        await other.addInitScript((list) => {
-            Object.defineProperty(Navigator.prototype, "languages", { get: () => list });
-        }, locales);
+        await p.addInitScript(languagesAre, locales);
     }
     if (script !== undefined) {
-        await other.addInitScript(script);
+        await p.addInitScript(script);
     }
-    const p = await other.newPage();
     watch(p);
     await p.goto(pageUrl);
     return p;
@@ -1081,6 +1085,7 @@ function wordsCut() {
     if (/^(ja|zh)\b/.test(lang)) {
         return [];
     }
+    const words = new Intl.Segmenter(lang, { granularity: "word" });
     const cut = [];
     for (const cell of Array.from(document.querySelectorAll("#header td")).filter((e) => e.getClientRects().length)) {
         const texts = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
@@ -1088,17 +1093,18 @@ function wordsCut() {
             if (text.parentElement.closest(".bytes") !== null) {
                 continue;
             }
-            for (const { segment, index, isWordLike } of new Intl.Segmenter(lang, { granularity: "word" })
-                .segment(text.data)) {
-                const lineOf = (at, character) => {
-                    const range = document.createRange();
-                    range.setStart(text, at);
-                    range.setEnd(text, at + character.length);
-                    return Math.round(Array.from(range.getClientRects()).at(-1).bottom);
-                };
+            // The line of TEXT's character CHARACTER at AT.
+            const lineOf = (at, character) => {
+                const range = document.createRange();
+                range.setStart(text, at);
+                range.setEnd(text, at + character.length);
+                return Math.round(Array.from(range.getClientRects()).at(-1).bottom);
+            };
+            for (const { segment, index, isWordLike } of words.segment(text.data)) {
                 let start = index;
                 for (const piece of isWordLike ? segment.split("\u00AD") : []) {
-                    const [first, last] = [[...piece].at(0), [...piece].at(-1)];
+                    const characters = [...piece];
+                    const [first, last] = [characters.at(0), characters.at(-1)];
                     if (piece !== "" && lineOf(start, first) !== lineOf(start + piece.length - last.length, last)) {
                         cut.push(segment);
                     }
@@ -1199,7 +1205,8 @@ ownPages("every language, by the menu: the main outcomes in its words, in the co
             got.forEach(({ texts, shown: text, past, cut }, i) => {
                 assert.deepEqual(texts, words(language(codes[i])), `${codes[i]}, ${state}`);
                 assert.deepEqual(past, [], `${codes[i]}, ${state}, ${width} px wide: past the column`);
-                assert.deepEqual(cut, [], `${codes[i]}, ${state}, ${width} px wide: the header's words cut at a line's end`);
+                assert.deepEqual(cut, [], `${codes[i]}, ${state}, ${width} px wide: the header's words cut at a ` +
+                                          "line's end");
                 for (const character of text) {
                     shown.get(codes[i]).add(character);
                 }
@@ -1265,20 +1272,17 @@ ownPages("every language, by the menu: the main outcomes in its words, in the co
 });
 
 // Each language by the browser's own: the first of its list that the page has.
-// The cases share a tab, the page opened in it anew with each list, as
+// The cases share a tab, the page opened in it anew with each list, set as
 // pageIn sets it; the last case closes it.
 let listing = null;
 for (const [n, { code, name }] of LANGUAGES.entries()) {
     ownPages(`in ${name} (${code}), the first of the browser's languages that the page has`, async () => {
         const list = ["nl-NL", "sv-SE", code];
         if (listing === null) {
-            listing = await (await browser.newContext({ viewport: { width: 1100, height: 800 },
-                                                        locale: list[0] })).newPage();
+            listing = await otherWindow(list[0]);
             watch(listing);
         }
-        const languages = await listing.addInitScript((listed) => {
-            Object.defineProperty(Navigator.prototype, "languages", { get: () => listed });
-        }, list);
+        const languages = await listing.addInitScript(languagesAre, list);
         try {
             await listing.goto(pageUrl);
             assert.deepEqual(await listing.evaluate(() => navigator.languages), list);
@@ -1347,11 +1351,11 @@ ownPages("the file box: the page's button in its words, one control, by the keyb
         // The browser's file box, each as it opens. Listened for from the
         // start: a listener added as a key is pressed may miss the box, which
         // the browser then opens itself.
-        // Not yet opened, one is waited for (the listener above, added
-        // first, has it before the wait ends).
         const choosers = [];
         p.on("filechooser", (chooser) => choosers.push(chooser));
         const nextChooser = async (how) => {
+            // Not yet opened, one is waited for (the listener above, added
+            // first, has it before the wait ends).
             if (choosers.length === 0) {
                 await p.waitForEvent("filechooser", { timeout: 10_000 }).catch(() => undefined);
             }
